@@ -1,0 +1,111 @@
+#include "calc/calculation_run.h"
+
+#include "calc/state_equation.h"
+#include "platform/extended.h"
+
+namespace {
+
+double LoadFrom(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads)
+{
+    switch (source) {
+    case TLoadSource::Q1: return inputs.Q1;
+    case TLoadSource::Q2: return loads.Q2;
+    case TLoadSource::Qvert: return loads.Qvert;
+    }
+    return 0.0;
+}
+
+// Sag of the conductor at tension H2 under the load q2; H2 = 0 divides by zero.
+double ComputeSag(const TLineInputs& in, double q2, std::int32_t H2)
+{
+    const Extended L = in.L;
+    const std::int32_t n = 8 * H2;
+    return RoundToDouble(L * L * q2 / n);
+}
+
+// L + 8*Sag^2/(3*L), evaluated as the product below.
+double ComputeWireLength(const TLineInputs& in, double Sag)
+{
+    const Extended L = in.L;
+    return RoundToDouble((Extended(Sag) * Sag * 8 / (L * L * 3) + 1) * L);
+}
+
+class Publisher {
+public:
+    explicit Publisher(TCalculationSink& sink) : sink_(sink) {}
+
+    void Loads(const TLineLoads& loads)
+    {
+        Load(TResultField::H1, loads.H1);
+        Load(TResultField::DDL, loads.DDL);
+        Load(TResultField::AL, loads.AL);
+        Load(TResultField::Qlda, loads.Qlda);
+        Load(TResultField::Qgor, loads.Qgor);
+        Load(TResultField::Qvert, loads.Qvert);
+        Load(TResultField::Q2, loads.Q2);
+    }
+
+    void States(int caseNumber, const TCaseResult& result)
+    {
+        Case(caseNumber, TResultField::FirstTemperature, result.FirstTemperature);
+        Case(caseNumber, TResultField::FirstLoad, result.FirstLoad);
+        Case(caseNumber, TResultField::SecondTemperature, result.SecondTemperature);
+        Case(caseNumber, TResultField::SecondLoad, result.SecondLoad);
+    }
+
+    void Case(int caseNumber, TResultField field, double value)
+    {
+        sink_.Publish({caseNumber, field}, value);
+    }
+
+private:
+    void Load(TResultField field, double value) { sink_.Publish({0, field}, value); }
+
+    TCalculationSink& sink_;
+};
+
+} // namespace
+
+void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink)
+{
+    if (!InputsAreValid(inputs)) {
+        sink.ShowValidityMessage(ValidityMessage);
+        return;
+    }
+    Publisher publish(sink);
+    TLineResults results;
+    results.loads = ComputeLoads(inputs);
+    const TLineLoads& loads = results.loads;
+
+    for (int number = 1; number <= 4; ++number) {
+        const TDesignCase& design = DesignCases[number - 1];
+        TCaseResult& result = results.cases[number - 1];
+        result.FirstTemperature = design.FirstTemperature;
+        result.FirstLoad = LoadFrom(design.FirstLoad, inputs, loads);
+        result.SecondTemperature = design.SecondTemperature;
+        result.SecondLoad = LoadFrom(design.SecondLoad, inputs, loads);
+        publish.States(number, result);
+        // The loads are shown after the states of the first case, in the window's order.
+        if (number == 1)
+            publish.Loads(loads);
+
+        const TStateEquation equation =
+            BuildStateEquation(inputs, loads, result.FirstTemperature, result.FirstLoad,
+                               result.SecondTemperature, result.SecondLoad);
+        result.K = equation.K;
+        result.B = equation.B;
+        publish.Case(number, TResultField::K, result.K);
+        publish.Case(number, TResultField::B, result.B);
+        result.H2 = FindTension(equation);
+        publish.Case(number, TResultField::H2, result.H2);
+
+        if (design.Sag) {
+            result.Sag = ComputeSag(inputs, result.SecondLoad, result.H2);
+            publish.Case(number, TResultField::Sag, result.Sag);
+        }
+        if (design.WireLength) {
+            result.WireLength = ComputeWireLength(inputs, result.Sag);
+            publish.Case(number, TResultField::WireLength, result.WireLength);
+        }
+    }
+}

@@ -1,0 +1,7 @@
+// The line calculation: from the nine design inputs to every published result.
+#pragma once
+
+#include "calc/calculation_run.h"
+#include "calc/line_loads.h"
+#include "calc/published_value.h"
+#include "calc/state_equation.h"

@@ -1,0 +1,37 @@
+// The nine design inputs of one span, the rule that lets a calculation run on them, and the
+// seven loads of the conductor. No unit is converted: every formula takes the numbers as typed.
+#pragma once
+
+#include <cstdint>
+
+struct TLineInputs {
+    double A = 0.0;     // conductor cross-section
+    double L = 0.0;     // span length between supports
+    double P = 0.0;     // wind velocity pressure
+    double dL = 0.0;    // ice layer thickness
+    double D = 0.0;     // design diameter of the conductor
+    double Q1 = 0.0;    // design weight of the conductor
+    double sigma = 0.0; // allowed stress
+    double E = 0.0;     // modulus of elasticity
+    double alfa = 0.0;  // temperature coefficient
+};
+
+struct TLineLoads {
+    double H1 = 0.0;    // allowed tension
+    double DDL = 0.0;   // conductor diameter with ice
+    double AL = 0.0;    // cross-section area of the ice
+    double Qlda = 0.0;  // ice load on 1 m of conductor
+    double Qgor = 0.0;  // horizontal wind load
+    double Qvert = 0.0; // vertical load
+    double Q2 = 0.0;    // full load
+};
+
+inline constexpr char ValidityMessage[] =
+    "Введите все данные или введённые данные заведомо неверные";
+
+// P and dL may be zero (no wind, no ice); the other seven must not, and -0 counts as zero.
+bool InputsAreValid(const TLineInputs& inputs);
+
+// Each line in extended arithmetic, rounded to a double when stored; later lines read the
+// stored doubles. A fault raises its error at the line where it occurs.
+TLineLoads ComputeLoads(const TLineInputs& inputs);

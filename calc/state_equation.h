@@ -1,0 +1,24 @@
+// The state equation of a conductor between two states, H2^3 + K*H2^2 - B = 0, and the
+// whole-number scan that finds the second-state tension H2.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/line_loads.h"
+
+struct TStateEquation {
+    double K = 0.0; // coefficient of H2^2
+    double B = 0.0; // free term, subtracted
+};
+
+// The last whole number that the scan tries; one past it means no tension was found.
+inline constexpr std::int32_t TensionScanLimit = 100000;
+
+// Reads A, L, E and alfa of the inputs and H1 of the loads; T1, q1 and T2, q2 are the
+// temperature and load of the first and second state.
+TStateEquation BuildStateEquation(const TLineInputs& inputs, const TLineLoads& loads, double T1,
+                                  double q1, double T2, double q2);
+
+// The smallest H in 0..TensionScanLimit at which the computed cubic is positive, or
+// TensionScanLimit + 1 when there is none.
+std::int32_t FindTension(const TStateEquation& equation);

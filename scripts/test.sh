@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
+scripts/build.sh
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"

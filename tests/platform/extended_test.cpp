@@ -1,0 +1,133 @@
+#include "platform/extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+namespace {
+
+constexpr double Huge = std::numeric_limits<double>::max();
+
+TEST(ExtendedArithmetic, RoundsEveryOperationToTheExtendedSignificand)
+{
+    // 1 + 2^-64 is halfway between 1 and the next extended value: ties to even gives 1.
+    const Extended tie = Extended(1.0L) + Extended(0x1p-64L);
+    EXPECT_EQ(tie.Value(), 1.0L);
+    const Extended above = Extended(1.0L) + Extended(0x1.8p-64L);
+    EXPECT_EQ(above.Value(), 1.0L + 0x1p-63L);
+}
+
+TEST(ExtendedArithmetic, IntermediatesBeyondTheDoubleRangeStayExtended)
+{
+    const Extended square = Extended(Huge) * Huge;
+    EXPECT_GT(square.Value(), static_cast<long double>(Huge));
+    EXPECT_EQ(RoundToDouble(square / Huge), Huge);
+}
+
+TEST(RoundToDouble, RoundsToNearestWithTiesToEven)
+{
+    // 1 + 2^-53 lies halfway between 1 and 1 + 2^-52.
+    EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x1p-53L)), 1.0);
+    EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x3p-53L)), 1.0 + 0x1p-51);
+    // Below the double range: a subnormal, or zero, and no error.
+    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074L)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(Extended(1e-400L)), 0.0);
+    // A value just above the largest double that rounds to it is no overflow.
+    EXPECT_EQ(RoundToDouble(Extended(static_cast<long double>(Huge) * (1 + 0x1p-60L))), Huge);
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void()> operation;
+    std::string expectedClass;
+    std::string expectedMessage;
+};
+
+class FaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultTest, RaisesItsErrorAtTheFaultingOperation)
+{
+    const FaultCase& fault = GetParam();
+    try {
+        fault.operation();
+        FAIL() << "no error raised";
+    } catch (const EMathError& error) {
+        EXPECT_EQ(error.ClassName(), fault.expectedClass);
+        EXPECT_EQ(error.Message(), fault.expectedMessage);
+    }
+    // The unit is back in its start-up state before the error is seen.
+    const FloatingPointUnitState state = ReadFloatingPointUnit();
+    EXPECT_EQ(state.controlWord, StartupControlWord);
+    EXPECT_EQ(state.statusWord & 0x3F, 0);
+}
+
+volatile double zero = 0.0;
+volatile double one = 1.0;
+volatile double huge = Huge;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTest,
+    testing::Values(
+        FaultCase{"ZeroOverZero", [] { (void)(Extended(zero) / zero); }, "EInvalidOp",
+                  "Invalid floating point operation"},
+        FaultCase{"SquareRootOfNegative", [] { (void)SquareRoot(Extended(-one)); },
+                  "EInvalidOp", "Invalid floating point operation"},
+        FaultCase{"OneOverZero", [] { (void)(Extended(one) / zero); }, "EZeroDivide",
+                  "Floating point division by zero"},
+        FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-one) / -zero); },
+                  "EZeroDivide", "Floating point division by zero"},
+        FaultCase{"ExtendedProductOverflows",
+                  [] { (void)RoundToDouble(Extended(LDBL_MAX) * 2 * 0); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"ExtendedQuotientOverflows",
+                  [] { (void)RoundToDouble(Extended(LDBL_MAX) / 0.5 - LDBL_MAX); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"OverflowBeforeADivisionByZero",
+                  [] { (void)(Extended(LDBL_MAX) * 2 / zero); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"OverflowInADivisor", [] { (void)(Extended(one) / (Extended(LDBL_MAX) * 2)); },
+                  "EOverflow", "Floating point overflow"},
+        FaultCase{"OverflowUnderASquareRoot",
+                  [] { (void)SquareRoot(Extended(-LDBL_MAX) * 2); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"StoreIntoDoubleOverflows",
+                  [] { (void)RoundToDouble(Extended(huge) * 2); }, "EOverflow",
+                  "Floating point overflow"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST(RoundToDouble, AFaultingStoreWritesNothing)
+{
+    double stored = 7.0;
+    EXPECT_THROW(stored = RoundToDouble(Extended(huge) * huge), EOverflow);
+    EXPECT_EQ(stored, 7.0);
+}
+
+TEST(ErrorClasses, FollowThePlatformHierarchy)
+{
+    EXPECT_THROW(throw EZeroDivide(), EMathError);
+    EXPECT_THROW(throw EOverflow(), EExternal);
+    EXPECT_THROW(throw EInvalidOp(), Exception);
+    EXPECT_THROW(throw EConvertError("x"), Exception);
+    const EConvertError convert("'abc' is not a valid floating point value");
+    EXPECT_STREQ(convert.what(), "'abc' is not a valid floating point value");
+    EXPECT_STREQ(convert.ClassName(), "EConvertError");
+}
+
+TEST(FloatingPointUnit, ResetClearsTheFlagsAndLoadsTheStartupControlWord)
+{
+    volatile long double tiny = LDBL_MIN;
+    volatile long double underflowed = tiny * tiny; // sets the (masked) underflow flag
+    (void)underflowed;
+    EXPECT_NE(ReadFloatingPointUnit().statusWord & 0x3F, 0);
+    ResetFloatingPointUnit();
+    EXPECT_EQ(ReadFloatingPointUnit().statusWord & 0x3F, 0);
+    EXPECT_EQ(ReadFloatingPointUnit().controlWord, StartupControlWord);
+}
+
+} // namespace
