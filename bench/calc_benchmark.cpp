@@ -1,10 +1,9 @@
 // A whole run for the worked example and for the worst case, where all four tension scans
 // run to the end, beside what the bare x87 unit needs for the same 400,004 scan steps.
-#include <benchmark/benchmark.h>
-
-#include <cstdint>
-
 #include "calc/line_calculation.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace {
 
@@ -14,29 +13,25 @@ public:
     void ShowValidityMessage(const std::string&) override {}
 };
 
-void RunOnce(benchmark::State& state, const TLineInputs& inputs)
-{
+void RunOnce(benchmark::State& state, const TLineInputs& inputs) {
     DiscardingSink sink;
     for (auto _ : state)
         RunCalculation(inputs, sink);
 }
 
-void BM_RunCalculation_WorkedExample(benchmark::State& state)
-{
+void BM_RunCalculation_WorkedExample(benchmark::State& state) {
     RunOnce(state, {0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192});
 }
 BENCHMARK(BM_RunCalculation_WorkedExample)->Unit(benchmark::kMillisecond);
 
-void BM_RunCalculation_EveryScanToTheEnd(benchmark::State& state)
-{
+void BM_RunCalculation_EveryScanToTheEnd(benchmark::State& state) {
     RunOnce(state, {1, 1, 0, 0, 1, 1, 200000, 1, 1});
 }
 BENCHMARK(BM_RunCalculation_EveryScanToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The reference: four scans of 100,001 steps as plain long double expressions with the
 // same stores to double and no fault checks.
-void BM_Reference_BareScanSteps(benchmark::State& state)
-{
+void BM_Reference_BareScanSteps(benchmark::State& state) {
     double K = -200000.0, B = 1.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(K);
@@ -48,7 +43,8 @@ void BM_Reference_BareScanSteps(benchmark::State& state)
                 const long double x = static_cast<double>(H);
                 const double cube = static_cast<double>(x * x * x);
                 const double squareTerm = static_cast<double>(x * x * K);
-                const double f = static_cast<double>(cube + static_cast<long double>(squareTerm) - B);
+                const double f =
+                    static_cast<double>(cube + static_cast<long double>(squareTerm) - B);
                 if (f > 0.0)
                     break;
             }

@@ -5,27 +5,27 @@
 
 namespace {
 
-double LoadFrom(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads)
-{
+double LoadFrom(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads) {
     switch (source) {
-    case TLoadSource::Q1: return inputs.Q1;
-    case TLoadSource::Q2: return loads.Q2;
-    case TLoadSource::Qvert: return loads.Qvert;
+    case TLoadSource::Q1:
+        return inputs.Q1;
+    case TLoadSource::Q2:
+        return loads.Q2;
+    case TLoadSource::Qvert:
+        return loads.Qvert;
     }
     return 0.0;
 }
 
 // Sag of the conductor at tension H2 under the load q2; H2 = 0 divides by zero.
-double ComputeSag(const TLineInputs& in, double q2, std::int32_t H2)
-{
+double ComputeSag(const TLineInputs& in, double q2, std::int32_t H2) {
     const Extended L = in.L;
     const std::int32_t n = 8 * H2;
     return RoundToDouble(L * L * q2 / n);
 }
 
 // L + 8*Sag^2/(3*L), evaluated as the product below.
-double ComputeWireLength(const TLineInputs& in, double Sag)
-{
+double ComputeWireLength(const TLineInputs& in, double Sag) {
     const Extended L = in.L;
     return RoundToDouble((Extended(Sag) * Sag * 8 / (L * L * 3) + 1) * L);
 }
@@ -34,8 +34,7 @@ class Publisher {
 public:
     explicit Publisher(TCalculationSink& sink) : sink_(sink) {}
 
-    void Loads(const TLineLoads& loads)
-    {
+    void Loads(const TLineLoads& loads) {
         Load(TResultField::H1, loads.H1);
         Load(TResultField::DDL, loads.DDL);
         Load(TResultField::AL, loads.AL);
@@ -45,16 +44,14 @@ public:
         Load(TResultField::Q2, loads.Q2);
     }
 
-    void States(int caseNumber, const TCaseResult& result)
-    {
+    void States(int caseNumber, const TCaseResult& result) {
         Case(caseNumber, TResultField::FirstTemperature, result.FirstTemperature);
         Case(caseNumber, TResultField::FirstLoad, result.FirstLoad);
         Case(caseNumber, TResultField::SecondTemperature, result.SecondTemperature);
         Case(caseNumber, TResultField::SecondLoad, result.SecondLoad);
     }
 
-    void Case(int caseNumber, TResultField field, double value)
-    {
+    void Case(int caseNumber, TResultField field, double value) {
         sink_.Publish({caseNumber, field}, value);
     }
 
@@ -66,8 +63,7 @@ private:
 
 } // namespace
 
-void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink)
-{
+void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink) {
     if (!InputsAreValid(inputs)) {
         sink.ShowValidityMessage(ValidityMessage);
         return;

@@ -2,11 +2,11 @@
 // design cases, each published value by value as soon as it is known.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "calc/line_loads.h"
 #include "calc/published_value.h"
+
+#include <array>
+#include <cstdint>
 
 // Where a design case takes a load from.
 enum class TLoadSource { Q1, Q2, Qvert };

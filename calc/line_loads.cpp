@@ -1,8 +1,8 @@
 #include "calc/line_loads.h"
 
-#include <initializer_list>
-
 #include "platform/extended.h"
+
+#include <initializer_list>
 
 namespace {
 // pi/4 for the area of the ice ring, as the nearest extended value to 0.785.
@@ -12,16 +12,14 @@ constexpr std::int32_t IceSpecificWeight = 9000;
 constexpr int DiameterFactor = 2;
 } // namespace
 
-bool InputsAreValid(const TLineInputs& in)
-{
+bool InputsAreValid(const TLineInputs& in) {
     for (double tested : {in.A, in.L, in.D, in.Q1, in.sigma, in.E, in.alfa})
         if (tested == 0.0)
             return false;
     return true;
 }
 
-TLineLoads ComputeLoads(const TLineInputs& in)
-{
+TLineLoads ComputeLoads(const TLineInputs& in) {
     const Extended A = in.A, P = in.P, dL = in.dL, D = in.D, Q1 = in.Q1, sigma = in.sigma;
     TLineLoads out;
     out.H1 = RoundToDouble(A * sigma);
@@ -30,7 +28,7 @@ TLineLoads ComputeLoads(const TLineInputs& in)
     out.Qlda = RoundToDouble(IceSpecificWeight * Extended(out.AL));
     out.Qgor = RoundToDouble(P * out.DDL);
     out.Qvert = RoundToDouble(Q1 + out.Qlda);
-    out.Q2 = RoundToDouble(
-        SquareRoot(Extended(out.Qgor) * out.Qgor + Extended(out.Qvert) * out.Qvert));
+    out.Q2 =
+        RoundToDouble(SquareRoot(Extended(out.Qgor) * out.Qgor + Extended(out.Qvert) * out.Qvert));
     return out;
 }

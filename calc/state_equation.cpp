@@ -3,8 +3,7 @@
 #include "platform/extended.h"
 
 TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads, double T1,
-                                  double q1, double T2, double q2)
-{
+                                  double q1, double T2, double q2) {
     const Extended L = in.L, alfa = in.alfa, H1 = loads.H1;
     const Extended EA = Extended(in.E) * in.A;
     const double term1 = RoundToDouble(Extended(q1) * q1 * EA * (L * L) / (H1 * H1 * 24));
@@ -15,8 +14,7 @@ TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads
     return equation;
 }
 
-std::int32_t FindTension(const TStateEquation& equation)
-{
+std::int32_t FindTension(const TStateEquation& equation) {
     const Extended K = equation.K, B = equation.B;
     for (std::int32_t H = 0; H <= TensionScanLimit; ++H) {
         const Extended x = static_cast<double>(H);

@@ -2,9 +2,9 @@
 // whole-number scan that finds the second-state tension H2.
 #pragma once
 
-#include <cstdint>
-
 #include "calc/line_loads.h"
+
+#include <cstdint>
 
 struct TStateEquation {
     double K = 0.0; // coefficient of H2^2

@@ -8,24 +8,21 @@
 namespace extended_detail {
 namespace {
 
-[[noreturn]] void RaiseInvalidOp()
-{
+[[noreturn]] void RaiseInvalidOp() {
     ResetFloatingPointUnit();
     throw EInvalidOp();
 }
 
 } // namespace
 
-void RaiseOverflow()
-{
+void RaiseOverflow() {
     ResetFloatingPointUnit();
     throw EOverflow();
 }
 
 // A non-finite operand is an earlier overflow of the same line, which comes first; then
 // 0/0 is an invalid operation, and any other number over zero a division by zero.
-void RaiseDivisionFault(long double dividend, long double divisor)
-{
+void RaiseDivisionFault(long double dividend, long double divisor) {
     if (!__builtin_isfinite(dividend) || !__builtin_isfinite(divisor))
         RaiseOverflow();
     if (dividend == 0)
@@ -34,8 +31,7 @@ void RaiseDivisionFault(long double dividend, long double divisor)
     throw EZeroDivide();
 }
 
-void RaiseSquareRootFault(long double operand)
-{
+void RaiseSquareRootFault(long double operand) {
     if (!__builtin_isfinite(operand))
         RaiseOverflow();
     RaiseInvalidOp();

@@ -37,8 +37,7 @@ public:
     friend Extended operator+(Extended a, Extended b) { return a.value_ + b.value_; }
     friend Extended operator-(Extended a, Extended b) { return a.value_ - b.value_; }
     friend Extended operator*(Extended a, Extended b) { return a.value_ * b.value_; }
-    friend Extended operator/(Extended a, Extended b)
-    {
+    friend Extended operator/(Extended a, Extended b) {
         if (b.value_ == 0 || !__builtin_isfinite(b.value_)) [[unlikely]]
             extended_detail::RaiseDivisionFault(a.value_, b.value_);
         return a.value_ / b.value_;
@@ -49,8 +48,7 @@ private:
     long double value_ = 0.0L;
 };
 
-inline Extended SquareRoot(Extended x)
-{
+inline Extended SquareRoot(Extended x) {
     if (!(x.Value() >= 0)) [[unlikely]]
         extended_detail::RaiseSquareRootFault(x.Value());
     return __builtin_sqrtl(x.Value());
@@ -59,8 +57,7 @@ inline Extended SquareRoot(Extended x)
 // The store of an extended value into a double: rounded to nearest, ties to even; a value
 // beyond the double range raises EOverflow and nothing is stored, one below it becomes a
 // subnormal or zero.
-inline double RoundToDouble(Extended x)
-{
+inline double RoundToDouble(Extended x) {
     const double stored = static_cast<double>(x.Value());
     // Tested on the stored bits: an exponent of all ones is an infinity or a NaN. Read into
     // an integer register, the test costs the scan almost nothing.

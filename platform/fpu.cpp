@@ -1,7 +1,6 @@
 #include "platform/fpu.h"
 
-void ResetFloatingPointUnit()
-{
+void ResetFloatingPointUnit() {
     const std::uint16_t controlWord = StartupControlWord;
     asm volatile("fninit\n\tfldcw %0"
                  :
@@ -9,8 +8,7 @@ void ResetFloatingPointUnit()
                  : "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
-FloatingPointUnitState ReadFloatingPointUnit()
-{
+FloatingPointUnitState ReadFloatingPointUnit() {
     FloatingPointUnitState state{};
     asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(state.controlWord), "=m"(state.statusWord));
     return state;

@@ -1,29 +1,25 @@
 #include "calc/calculation_run.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "platform/errors.h"
 #include "recording_sink.h"
 
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace {
 
-const TLineInputs WorkedExample{0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000,
-                                0.0000192};
+const TLineInputs WorkedExample{0.00012, 200,       500,         0.01,     0.0152,
+                                4.9,     120000000, 82500000000, 0.0000192};
 
-std::string FifteenDigits(double value)
-{
+std::string FifteenDigits(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 
 // The identities of the 39 values in the order of publication.
-std::vector<TValueId> PublicationOrder()
-{
+std::vector<TValueId> PublicationOrder() {
     using F = TResultField;
     const F states[] = {F::FirstTemperature, F::FirstLoad, F::SecondTemperature, F::SecondLoad};
     std::vector<TValueId> order;
@@ -45,19 +41,48 @@ std::vector<TValueId> PublicationOrder()
 }
 
 const std::vector<std::string> WorkedExampleValues = {
-    "-40", "4.9", "-5", "21.3137735539815",
-    "14400", "0.0352", "0.00079128", "7.12152", "17.6", "12.02152", "21.3137735539815",
-    "-5836.68206018519", "7495569561321.6", "21723",
-    "-5", "21.3137735539815", "15", "4.9",
-    "25549.215554213", "396165000000", "3682", "6.65399239543726", "200.590341530647",
-    "-5", "21.3137735539815", "-5", "12.02152",
-    "21747.615554213", "2384529561321.6", "8831", "6.80643188766844",
-    "-5", "21.3137735539815", "40", "4.9",
-    "30301.215554213", "396165000000", "3428", "7.14702450408401",
+    "-40",
+    "4.9",
+    "-5",
+    "21.3137735539815",
+    "14400",
+    "0.0352",
+    "0.00079128",
+    "7.12152",
+    "17.6",
+    "12.02152",
+    "21.3137735539815",
+    "-5836.68206018519",
+    "7495569561321.6",
+    "21723",
+    "-5",
+    "21.3137735539815",
+    "15",
+    "4.9",
+    "25549.215554213",
+    "396165000000",
+    "3682",
+    "6.65399239543726",
+    "200.590341530647",
+    "-5",
+    "21.3137735539815",
+    "-5",
+    "12.02152",
+    "21747.615554213",
+    "2384529561321.6",
+    "8831",
+    "6.80643188766844",
+    "-5",
+    "21.3137735539815",
+    "40",
+    "4.9",
+    "30301.215554213",
+    "396165000000",
+    "3428",
+    "7.14702450408401",
 };
 
-TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder)
-{
+TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder) {
     RecordingSink sink;
     RunCalculation(WorkedExample, sink);
     EXPECT_TRUE(sink.messages.empty());
@@ -67,33 +92,30 @@ TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder)
         EXPECT_EQ(sink.values[i].id, order[i]) << "value " << i;
         EXPECT_EQ(FifteenDigits(sink.values[i].value), WorkedExampleValues[i]) << "value " << i;
     }
-    const double tensions[] = {sink.values[13].value, sink.values[20].value,
-                               sink.values[29].value, sink.values[37].value};
+    const double tensions[] = {sink.values[13].value, sink.values[20].value, sink.values[29].value,
+                               sink.values[37].value};
     EXPECT_EQ(tensions[0], 21723.0);
     EXPECT_EQ(tensions[1], 3682.0);
     EXPECT_EQ(tensions[2], 8831.0);
     EXPECT_EQ(tensions[3], 3428.0);
 }
 
-TEST(RunCalculation, NegativeModulusStopsAtTheSagOfTheSecondCase)
-{
+TEST(RunCalculation, NegativeModulusStopsAtTheSagOfTheSecondCase) {
     TLineInputs inputs = WorkedExample;
     inputs.E = -82500000000;
     RecordingSink sink;
     EXPECT_THROW(RunCalculation(inputs, sink), EZeroDivide);
     std::vector<std::string> expected(WorkedExampleValues.begin(),
                                       WorkedExampleValues.begin() + 11);
-    for (const char* text : {"-22963.3179398148", "-7495569561321.6", "0", "-5",
-                             "21.3137735539815", "15", "4.9", "-54349.215554213",
-                             "-396165000000", "0"})
+    for (const char* text : {"-22963.3179398148", "-7495569561321.6", "0", "-5", "21.3137735539815",
+                             "15", "4.9", "-54349.215554213", "-396165000000", "0"})
         expected.push_back(text);
     ASSERT_EQ(sink.values.size(), 21u);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(FifteenDigits(sink.values[i].value), expected[i]) << "value " << i;
 }
 
-TEST(RunCalculation, FailedValidityRulePublishesOnlyTheMessage)
-{
+TEST(RunCalculation, FailedValidityRulePublishesOnlyTheMessage) {
     TLineInputs inputs = WorkedExample;
     inputs.alfa = -0.0;
     RecordingSink sink;
@@ -103,8 +125,7 @@ TEST(RunCalculation, FailedValidityRulePublishesOnlyTheMessage)
     EXPECT_EQ(sink.messages[0], "Введите все данные или введённые данные заведомо неверные");
 }
 
-TEST(RunCalculation, AllowedTensionBeyondTheDoubleRangePublishesNothing)
-{
+TEST(RunCalculation, AllowedTensionBeyondTheDoubleRangePublishesNothing) {
     TLineInputs inputs = WorkedExample;
     inputs.A = 1e300, inputs.sigma = 1e10;
     RecordingSink sink;
@@ -112,8 +133,7 @@ TEST(RunCalculation, AllowedTensionBeyondTheDoubleRangePublishesNothing)
     EXPECT_TRUE(sink.values.empty());
 }
 
-TEST(RunCalculation, AllowedTensionBelowTheDoubleRangeDividesByZero)
-{
+TEST(RunCalculation, AllowedTensionBelowTheDoubleRangeDividesByZero) {
     TLineInputs inputs = WorkedExample;
     inputs.A = 1e-200, inputs.sigma = 1e-200;
     RecordingSink sink;
@@ -122,8 +142,7 @@ TEST(RunCalculation, AllowedTensionBelowTheDoubleRangeDividesByZero)
     EXPECT_EQ(sink.values[4].value, 0.0); // H1
 }
 
-TEST(RunCalculation, AllOnesSpan)
-{
+TEST(RunCalculation, AllOnesSpan) {
     const TLineInputs inputs{1, 1, 0, 0, 1, 1, 1, 1, 1};
     RecordingSink sink;
     RunCalculation(inputs, sink);
@@ -135,8 +154,7 @@ TEST(RunCalculation, AllOnesSpan)
     EXPECT_EQ(sink.values[13].value, 1.0);
 }
 
-TEST(RunCalculation, EveryScanRunsOutAndTheSagUsesOnePastTheLimit)
-{
+TEST(RunCalculation, EveryScanRunsOutAndTheSagUsesOnePastTheLimit) {
     const TLineInputs inputs{1, 1, 0, 0, 1, 1, 200000, 1, 1};
     RecordingSink sink;
     RunCalculation(inputs, sink);
@@ -150,8 +168,7 @@ TEST(RunCalculation, EveryScanRunsOutAndTheSagUsesOnePastTheLimit)
     EXPECT_LT(wireLength - 1.0, 1e-11);
 }
 
-TEST(RunCalculation, TheTemperaturesOfTheCaseTable)
-{
+TEST(RunCalculation, TheTemperaturesOfTheCaseTable) {
     RecordingSink sink;
     RunCalculation(WorkedExample, sink);
     std::vector<double> temperatures;
@@ -162,8 +179,7 @@ TEST(RunCalculation, TheTemperaturesOfTheCaseTable)
     EXPECT_EQ(temperatures, (std::vector<double>{-40, -5, -5, 15, -5, -5, -5, 40}));
 }
 
-TEST(RunCalculation, TwoRunsWithTheSameInputsPublishIdenticalValues)
-{
+TEST(RunCalculation, TwoRunsWithTheSameInputsPublishIdenticalValues) {
     RecordingSink first, second;
     RunCalculation(WorkedExample, first);
     RunCalculation(WorkedExample, second);

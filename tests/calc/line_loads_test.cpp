@@ -1,13 +1,11 @@
 #include "calc/line_loads.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
-TLineInputs AllOnes()
-{
+TLineInputs AllOnes() {
     return {1, 1, 1, 1, 1, 1, 1, 1, 1};
 }
 
@@ -20,8 +18,7 @@ struct ValidityCase {
 
 class ValidityRule : public testing::TestWithParam<ValidityCase> {};
 
-TEST_P(ValidityRule, TestsSevenFieldsForZero)
-{
+TEST_P(ValidityRule, TestsSevenFieldsForZero) {
     TLineInputs inputs = AllOnes();
     inputs.*GetParam().field = GetParam().value;
     EXPECT_EQ(InputsAreValid(inputs), GetParam().valid);
@@ -45,13 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidityCase{"SubnormalA", &TLineInputs::A, 0x1p-1074, true}),
     [](const testing::TestParamInfo<ValidityCase>& info) { return info.param.name; });
 
-TEST(ValidityRule, FailsForTheInputsAtStart)
-{
+TEST(ValidityRule, FailsForTheInputsAtStart) {
     EXPECT_FALSE(InputsAreValid(TLineInputs{}));
 }
 
-TEST(ComputeLoads, SmallWholeNumbersGiveTheIceRingAndTheResultant)
-{
+TEST(ComputeLoads, SmallWholeNumbersGiveTheIceRingAndTheResultant) {
     TLineInputs inputs = AllOnes();
     inputs.A = 1, inputs.sigma = 2, inputs.dL = 1, inputs.D = 1, inputs.P = 3, inputs.Q1 = 4;
     const TLineLoads loads = ComputeLoads(inputs);
@@ -65,8 +60,7 @@ TEST(ComputeLoads, SmallWholeNumbersGiveTheIceRingAndTheResultant)
     EXPECT_GT(loads.Q2, loads.Qvert);
 }
 
-TEST(ComputeLoads, NoWindAndNoIceLeaveTheConductorWeight)
-{
+TEST(ComputeLoads, NoWindAndNoIceLeaveTheConductorWeight) {
     TLineInputs inputs = AllOnes();
     inputs.P = 0, inputs.dL = 0, inputs.D = 0.0152, inputs.Q1 = -4.9;
     const TLineLoads loads = ComputeLoads(inputs);

@@ -1,10 +1,10 @@
 // A sink that keeps what a run published, for the calculation's tests.
 #pragma once
 
+#include "calc/published_value.h"
+
 #include <string>
 #include <vector>
-
-#include "calc/published_value.h"
 
 struct PublishedValue {
     TValueId id;

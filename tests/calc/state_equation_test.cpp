@@ -1,9 +1,8 @@
+#include "calc/line_loads.h"
 #include "calc/state_equation.h"
+#include "platform/errors.h"
 
 #include <gtest/gtest.h>
-
-#include "calc/line_loads.h"
-#include "platform/errors.h"
 
 namespace {
 
@@ -16,35 +15,32 @@ struct ScanCase {
 
 class TensionScan : public testing::TestWithParam<ScanCase> {};
 
-TEST_P(TensionScan, StopsAtTheFirstWholeNumberWhereTheCubicIsPositive)
-{
+TEST_P(TensionScan, StopsAtTheFirstWholeNumberWhereTheCubicIsPositive) {
     EXPECT_EQ(FindTension({GetParam().K, GetParam().B}), GetParam().H2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Equations, TensionScan,
-    testing::Values(ScanCase{"NegativeFreeTermStopsAtZero", 5.0, -1.0, 0},
-                    ScanCase{"ZeroAtZeroDoesNotStop", 0.0, 0.0, 1},
-                    ScanCase{"ZeroFreeTermPositiveK", 7.0, 0.0, 1},
-                    ScanCase{"WholeRootIsPassed", 0.0, 8.0, 3},
-                    ScanCase{"BeyondTheLastTry", -200000.0, 1.0, 100001},
-                    ScanCase{"LastTry", -99999.0, 1.0, 100000}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Equations, TensionScan,
+                         testing::Values(ScanCase{"NegativeFreeTermStopsAtZero", 5.0, -1.0, 0},
+                                         ScanCase{"ZeroAtZeroDoesNotStop", 0.0, 0.0, 1},
+                                         ScanCase{"ZeroFreeTermPositiveK", 7.0, 0.0, 1},
+                                         ScanCase{"WholeRootIsPassed", 0.0, 8.0, 3},
+                                         ScanCase{"BeyondTheLastTry", -200000.0, 1.0, 100001},
+                                         ScanCase{"LastTry", -99999.0, 1.0, 100000}),
+                         [](const testing::TestParamInfo<ScanCase>& info) {
+                             return info.param.name;
+                         });
 
-TEST(TensionScan, SquareTermBeyondTheDoubleRangeOverflows)
-{
+TEST(TensionScan, SquareTermBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(FindTension({-1e305, 1.0}), EOverflow);
 }
 
-TLineInputs SpanWithoutWindOrIce(double A, double sigma)
-{
+TLineInputs SpanWithoutWindOrIce(double A, double sigma) {
     return {A, 180, 0, 0, 13.5, 0.4, sigma, 8000, 0.000019};
 }
 
 // With no wind and no ice Q2 equals Qvert, so the third case has the exact root H2 = H1;
 // the roundings decide whether the scan stops at H1 or one later.
-TEST(StateEquation, ExactWholeRootAtTheAllowedTension)
-{
+TEST(StateEquation, ExactWholeRootAtTheAllowedTension) {
     struct {
         double A, sigma;
         std::int32_t H2;
@@ -59,8 +55,7 @@ TEST(StateEquation, ExactWholeRootAtTheAllowedTension)
     }
 }
 
-TEST(StateEquation, EqualTemperaturesLeaveMinusH1AsTheSecondTerm)
-{
+TEST(StateEquation, EqualTemperaturesLeaveMinusH1AsTheSecondTerm) {
     const TLineInputs inputs{1, 1, 0, 0, 1, 1, 1, 1, 1};
     const TLineLoads loads = ComputeLoads(inputs);
     const TStateEquation equation = BuildStateEquation(inputs, loads, -5, 1, -5, 1);
@@ -68,8 +63,7 @@ TEST(StateEquation, EqualTemperaturesLeaveMinusH1AsTheSecondTerm)
     EXPECT_EQ(equation.B, 1.0 / 24);
 }
 
-TEST(StateEquation, AllOnesFirstCase)
-{
+TEST(StateEquation, AllOnesFirstCase) {
     const TLineInputs inputs{1, 1, 0, 0, 1, 1, 1, 1, 1};
     const TLineLoads loads = ComputeLoads(inputs);
     const TStateEquation equation = BuildStateEquation(inputs, loads, -40, 1, -5, 1);
@@ -78,8 +72,7 @@ TEST(StateEquation, AllOnesFirstCase)
     EXPECT_EQ(FindTension(equation), 1);
 }
 
-TEST(StateEquation, ZeroTensionDividesByZero)
-{
+TEST(StateEquation, ZeroTensionDividesByZero) {
     TLineInputs inputs{1, 1, 0, 0, 1, 1, 1, 1, 1};
     TLineLoads loads = ComputeLoads(inputs);
     loads.H1 = 0;

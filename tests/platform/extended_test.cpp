@@ -1,21 +1,18 @@
+#include "platform/errors.h"
 #include "platform/extended.h"
-
-#include <gtest/gtest.h>
+#include "platform/fpu.h"
 
 #include <cfloat>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
-
-#include "platform/errors.h"
-#include "platform/fpu.h"
 
 namespace {
 
 constexpr double Huge = std::numeric_limits<double>::max();
 
-TEST(ExtendedArithmetic, RoundsEveryOperationToTheExtendedSignificand)
-{
+TEST(ExtendedArithmetic, RoundsEveryOperationToTheExtendedSignificand) {
     // 1 + 2^-64 is halfway between 1 and the next extended value: ties to even gives 1.
     const Extended tie = Extended(1.0L) + Extended(0x1p-64L);
     EXPECT_EQ(tie.Value(), 1.0L);
@@ -23,15 +20,13 @@ TEST(ExtendedArithmetic, RoundsEveryOperationToTheExtendedSignificand)
     EXPECT_EQ(above.Value(), 1.0L + 0x1p-63L);
 }
 
-TEST(ExtendedArithmetic, IntermediatesBeyondTheDoubleRangeStayExtended)
-{
+TEST(ExtendedArithmetic, IntermediatesBeyondTheDoubleRangeStayExtended) {
     const Extended square = Extended(Huge) * Huge;
     EXPECT_GT(square.Value(), static_cast<long double>(Huge));
     EXPECT_EQ(RoundToDouble(square / Huge), Huge);
 }
 
-TEST(RoundToDouble, RoundsToNearestWithTiesToEven)
-{
+TEST(RoundToDouble, RoundsToNearestWithTiesToEven) {
     // 1 + 2^-53 lies halfway between 1 and 1 + 2^-52.
     EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x1p-53L)), 1.0);
     EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x3p-53L)), 1.0 + 0x1p-51);
@@ -51,8 +46,7 @@ struct FaultCase {
 
 class FaultTest : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(FaultTest, RaisesItsErrorAtTheFaultingOperation)
-{
+TEST_P(FaultTest, RaisesItsErrorAtTheFaultingOperation) {
     const FaultCase& fault = GetParam();
     try {
         fault.operation();
@@ -76,40 +70,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{"ZeroOverZero", [] { (void)(Extended(zero) / zero); }, "EInvalidOp",
                   "Invalid floating point operation"},
-        FaultCase{"SquareRootOfNegative", [] { (void)SquareRoot(Extended(-one)); },
-                  "EInvalidOp", "Invalid floating point operation"},
+        FaultCase{"SquareRootOfNegative", [] { (void)SquareRoot(Extended(-one)); }, "EInvalidOp",
+                  "Invalid floating point operation"},
         FaultCase{"OneOverZero", [] { (void)(Extended(one) / zero); }, "EZeroDivide",
                   "Floating point division by zero"},
-        FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-one) / -zero); },
-                  "EZeroDivide", "Floating point division by zero"},
+        FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-one) / -zero); }, "EZeroDivide",
+                  "Floating point division by zero"},
         FaultCase{"ExtendedProductOverflows",
                   [] { (void)RoundToDouble(Extended(LDBL_MAX) * 2 * 0); }, "EOverflow",
                   "Floating point overflow"},
         FaultCase{"ExtendedQuotientOverflows",
                   [] { (void)RoundToDouble(Extended(LDBL_MAX) / 0.5 - LDBL_MAX); }, "EOverflow",
                   "Floating point overflow"},
-        FaultCase{"OverflowBeforeADivisionByZero",
-                  [] { (void)(Extended(LDBL_MAX) * 2 / zero); }, "EOverflow",
-                  "Floating point overflow"},
+        FaultCase{"OverflowBeforeADivisionByZero", [] { (void)(Extended(LDBL_MAX) * 2 / zero); },
+                  "EOverflow", "Floating point overflow"},
         FaultCase{"OverflowInADivisor", [] { (void)(Extended(one) / (Extended(LDBL_MAX) * 2)); },
                   "EOverflow", "Floating point overflow"},
-        FaultCase{"OverflowUnderASquareRoot",
-                  [] { (void)SquareRoot(Extended(-LDBL_MAX) * 2); }, "EOverflow",
-                  "Floating point overflow"},
-        FaultCase{"StoreIntoDoubleOverflows",
-                  [] { (void)RoundToDouble(Extended(huge) * 2); }, "EOverflow",
-                  "Floating point overflow"}),
+        FaultCase{"OverflowUnderASquareRoot", [] { (void)SquareRoot(Extended(-LDBL_MAX) * 2); },
+                  "EOverflow", "Floating point overflow"},
+        FaultCase{"StoreIntoDoubleOverflows", [] { (void)RoundToDouble(Extended(huge) * 2); },
+                  "EOverflow", "Floating point overflow"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-TEST(RoundToDouble, AFaultingStoreWritesNothing)
-{
+TEST(RoundToDouble, AFaultingStoreWritesNothing) {
     double stored = 7.0;
     EXPECT_THROW(stored = RoundToDouble(Extended(huge) * huge), EOverflow);
     EXPECT_EQ(stored, 7.0);
 }
 
-TEST(ErrorClasses, FollowThePlatformHierarchy)
-{
+TEST(ErrorClasses, FollowThePlatformHierarchy) {
     EXPECT_THROW(throw EZeroDivide(), EMathError);
     EXPECT_THROW(throw EOverflow(), EExternal);
     EXPECT_THROW(throw EInvalidOp(), Exception);
@@ -119,8 +108,7 @@ TEST(ErrorClasses, FollowThePlatformHierarchy)
     EXPECT_STREQ(convert.ClassName(), "EConvertError");
 }
 
-TEST(FloatingPointUnit, ResetClearsTheFlagsAndLoadsTheStartupControlWord)
-{
+TEST(FloatingPointUnit, ResetClearsTheFlagsAndLoadsTheStartupControlWord) {
     volatile long double tiny = LDBL_MIN;
     volatile long double underflowed = tiny * tiny; // sets the (masked) underflow flag
     (void)underflowed;

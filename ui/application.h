@@ -1,0 +1,31 @@
+// The application object: its title, the error box, and the last guard of the event loop.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <string>
+
+class Exception;
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    // Derived once at start-up from the executable's file name; the caption of both dialogs.
+    const QString& Title() const { return title_; }
+
+    // Shows the error's message in the error box and returns when the box is closed.
+    void ShowErrorBox(const Exception& error);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QString title_;
+};
+
+// The one application object of the program.
+TApplication* Application();
+
+// The title for an executable path: the file name, cut at its first ".", every character
+// after the first in lower case.
+QString TitleFromExecutablePath(const QString& path);

@@ -1,0 +1,20 @@
+// The number texts of the program: the only conversions between texts and numbers.
+// Texts are 8-bit strings (UTF-8 on this system); both read DecimalMark at every call.
+#pragma once
+
+#include "platform/extended.h"
+
+#include <string>
+
+// The value of a number text, in extended precision; the caller rounds it to a double with
+// RoundToDouble, which raises EOverflow beyond the double range. A text that is not a number
+// raises EConvertError "'<text>' is not a valid floating point value".
+Extended TextToNumber(const std::string& text);
+
+// The display text of a value: at most 15 significant digits, "0" for both zeros, "INF",
+// "-INF" and "NAN". Never fails.
+std::string NumberToText(Extended value);
+
+// x * 10^p by the three fixed tables of powers of ten, each product or quotient rounded to
+// extended before the next factor.
+long double ScaleByPowerOf10(long double x, int p);
