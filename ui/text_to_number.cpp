@@ -24,26 +24,26 @@ public:
     explicit TextReader(const std::string& text) : text_(text) {}
 
     bool AtEnd() const { return position_ == text_.size(); }
-    bool Next(char c) const { return !AtEnd() && text_[position_] == c; }
+    bool NextIs(char c) const { return !AtEnd() && text_[position_] == c; }
     bool NextIsDigit() const {
         return !AtEnd() && text_[position_] >= '0' && text_[position_] <= '9';
     }
 
     // Only the space character itself: a tab or any other blank ends the number.
     void SkipSpaces() {
-        while (Next(' '))
+        while (NextIs(' '))
             ++position_;
     }
 
     // True for "-", false for "+" or no sign; the sign, if any, is consumed.
     bool ReadSign() {
-        if (Next('+') || Next('-'))
+        if (NextIs('+') || NextIs('-'))
             return text_[position_++] == '-';
         return false;
     }
 
     bool Skip(char c) {
-        if (!Next(c))
+        if (!NextIs(c))
             return false;
         ++position_;
         return true;
