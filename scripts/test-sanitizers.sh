@@ -3,7 +3,9 @@
 # (g++) and runs them. Any report ends its program with a failure, so the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# g++ leaves float-cast-overflow out of undefined: a number too large for its whole-number
+# type is caught too.
+sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 # The test discovery at build time runs the test programs too, so the options hold for both.
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"

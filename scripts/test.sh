@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: as built, then under the sanitizers.
+# Installs what is missing, builds, and runs every test: as built, then under the sanitizers;
+# then a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -7,3 +8,4 @@ scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/test-sanitizers.sh
+scripts/fuzz.sh 30

@@ -1,0 +1,56 @@
+// TextToNumber on arbitrary bytes, under both decimal marks: it returns a finite extended
+// value or raises EConvertError naming the whole text; the same text gives the same value
+// again; the sign of the value is the sign written; the unit's control word is unchanged.
+#include "fuzz_check.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+#include "ui/decimal_mark.h"
+#include "ui/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+std::optional<long double> Convert(const std::string& text) {
+    try {
+        return TextToNumber(text).Value();
+    } catch (const EConvertError& error) {
+        FuzzCheck(error.Message() == "'" + text + "' is not a valid floating point value",
+                  "the conversion error names the whole text", error.Message());
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        FuzzFailure("only EConvertError leaves TextToNumber", error.what());
+    }
+}
+
+bool WrittenNegative(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string::npos && text[first] == '-';
+}
+
+void CheckConversion(const std::string& text) {
+    const std::optional<long double> value = Convert(text);
+    FuzzCheck(ReadFloatingPointUnit().controlWord == StartupControlWord,
+              "the conversion restores the control word", text);
+    if (!value)
+        return;
+    FuzzCheck(std::isfinite(*value), "a converted value lies within the extended range", text);
+    FuzzCheck(std::signbit(*value) == WrittenNegative(text), "the value's sign is the sign written",
+              text);
+    const std::optional<long double> again = Convert(text);
+    FuzzCheck(again && *again == *value && std::signbit(*again) == std::signbit(*value),
+              "a text that converts gives the same value again", text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (const char mark : {',', '.'}) {
+        DecimalMark = mark;
+        CheckConversion(text);
+    }
+    return 0;
+}
