@@ -6,7 +6,10 @@
 #include "ui/result_map.h"
 #include "ui_Unit1.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QWindow>
+#include <cmath>
 
 TForm1* Form1 = nullptr;
 
@@ -30,6 +33,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
+// The form's designed size is its outer size, frame included, while Qt sizes the client
+// area: once the window is framed, the client area gives up what the frame takes.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (OuterSizeFitted)
+        return;
+    OuterSizeFitted = true;
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+}
+
 // "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
 // Sans comes closest in width and look; DejaVu Sans is wider but still keeps every caption
 // clear of its field. The form file cannot hold pixel sizes or a list of families.
@@ -39,9 +53,11 @@ void TForm1::ApplyWindowFont() {
     windowFont.setStyleHint(QFont::SansSerif);
     windowFont.setPixelSize(11);
     setFont(windowFont);
-    // Every label is as wide as its text at the font in use.
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
-        label->resize(label->sizeHint().width(), label->height());
+    // Every label is as wide as its text at the font in use, to the next whole pixel.
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
+        const qreal textWidth = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        label->resize(static_cast<int>(std::ceil(textWidth)), label->height());
+    }
 }
 
 void TForm1::ConnectHandlers() {
@@ -102,7 +118,9 @@ void TForm1::N2Click(QObject*) {
 void TForm1::N4Click(QObject*) {}
 
 void TForm1::Publish(TValueId id, double value) {
-    Field(ResultFieldNumber(id))->setText(QString::fromStdString(NumberToText(value)));
+    QLineEdit* field = Field(ResultFieldNumber(id));
+    field->setText(QString::fromStdString(NumberToText(value)));
+    field->setCursorPosition(0); // a long text shows its first digits, not its last
 }
 
 void TForm1::ShowValidityMessage(const std::string& message) {
