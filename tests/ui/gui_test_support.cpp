@@ -103,6 +103,10 @@ QString ModalText(QWidget* dialog) {
     return {};
 }
 
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 int main(int argc, char** argv) {
     if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 // Runs check on the next modal dialog to open, from the event loop of that dialog, and
 // closes the dialog afterwards unless check has closed it. Calls queue up: the first call
@@ -26,3 +27,6 @@ void CloseModal(QWidget* dialog);
 // The visible text of a modal dialog: its label's text for a QMessageBox, otherwise the text
 // of its first QLabel child. For the failure messages of the tests.
 QString ModalText(QWidget* dialog);
+
+// Lets the test's failure messages show a QString as its text.
+void PrintTo(const QString& text, std::ostream* out);
