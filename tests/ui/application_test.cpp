@@ -118,6 +118,10 @@ struct GuardedError {
     QString shown;
 };
 
+void PrintTo(const GuardedError& error, std::ostream* out) {
+    *out << error.name;
+}
+
 class ErrorGuard : public testing::TestWithParam<GuardedError> {};
 
 TEST_P(ErrorGuard, ShowsAnErrorOfAClickOnceAndTheHandlerEndsThere) {
