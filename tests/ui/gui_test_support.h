@@ -1,7 +1,8 @@
 // Support for the tests that drive the real windows and dialogs headless.
 //
 // Link a test executable with strela_gui_test_support (strela_add_gui_test does) and it gets
-// its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set, Qt's test mode
+// its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set (a
+// QT_QPA_PLATFORM of offscreen with options, such as a configfile, is kept), Qt's test mode
 // for standard paths (no user settings are read or written), and the program's own
 // TApplication built from the test's argv. Every modal dialog that opens while a test runs
 // must have been announced with WhenModalShown; any other one fails the test and is closed.

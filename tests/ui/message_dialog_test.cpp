@@ -134,6 +134,13 @@ TEST(MessageDialog, AWordWiderThanHalfTheScreenKeepsItsWidth) {
     EXPECT_GE(layout.dialog.width(), layout.message.right());
 }
 
+TEST(MessageDialog, ADialogWiderThanTheScreenStartsAtItsLeftEdge) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const Layout layout = LayoutOf(std::string(400, 'W'));
+    ASSERT_GT(layout.frame.width(), screen.width());
+    EXPECT_EQ(layout.frame.left(), screen.left());
+}
+
 TEST(MessageDialog, TheButtonIsCentredUnderTheTextAndTheDialogOnTheScreen) {
     for (const std::string& text : {std::string("x"), std::string(60, 'x')}) {
         const Layout layout = LayoutOf(text);
