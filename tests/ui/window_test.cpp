@@ -250,6 +250,10 @@ TEST_F(MainWindowTest, WholeTextIsSelectedWhenTheFocusComesByKeyboardNotByMouse)
     QTest::mouseClick(Field(10), Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(Focused(), Field(10));
     EXPECT_FALSE(Field(10)->hasSelectedText());
+
+    // The focus given by the program, as the window gives it to Edit1 when shown.
+    Field(1)->setFocus();
+    EXPECT_EQ(Field(1)->selectedText(), "1");
 }
 
 TEST_F(MainWindowTest, MenuReleaseDoesNothingAndExitClosesTheWindow) {
