@@ -34,14 +34,21 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 TForm1::~TForm1() = default;
 
 // The form's designed size is its outer size, frame included, while Qt sizes the client
-// area: once the window is framed, the client area gives up what the frame takes.
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (OuterSizeFitted)
-        return;
-    OuterSizeFitted = true;
-    const QMargins frame = windowHandle()->frameMargins();
-    resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+// area: once a window manager has framed the window, the client area gives up what the frame
+// takes. The frame is known only some time after showing, with the move or resize that it
+// brings; without a window manager there is none.
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (!OuterSizeFitted && isVisible() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            OuterSizeFitted = true;
+            resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+        }
+    }
+    return handled;
 }
 
 // "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation

@@ -27,7 +27,7 @@ public:
     const TLineInputs& LineInputs() const { return Inputs; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Edit1Change(QObject* Sender);
