@@ -52,8 +52,9 @@ bool TForm1::event(QEvent* event) {
 }
 
 // "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
-// Sans comes closest in width and look; DejaVu Sans is wider but still keeps every caption
-// clear of its field. The form file cannot hold pixel sizes or a list of families.
+// Sans comes closest in width and look and keeps every caption clear of its field. DejaVu
+// Sans is only the last resort: wider, its "H2=" in the last block reaches into the field
+// after it. The form file cannot hold pixel sizes or a list of families.
 void TForm1::ApplyWindowFont() {
     QFont windowFont = font();
     windowFont.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
