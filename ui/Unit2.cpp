@@ -1,0 +1,38 @@
+#include "ui/Unit2.h"
+
+#include "ui/error_guard.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The form's designed place on the screen; its declaration carries only the size.
+constexpr int DesignedLeft = 286;
+constexpr int DesignedTop = 105;
+
+} // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
+    setupUi(this);
+    move(DesignedLeft, DesignedTop);
+    // Drawn in the colour of button faces, as a dialog face.
+    setBackgroundRole(QPalette::Button);
+    // Each label is as wide as its text.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->resize(label->sizeHint().width(), label->height());
+    connect(Button1, &QPushButton::clicked, this, Guarded([this](bool) { Button1Click(Button1); }));
+}
+
+void TForm2::Button1Click(QObject*) {
+    close();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
