@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/error_guard.h"
+#include "ui/outer_size_fit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,13 +19,18 @@ constexpr int DesignedTop = 105;
 
 TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
     setupUi(this);
+    // Its designed size includes the frame, its designed place is the frame's corner.
     move(DesignedLeft, DesignedTop);
+    new OuterSizeFit(this);
+    // The main window's font, with the replacements it chose where MS Sans Serif is missing.
+    if (owner != nullptr)
+        setFont(owner->font());
     // Drawn in the colour of button faces, as a dialog face.
     setBackgroundRole(QPalette::Button);
     // Each label is as wide as its text.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());
-    connect(Button1, &QPushButton::clicked, this, Guarded([this](bool) { Button1Click(Button1); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
 }
 
 void TForm2::Button1Click(QObject*) {

@@ -90,7 +90,6 @@ TEST(InformationWindow, CaptionPlaceSizeFrameAndButton) {
     EXPECT_EQ(form.Button1->geometry(), QRect(200, 256, 145, 25));
     EXPECT_EQ(form.Button1->text(), "OK");
     EXPECT_FALSE(form.Button1->isDefault());
-    EXPECT_EQ(form.font().family(), "MS Sans Serif");
 }
 
 // One way of acting on the open window, and whether the window closes by it.
