@@ -130,6 +130,8 @@ void TForm1::N4Click(QObject*) {
     Form2 = window.get();
     Form2->exec();
     Form2 = nullptr;
+    // Active again, as before the opening; a window manager may have done so already.
+    activateWindow();
 }
 
 void TForm1::Publish(TValueId id, double value) {
