@@ -25,8 +25,11 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
     // The main window's font, with the replacements it chose where MS Sans Serif is missing.
     if (owner != nullptr)
         setFont(owner->font());
-    // Drawn in the colour of button faces, as a dialog face.
-    setBackgroundRole(QPalette::Button);
+    // The window's face is drawn in the colour of button faces. Changing the background role
+    // instead would turn its labels to the button text colour.
+    QPalette face = palette();
+    face.setBrush(QPalette::Window, face.button());
+    setPalette(face);
     // Each label is as wide as its text.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());

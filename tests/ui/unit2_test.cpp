@@ -65,8 +65,8 @@ TEST(InformationWindow, EveryLabelStandsAtItsPlaceWithItsCaptionAndColour) {
         EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
         EXPECT_EQ(label->height(), 13);
         EXPECT_GE(label->width(), label->sizeHint().width()) << "the text is cut off";
-        EXPECT_EQ(label->palette().color(QPalette::WindowText),
-                  row.colour.isValid() ? row.colour : textColour);
+        EXPECT_EQ(label->palette().color(label->foregroundRole()).name(),
+                  (row.colour.isValid() ? row.colour : textColour).name());
         if (row.caption != nullptr)
             EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
         else
@@ -90,6 +90,8 @@ TEST(InformationWindow, CaptionPlaceSizeFrameAndButton) {
     EXPECT_EQ(form.Button1->geometry(), QRect(200, 256, 145, 25));
     EXPECT_EQ(form.Button1->text(), "OK");
     EXPECT_FALSE(form.Button1->isDefault());
+    EXPECT_EQ(form.palette().color(form.backgroundRole()).name(),
+              QApplication::palette().color(QPalette::Button).name());
 }
 
 // One way of acting on the open window, and whether the window closes by it.
