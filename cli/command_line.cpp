@@ -56,9 +56,10 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
     const std::map<std::string, TOutputFormat> formats{{"table", TOutputFormat::Table},
                                                        {"tsv", TOutputFormat::Tsv},
                                                        {"json", TOutputFormat::Json}};
-    app.add_option("--format", commandLine.format, "table (the default), tsv or json")
+    std::string format = "table";
+    app.add_option("--format", format, "table (the default), tsv or json")
         ->type_name("FORMAT")
-        ->transform(CLI::CheckedTransformer(formats));
+        ->check(CLI::IsMember(formats));
     app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
         ->type_name("NAME=TEXT");
 
@@ -67,6 +68,7 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
     } catch (const CLI::ParseError& error) {
         return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
     }
+    commandLine.format = formats.at(format);
     if (!decimalMark.empty())
         commandLine.decimalMark = decimalMark[0];
     return commandLine;
