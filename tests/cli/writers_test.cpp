@@ -81,7 +81,7 @@ TEST_F(Writers, JsonOfTheWorkedExample) {
 
 TEST_F(Writers, JsonOfAFaultKeepsTheValuesBeforeItAndTheRawMessage) {
     const nlohmann::json json = JsonOf(NegativeModulusTexts());
-    EXPECT_EQ(json["values"].size(), 21u);
+    ASSERT_EQ(json["values"].size(), 21u);
     EXPECT_EQ(json["values"][20]["text"], "0");
     EXPECT_EQ(json["message"], nullptr);
     EXPECT_EQ(json["error"], (nlohmann::json{{"class", "EZeroDivide"},
@@ -240,8 +240,9 @@ TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
 
 TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
     DecimalMark = ',';
-    EXPECT_EQ(TsvOf(WorkedExampleTexts(','))[3], "21,3137735539815");
+    EXPECT_EQ(TsvOf(WorkedExampleTexts(',')).at(3), "21,3137735539815");
     const nlohmann::json json = JsonOf(WorkedExampleTexts(','));
+    ASSERT_EQ(json["values"].size(), 39u);
     EXPECT_EQ(json["values"][3]["text"], "21,3137735539815");
     EXPECT_EQ(json["inputs"]["alfa"], 1.92e-05);
     EXPECT_TRUE(Contains(Split(Written(TOutputFormat::Table, WorkedExampleTexts(',')), '\n'),
