@@ -1,6 +1,7 @@
 #include "calc/line_loads.h"
 #include "cli/calculation_record.h"
 #include "cli_examples.h"
+#include "tests/ui/decimal_mark_scope.h"
 #include "ui/number_text.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TCalculationRecord Calculated(const TInputTexts& texts) {
 }
 
 TEST(CalculationRecord, WorkedExampleStoresTheNineDoublesAndPublishesAll39) {
-    ScopedDecimalMark mark('.');
+    DecimalMarkScope mark('.');
     const TCalculationRecord record = Calculated(WorkedExampleTexts());
     EXPECT_TRUE(record.Complete());
     EXPECT_EQ(ResultTexts(record), WorkedExampleResults);
@@ -32,7 +33,7 @@ TEST(CalculationRecord, WorkedExampleStoresTheNineDoublesAndPublishesAll39) {
 }
 
 TEST(CalculationRecord, UnderTheCommaTheSameTextsWithCommasGiveTheSameDoubles) {
-    ScopedDecimalMark mark(',');
+    DecimalMarkScope mark(',');
     const TCalculationRecord record = Calculated(WorkedExampleTexts(','));
     ASSERT_TRUE(record.Complete());
     EXPECT_EQ(NumberToText(record.values[3].value), "21,3137735539815");
@@ -40,7 +41,7 @@ TEST(CalculationRecord, UnderTheCommaTheSameTextsWithCommasGiveTheSameDoubles) {
 }
 
 TEST(CalculationRecord, AFaultKeepsWhatWasPublishedBeforeIt) {
-    ScopedDecimalMark mark('.');
+    DecimalMarkScope mark('.');
     const TCalculationRecord record = Calculated(NegativeModulusTexts());
     EXPECT_EQ(ResultTexts(record), NegativeModulusResults());
     ASSERT_TRUE(record.error);
@@ -60,7 +61,7 @@ TEST(CalculationRecord, UntouchedInputsHoldZeroAndFailTheValidityRule) {
 }
 
 TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
-    ScopedDecimalMark mark('.');
+    DecimalMarkScope mark('.');
     const struct {
         std::size_t input; // the first failing one
         std::string text;
@@ -88,7 +89,7 @@ TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
 }
 
 TEST(CalculationRecord, AReusedRecordKeepsNothingOfTheCalculationBefore) {
-    ScopedDecimalMark mark('.');
+    DecimalMarkScope mark('.');
     TCalculationRecord record;
     for (const TInputTexts& texts : {NegativeModulusTexts(), TInputTexts{}}) {
         record.texts = texts;

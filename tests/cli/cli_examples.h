@@ -2,7 +2,6 @@
 #pragma once
 
 #include "cli/input_texts.h"
-#include "ui/decimal_mark.h"
 
 #include <algorithm>
 #include <string>
@@ -80,15 +79,3 @@ inline std::vector<std::string> NegativeModulusResults() {
         texts.push_back(text);
     return texts;
 }
-
-// Sets the decimal mark for one test and puts the previous one back.
-class ScopedDecimalMark {
-public:
-    explicit ScopedDecimalMark(char mark) : previous_(DecimalMark) { DecimalMark = mark; }
-    ~ScopedDecimalMark() { DecimalMark = previous_; }
-    ScopedDecimalMark(const ScopedDecimalMark&) = delete;
-    ScopedDecimalMark& operator=(const ScopedDecimalMark&) = delete;
-
-private:
-    char previous_;
-};

@@ -1,6 +1,7 @@
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli_examples.h"
+#include "tests/ui/decimal_mark_scope.h"
 #include "ui/number_text.h"
 #include "ui/result_map.h"
 
@@ -47,7 +48,7 @@ protected:
         return Split(line, '\t');
     }
 
-    ScopedDecimalMark mark_{'.'};
+    DecimalMarkScope mark_{'.'};
     TCalculationRecord record_;
 };
 
