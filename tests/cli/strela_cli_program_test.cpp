@@ -32,8 +32,9 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& input = "
     const std::string files = testing::TempDir() + "strela_cli_" +
                               testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(files + ".in", std::ios::binary) << input;
-    const std::string command = std::string("'") + STRELA_CLI + "' " + arguments + " <'" + files +
-                                ".in' >'" + files + ".out' 2>'" + files + ".err'";
+    // The C locale: the default decimal mark is "." whatever this machine's regional settings.
+    const std::string command = std::string("LC_ALL=C '") + STRELA_CLI + "' " + arguments + " <'" +
+                                files + ".in' >'" + files + ".out' 2>'" + files + ".err'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(files + ".out"),
             ReadFile(files + ".err")};
@@ -144,10 +145,11 @@ TEST(StrelaCliProgram, EachResultIsWrittenBeforeTheNextLineIsRead) {
     for (int descriptor : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]})
         posix_spawn_file_actions_addclose(&actions, descriptor);
     const char* arguments[] = {STRELA_CLI, "--format=tsv", nullptr};
+    const char* environment[] = {"LC_ALL=C", nullptr};
     pid_t child = 0;
-    ASSERT_EQ(
-        posix_spawn(&child, STRELA_CLI, &actions, nullptr, const_cast<char**>(arguments), environ),
-        0);
+    ASSERT_EQ(posix_spawn(&child, STRELA_CLI, &actions, nullptr, const_cast<char**>(arguments),
+                          const_cast<char**>(environment)),
+              0);
     posix_spawn_file_actions_destroy(&actions);
     close(toProgram[0]);
     close(fromProgram[1]);
