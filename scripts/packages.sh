@@ -1,3 +1,3 @@
 # The Debian 12 packages that building, running and testing need.
-build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev)
+build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
