@@ -22,8 +22,9 @@ INSTANTIATE_TEST_SUITE_P(
         FullStopCase{"Floating point overflow", "Floating point overflow."},
         FullStopCase{"'' is not a valid floating point value",
                      "'' is not a valid floating point value."},
-        FullStopCase{"", ""}, FullStopCase{"Done.", "Done."}, FullStopCase{"(x)", "(x)"},
-        FullStopCase{"a ", "a "}, FullStopCase{"a!", "a!"}, FullStopCase{"'a'", "'a'"},
+        FullStopCase{"", ""}, FullStopCase{".", "."}, FullStopCase{"Done.", "Done."},
+        FullStopCase{"(x)", "(x)"}, FullStopCase{"a ", "a "}, FullStopCase{"a!", "a!"},
+        FullStopCase{"'a'", "'a'"}, FullStopCase{"say \"x\"", "say \"x\""},
         FullStopCase{"a,", "a,"}, FullStopCase{"a-", "a-"}, FullStopCase{"a/", "a/."},
         FullStopCase{"a0", "a0."}, FullStopCase{"a:", "a:."}, FullStopCase{"a?", "a?."},
         // The last byte of a UTF-8 letter is above 0x7F: read unsigned, it takes the stop.
