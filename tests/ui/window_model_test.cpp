@@ -14,7 +14,7 @@
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/window_test_printing.h"
 #include "ui/Unit1.h"
-#include "ui/application.h"
+#include "ui/error_text.h"
 #include "ui/number_text.h"
 #include "ui/result_map.h"
 
