@@ -1,0 +1,116 @@
+#include "tests/ui/gui_test_support.h"
+
+#include "ui/application.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+// How often the open modal dialog is looked for.
+constexpr int PollIntervalMs = 10;
+
+// Watches QApplication::activeModalWidget(): each modal dialog that opens gets the next
+// announced check, or fails the running test if none was announced.
+class ModalDialogWatch {
+public:
+    ModalDialogWatch() {
+        timer_.setInterval(PollIntervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    void Expect(std::function<void(QWidget*)> check) { pending_.push_back(std::move(check)); }
+    int ChecksRun() const { return checksRun_; }
+
+    // Called when a test ends: fails it for every announced dialog that never opened.
+    void FinishTest() {
+        if (!pending_.empty())
+            ADD_FAILURE() << pending_.size() << " announced modal dialog(s) never opened";
+        pending_.clear();
+        checksRun_ = 0;
+    }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == handled_)
+            return;
+        handled_ = modal;
+        // The check runs from its own event, not from this timer's: a timer is not fired
+        // again while its handler runs, so a dialog that the check opens would go unseen.
+        QTimer::singleShot(0, modal, [this, modal] { Handle(modal); });
+    }
+
+    void Handle(QWidget* modal) {
+        QPointer<QWidget> dialog = modal;
+        if (pending_.empty()) {
+            ADD_FAILURE() << "unexpected modal dialog \"" << dialog->windowTitle().toStdString()
+                          << "\": " << ModalText(dialog).toStdString();
+        } else {
+            std::function<void(QWidget*)> check = std::move(pending_.front());
+            pending_.pop_front();
+            ++checksRun_;
+            check(dialog);
+        }
+        if (dialog != nullptr && dialog->isVisible())
+            CloseModal(dialog);
+    }
+
+    QTimer timer_;
+    std::deque<std::function<void(QWidget*)>> pending_;
+    QPointer<QWidget> handled_;
+    int checksRun_ = 0;
+};
+
+ModalDialogWatch* watch = nullptr;
+
+class FinishEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { watch->FinishTest(); }
+};
+
+} // namespace
+
+void WhenModalShown(std::function<void(QWidget*)> check) {
+    watch->Expect(std::move(check));
+}
+
+int ModalChecksRun() {
+    return watch->ChecksRun();
+}
+
+void CloseModal(QWidget* dialog) {
+    QPointer<QWidget> guard = dialog;
+    dialog->close();
+    if (guard != nullptr && guard->isVisible())
+        if (auto* refusing = qobject_cast<QDialog*>(guard.data()))
+            refusing->reject();
+}
+
+QString ModalText(QWidget* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        return box->text();
+    if (auto* label = dialog->findChild<QLabel*>())
+        return label->text();
+    return {};
+}
+
+int main(int argc, char** argv) {
+    if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    TApplication application(argc, argv);
+    ModalDialogWatch modalDialogWatch;
+    watch = &modalDialogWatch;
+    testing::UnitTest::GetInstance()->listeners().Append(new FinishEachTest);
+    return RUN_ALL_TESTS();
+}
