@@ -8,4 +8,5 @@ scripts/install-packages.sh "${build_packages[@]}" "${package_packages[@]}"
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSTRELA_BUILD_TESTS=OFF -DSTRELA_BUILD_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build build-deb
+rm -f build-deb/strela_*.deb
 (cd build-deb && cpack)
