@@ -14,9 +14,12 @@ public:
     // Derived once at start-up from the executable's file name; the caption of both dialogs.
     const QString& Title() const { return title_; }
 
-    // Shows the error's message in the error box and returns when the box is closed.
+    // Shows the error's message in the error box and returns when the box is closed. The
+    // other windows take no input meanwhile; focus and activation return afterwards.
     void ShowErrorBox(const Exception& error);
 
+    // The last guard: an Exception that an unguarded event handler lets escape is shown in
+    // the error box; any other error ends the program with its report.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
@@ -26,6 +29,10 @@ private:
 // The one application object of the program.
 TApplication* Application();
 
-// The title for an executable path: the file name, cut at its first ".", every character
-// after the first in lower case.
+// The title for an executable path: the file name after the last "/", cut at its first ".",
+// every character after the first in lower case.
 QString TitleFromExecutablePath(const QString& path);
+
+// The text of the error box for a message: a full stop is appended when the code of the last
+// byte, taken as unsigned, lies above that of ".". "?" and letters get one, ")" and "!" not.
+std::string ErrorBoxText(const std::string& message);

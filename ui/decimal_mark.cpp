@@ -1,6 +1,30 @@
-// First cut, to be replaced by the reading of the regional settings.
 #include "ui/decimal_mark.h"
+
+#include <langinfo.h>
+#include <locale.h>
 
 char DecimalMark = '.';
 
-void LoadDecimalMark() {}
+void LoadDecimalMark() {
+    LoadDecimalMark(UserDecimalSymbol());
+}
+
+void LoadDecimalMark(const std::optional<std::string>& symbol) {
+    DecimalMark = DecimalMarkFromSymbol(symbol);
+}
+
+char DecimalMarkFromSymbol(const std::optional<std::string>& symbol) {
+    if (symbol && symbol->size() == 1)
+        return symbol->front();
+    return '.';
+}
+
+std::optional<std::string> UserDecimalSymbol() {
+    // The empty name makes the C library look up LC_ALL, LC_NUMERIC and LANG itself.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
+    if (numeric == locale_t{})
+        return std::nullopt;
+    std::string symbol = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    return symbol;
+}

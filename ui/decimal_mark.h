@@ -1,9 +1,25 @@
 // The decimal separator of every number text, from the user's regional settings.
 #pragma once
 
+#include <optional>
+#include <string>
+
 // One 8-bit character for the whole process; "." until LoadDecimalMark has run.
 extern char DecimalMark;
 
 // Sets DecimalMark from the regional settings: the first character of the decimal symbol
 // when that is a single 8-bit character, "." otherwise.
 void LoadDecimalMark();
+
+// The same from a given decimal symbol; nothing stands for settings that give none.
+void LoadDecimalMark(const std::optional<std::string>& symbol);
+
+// The mark that a decimal symbol gives: its one byte, or "." when there is none, when it is
+// empty or when it is longer (a multibyte character included).
+char DecimalMarkFromSymbol(const std::optional<std::string>& symbol);
+
+// The decimal symbol of the user's regional settings: the numeric category of the locale
+// that the environment names, LC_ALL first, then LC_NUMERIC, then LANG, resolved by the C
+// library as setlocale would, but without changing the process's locale. Nothing when the
+// named locale is not installed.
+std::optional<std::string> UserDecimalSymbol();

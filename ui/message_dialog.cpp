@@ -1,12 +1,9 @@
-// First cut, to be replaced by the message form.
 #include "ui/message_dialog.h"
 
-#include "ui/application.h"
-
-#include <QMessageBox>
+#include "ui/message_form.h"
+#include "ui/modal_display.h"
 
 void ShowMessageDialog(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, Application()->Title(), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.exec();
+    TMessageForm form(QString::fromStdString(text));
+    ShowModal(form);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/extended.h"
+#include "ui/powers_of_ten.h"
 
 #include <string>
 
@@ -14,7 +15,3 @@ Extended TextToNumber(const std::string& text);
 // The display text of a value: at most 15 significant digits, "0" for both zeros, "INF",
 // "-INF" and "NAN". Never fails.
 std::string NumberToText(Extended value);
-
-// x * 10^p by the three fixed tables of powers of ten, each product or quotient rounded to
-// extended before the next factor.
-long double ScaleByPowerOf10(long double x, int p);

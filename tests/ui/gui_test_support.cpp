@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -103,8 +104,16 @@ QString ModalText(QWidget* dialog) {
     return {};
 }
 
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 int main(int argc, char** argv) {
-    if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr)
+    // An offscreen platform with options (such as its screens) is kept as it is.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool offscreen =
+        platform != nullptr && std::string_view(platform).starts_with("offscreen");
+    if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr && !offscreen)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);

@@ -1,7 +1,8 @@
 // Support for the tests that drive the real windows and dialogs headless.
 //
 // Link a test executable with strela_gui_test_support (strela_add_gui_test does) and it gets
-// its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set, Qt's test mode
+// its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set (a
+// QT_QPA_PLATFORM of offscreen with options, such as a configfile, is kept), Qt's test mode
 // for standard paths (no user settings are read or written), and the program's own
 // TApplication built from the test's argv. Every modal dialog that opens while a test runs
 // must have been announced with WhenModalShown; any other one fails the test and is closed.
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 // Runs check on the next modal dialog to open, from the event loop of that dialog, and
 // closes the dialog afterwards unless check has closed it. Calls queue up: the first call
@@ -26,3 +28,6 @@ void CloseModal(QWidget* dialog);
 // The visible text of a modal dialog: its label's text for a QMessageBox, otherwise the text
 // of its first QLabel child. For the failure messages of the tests.
 QString ModalText(QWidget* dialog);
+
+// Lets the test's failure messages show a QString as its text.
+void PrintTo(const QString& text, std::ostream* out);

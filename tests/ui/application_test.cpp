@@ -1,0 +1,202 @@
+#include "platform/errors.h"
+#include "platform/fpu.h"
+#include "tests/ui/gui_test_support.h"
+#include "ui/application.h"
+#include "ui/error_guard.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cfenv>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(ApplicationTitle, TheFileNameCutAtItsFirstDotWithTheRestInLowerCase) {
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"SPAN.EXE", "Span"},           {"span.v2.exe", "span"},
+        {"Span Calc.EXE", "Span calc"}, {"/opt/Line.Tools/bin/STRELA", "Strela"},
+        {"./strela", "strela"},         {"ЛИНИЯ.bin", "Линия"},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(TitleFromExecutablePath(example.path), example.title) << example.path;
+}
+
+TEST(ApplicationTitle, ComesFromTheRunningExecutable) {
+    EXPECT_EQ(Application()->Title(), "dialogs_tests");
+
+    QProcess probe;
+    probe.start(STRELA_TITLE_PROBE, {});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.readAllStandardOutput(), "strela");
+}
+
+TEST(ErrorBoxText, AFullStopFollowsALastByteAboveTheFullStop) {
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {".", "."},
+        {"value)", "value)"},
+        {"why?", "why?."},
+        {"Floating point overflow", "Floating point overflow."},
+        {"code 7", "code 7."},
+        {"reason:", "reason:."},
+        {"trailing ", "trailing "},
+        {"'abc'", "'abc'"},
+        {"say \"x\"", "say \"x\""},
+        {"stop!", "stop!"},
+        {"list,", "list,"},
+        {"rest-", "rest-"},
+        {"Ошибка", "Ошибка."},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(ErrorBoxText(example.message), example.shown) << '"' << example.message << '"';
+}
+
+// Checks that the dialog is the error box showing text.
+void ExpectErrorBox(QWidget* dialog, const QString& text) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowTitle(), Application()->Title());
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->buttons().size(), 1);
+}
+
+TEST(ErrorBox, ShowsTheMessageAndIsClosedByItsButton) {
+    bool closed = false;
+    WhenModalShown([&](QWidget* dialog) {
+        ExpectErrorBox(dialog, "'<b>1,5</b>' is not a valid floating point value.");
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    Application()->ShowErrorBox(EConvertError("'<b>1,5</b>' is not a valid floating point value"));
+    EXPECT_TRUE(closed);
+}
+
+TEST(ErrorBox, ReleasesTheMouseGrabFirst) {
+    QWidget window;
+    window.show();
+    window.grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), &window);
+    WhenModalShown([](QWidget*) { EXPECT_EQ(QWidget::mouseGrabber(), nullptr); });
+    Application()->ShowErrorBox(EOverflow());
+}
+
+TEST(ErrorBox, AFloatingPointErrorFindsTheUnitInItsStartUpState) {
+    // Leave a flag and a changed rounding behind, as an aborted calculation may.
+    std::fesetround(FE_TOWARDZERO);
+    volatile long double zero = 0;
+    volatile long double quotient = 1 / zero;
+    (void)quotient;
+    ASSERT_NE(ReadFloatingPointUnit().controlWord, StartupControlWord);
+
+    FloatingPointUnitState seen{};
+    WhenModalShown([&](QWidget*) { seen = ReadFloatingPointUnit(); });
+    Application()->ShowErrorBox(EZeroDivide());
+    std::fesetround(FE_TONEAREST);
+
+    EXPECT_EQ(seen.controlWord, StartupControlWord);
+    EXPECT_EQ(seen.statusWord & 0x3F, 0) << "exception flags left set";
+}
+
+struct GuardedError {
+    const char* name;
+    std::function<void()> raise;
+    QString shown;
+};
+
+void PrintTo(const GuardedError& error, std::ostream* out) {
+    *out << error.name;
+}
+
+class ErrorGuard : public testing::TestWithParam<GuardedError> {};
+
+TEST_P(ErrorGuard, ShowsAnErrorOfAClickOnceAndTheHandlerEndsThere) {
+    QPushButton button("Выполнить");
+    button.show();
+    int reached = 0;
+    QObject::connect(&button, &QPushButton::clicked, Guarded([&] {
+        ++reached;
+        GetParam().raise();
+        ++reached;
+    }));
+    WhenModalShown([&](QWidget* dialog) { ExpectErrorBox(dialog, GetParam().shown); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(ModalChecksRun(), 1);
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_P(ErrorGuard, TheEventLoopGoesOnAfterTheBox) {
+    bool later = false;
+    QEventLoop loop;
+    WhenModalShown([&](QWidget* dialog) { ExpectErrorBox(dialog, GetParam().shown); });
+    QTimer::singleShot(0, Guarded([&] { GetParam().raise(); }));
+    QTimer::singleShot(0, [&] {
+        later = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(later);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorGuard,
+    testing::Values(
+        GuardedError{"EConvertError",
+                     [] { throw EConvertError("'abc' is not a valid floating point value"); },
+                     "'abc' is not a valid floating point value."},
+        GuardedError{"EZeroDivide", [] { throw EZeroDivide(); },
+                     "Floating point division by zero."}),
+    [](const testing::TestParamInfo<GuardedError>& info) { return info.param.name; });
+
+TEST(ErrorGuard, PassesTheSignalsArgumentsToAHandlerThatTakesThem) {
+    QPushButton button;
+    button.setCheckable(true);
+    bool checked = false;
+    QObject::connect(&button, &QPushButton::toggled, Guarded([&](bool on) { checked = on; }));
+    button.toggle();
+    EXPECT_TRUE(checked);
+}
+
+class ThrowingWidget : public QWidget {
+protected:
+    void keyPressEvent(QKeyEvent*) override { throw EOverflow(); }
+};
+
+TEST(ErrorGuard, TheApplicationShowsWhatAnUnguardedEventHandlerLetsEscape) {
+    ThrowingWidget widget;
+    widget.show();
+    WhenModalShown([](QWidget* dialog) { ExpectErrorBox(dialog, "Floating point overflow."); });
+    QTest::keyClick(&widget, Qt::Key_A);
+    EXPECT_EQ(ModalChecksRun(), 1);
+}
+
+void ClickAButtonWhoseHandlerThrows(std::function<void()> raise) {
+    QPushButton button;
+    button.show();
+    QObject::connect(&button, &QPushButton::clicked, Guarded(raise));
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+TEST(ErrorGuardDeathTest, AnErrorThatIsNoExceptionEndsTheProgramWithItsReport) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(ClickAButtonWhoseHandlerThrows([] { throw std::runtime_error("lost table"); }),
+                 "runtime_error.*\n.*lost table");
+    EXPECT_DEATH(ClickAButtonWhoseHandlerThrows([] { throw 42; }), "throwing an instance of 'int'");
+}
+
+} // namespace

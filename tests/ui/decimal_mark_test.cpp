@@ -1,0 +1,103 @@
+#include "decimal_mark_scope.h"
+#include "ui/decimal_mark.h"
+#include "ui/number_text.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct SymbolCase {
+    std::optional<std::string> symbol;
+    char mark;
+};
+
+class DecimalMarkFromSymbolTest : public testing::TestWithParam<SymbolCase> {};
+
+TEST_P(DecimalMarkFromSymbolTest, TakesASingleByteAndElseThePoint) {
+    EXPECT_EQ(DecimalMarkFromSymbol(GetParam().symbol), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Symbols, DecimalMarkFromSymbolTest,
+    testing::Values(SymbolCase{",", ','}, SymbolCase{".", '.'}, SymbolCase{"'", '\''},
+                    SymbolCase{std::nullopt, '.'}, SymbolCase{"", '.'}, SymbolCase{",.", '.'},
+                    // U+066B, the Arabic decimal separator, is two bytes in UTF-8.
+                    SymbolCase{"\xD9\xAB", '.'}));
+
+TEST(LoadDecimalMark, BothConversionsFollowTheLoadedMark) {
+    DecimalMarkScope restore('.');
+    LoadDecimalMark(",");
+    EXPECT_EQ(RoundToDouble(TextToNumber("2,25")), 2.25);
+    EXPECT_EQ(NumberToText(2.25), "2,25");
+    LoadDecimalMark(std::nullopt);
+    EXPECT_EQ(RoundToDouble(TextToNumber("2.25")), 2.25);
+    EXPECT_EQ(NumberToText(2.25), "2.25");
+}
+
+// Sets the locale variables for one test and restores them afterwards.
+class LocaleEnvironment : public testing::Test {
+protected:
+    LocaleEnvironment() {
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            const char* value = std::getenv(name);
+            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
+            unsetenv(name);
+        }
+    }
+    ~LocaleEnvironment() override {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+    static void Set(const char* name, const char* value) { setenv(name, value, 1); }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// Only the C locales are installed here; a name of no installed locale gives no symbol,
+// which shows which variable was taken.
+constexpr const char* Missing = "xx_NOWHERE.UTF-8";
+
+TEST_F(LocaleEnvironment, WithoutVariablesTheCLocaleGivesThePoint) {
+    EXPECT_EQ(UserDecimalSymbol(), ".");
+}
+
+TEST_F(LocaleEnvironment, LcAllComesBeforeLcNumeric) {
+    Set("LC_ALL", Missing);
+    Set("LC_NUMERIC", "C");
+    EXPECT_EQ(UserDecimalSymbol(), std::nullopt);
+    Set("LC_ALL", "C");
+    Set("LC_NUMERIC", Missing);
+    EXPECT_EQ(UserDecimalSymbol(), ".");
+}
+
+TEST_F(LocaleEnvironment, LcNumericComesBeforeLangAndEmptyCountsAsUnset) {
+    Set("LC_ALL", "");
+    Set("LC_NUMERIC", Missing);
+    Set("LANG", "C");
+    EXPECT_EQ(UserDecimalSymbol(), std::nullopt);
+    Set("LC_NUMERIC", "");
+    EXPECT_EQ(UserDecimalSymbol(), ".");
+    Set("LANG", Missing);
+    EXPECT_EQ(UserDecimalSymbol(), std::nullopt);
+}
+
+TEST_F(LocaleEnvironment, LoadingLeavesTheProcessLocaleAlone) {
+    DecimalMarkScope restore(',');
+    Set("LC_ALL", Missing);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    LoadDecimalMark();
+    EXPECT_EQ(DecimalMark, '.');
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
+}
+
+} // namespace

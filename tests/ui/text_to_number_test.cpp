@@ -1,0 +1,149 @@
+#include "decimal_mark_scope.h"
+#include "platform/errors.h"
+#include "ui/number_text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string NotANumberMessage(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
+
+// The double that the caller stores, compared by its bits so that -0 differs from 0.
+std::uint64_t StoredBits(const std::string& text) {
+    return std::bit_cast<std::uint64_t>(RoundToDouble(TextToNumber(text)));
+}
+
+struct AcceptedText {
+    std::string text;
+    double stored;
+};
+
+class AcceptedTextTest : public testing::TestWithParam<AcceptedText> {
+protected:
+    DecimalMarkScope comma{','};
+};
+
+TEST_P(AcceptedTextTest, StoresItsDouble) {
+    EXPECT_EQ(StoredBits(GetParam().text), std::bit_cast<std::uint64_t>(GetParam().stored))
+        << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnderTheComma, AcceptedTextTest,
+    testing::Values(AcceptedText{"12,34", 12.34}, AcceptedText{"1,234e1", 12.34},
+                    AcceptedText{"1234e-2", 12.34}, AcceptedText{"0,0234", 0.0234},
+                    AcceptedText{"2,34e-2", 0.0234}, AcceptedText{" 12 ", 12},
+                    AcceptedText{"   -12,5e-1   ", -1.25}, AcceptedText{"+1,5E+3", 1500},
+                    AcceptedText{"1,", 1}, AcceptedText{",5", 0.5}, AcceptedText{",", 0},
+                    AcceptedText{"-0", -0.0}, AcceptedText{"-,", -0.0}, AcceptedText{"+0", 0},
+                    AcceptedText{"1e", 1}, AcceptedText{"1e+", 1}, AcceptedText{"1e-", 1},
+                    AcceptedText{"1,e", 1}, AcceptedText{"1e0000000000001", 10},
+                    AcceptedText{",e5", 0}, AcceptedText{"1e-400", 0}, AcceptedText{"1e-4999", 0},
+                    // 19 digits are exact in the accumulator; the extended quotient then rounds
+                    // once more into the double nearest the text.
+                    AcceptedText{"74203219462702,88282", 74203219462702.88282},
+                    // The twentieth digit rounds the accumulator, and the quotient lies halfway
+                    // between two doubles: ties to even goes to the neighbour below.
+                    AcceptedText{"74203219462702,882820",
+                                 std::nextafter(74203219462702.88282, 0.0)}));
+
+TEST(TextToNumber, KeepsTheExtendedValueForTheCaller) {
+    DecimalMarkScope comma(',');
+    EXPECT_EQ(TextToNumber("9223372036854775807").Value(), 9223372036854775807.0L);
+    EXPECT_GT(TextToNumber("1e-400").Value(), 0.0L);
+}
+
+TEST(TextToNumber, BeyondTheDoubleRangeConvertsAndTheStoreOverflows) {
+    DecimalMarkScope comma(',');
+    for (const char* text : {"1e309", "1e1000", "1e4932"}) {
+        Extended value;
+        ASSERT_NO_THROW(value = TextToNumber(text)) << text;
+        EXPECT_THROW(RoundToDouble(value), EOverflow) << text;
+    }
+}
+
+class NotANumberTest : public testing::TestWithParam<std::string> {
+protected:
+    DecimalMarkScope comma{','};
+};
+
+TEST_P(NotANumberTest, RaisesTheConversionErrorWithTheWholeText) {
+    try {
+        (void)TextToNumber(GetParam());
+        FAIL() << "converted: \"" << GetParam() << '"';
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), NotANumberMessage(GetParam()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderTheComma, NotANumberTest,
+                         testing::Values(
+                             // No mantissa.
+                             "", "   ", "+", "-", "- 1", "e5", "-e5", "+-1",
+                             // Characters left over.
+                             "1.5", "1,5.", "1,2,3", "1 2", "1 e5", "1e+-5", "1e5 x", "1 000",
+                             "1'000", std::string("1\0", 2), "12\n",
+                             // Only the space character is skipped.
+                             "\t12", "12\t",
+                             "\xC2\xA0"
+                             "12",
+                             // The Cyrillic е and Е are no exponent letters.
+                             "1,234\xD0\xB5"
+                             "1",
+                             "1,234\xD0\x95"
+                             "1",
+                             // An exponent digit left after the value reached 500.
+                             "1e5000", "1e10000", "1e-5000",
+                             // Beyond the extended range.
+                             "2e4932", "-2e4932"));
+
+// Long texts, built here to keep the test names short.
+TEST(TextToNumber, LongTexts) {
+    DecimalMarkScope comma(',');
+    EXPECT_EQ(RoundToDouble(TextToNumber("0," + std::string(6000, '0') + "1")), 0.0);
+    // The accumulator goes beyond the extended range, and no scaling brings it back.
+    for (const std::string& text :
+         {std::string(5000, '9'), std::string(5000, '9') + "," + std::string(6000, '0'),
+          std::string(5000, '9') + "e-4999",
+          // Carried whole into the message, however long.
+          std::string(300, ' ') + "abc" + std::string(300, ' ')}) {
+        try {
+            (void)TextToNumber(text);
+            ADD_FAILURE() << "converted a text of " << text.size() << " characters";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message(), NotANumberMessage(text));
+        }
+    }
+}
+
+TEST(TextToNumber, MessagesOfTheEmptyTextTheLoneMinusAndTheWrongMark) {
+    DecimalMarkScope comma(',');
+    const auto messageOf = [](const std::string& text) {
+        try {
+            (void)TextToNumber(text);
+        } catch (const EConvertError& error) {
+            return error.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf(""), "'' is not a valid floating point value");
+    EXPECT_EQ(messageOf("-"), "'-' is not a valid floating point value");
+    EXPECT_EQ(messageOf("1.5"), "'1.5' is not a valid floating point value");
+}
+
+TEST(TextToNumber, ReadsTheMarkAtEveryCall) {
+    DecimalMarkScope point('.');
+    EXPECT_EQ(RoundToDouble(TextToNumber("1.5")), 1.5);
+    EXPECT_THROW(TextToNumber("1,5"), EConvertError);
+    DecimalMark = ',';
+    EXPECT_EQ(RoundToDouble(TextToNumber("1,5")), 1.5);
+    EXPECT_THROW(TextToNumber("1.5"), EConvertError);
+}
+
+} // namespace

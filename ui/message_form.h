@@ -1,0 +1,17 @@
+// The window of the message dialog: the text in the label Message, the button OK below it.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TMessageForm : public QDialog {
+public:
+    // Lays the text out in the system's message font, in lines no wider than half the
+    // primary screen; the dialog is just large enough for it and the button.
+    explicit TMessageForm(const QString& text);
+
+    QLabel* Message;
+    QPushButton* OK;
+};

@@ -1,0 +1,11 @@
+// How both dialogs of the program are shown.
+#pragma once
+
+class QDialog;
+
+// Shows the dialog modally, centred on the screen of the active window (the primary screen
+// when there is none), and returns when it has closed. Meanwhile every other visible and
+// enabled top-level window is disabled and the pointer is the arrow; afterwards exactly
+// those windows are enabled again, and activation and the keyboard focus go back to where
+// they were.
+void ShowModal(QDialog& dialog);
