@@ -1,5 +1,5 @@
 # The Debian 12 packages that building, running and testing need.
-build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev
+build_packages=(g++ cmake ninja-build qt6-base-dev libcli11-dev nlohmann-json3-dev fonts-liberation
                 help2man librsvg2-bin)
 # What CPack needs to build the .deb and find its dependencies.
 package_packages=(dpkg-dev file)

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/fpu.h"
+#include "ui/error_text.h"
 #include "ui/modal_display.h"
 
 #include <QMessageBox>
@@ -54,10 +55,4 @@ TApplication* Application() {
 QString TitleFromExecutablePath(const QString& path) {
     const QString name = path.mid(path.lastIndexOf('/') + 1).section('.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
-}
-
-std::string ErrorBoxText(const std::string& message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + '.';
-    return message;
 }

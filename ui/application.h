@@ -32,7 +32,3 @@ TApplication* Application();
 // The title for an executable path: the file name after the last "/", cut at its first ".",
 // every character after the first in lower case.
 QString TitleFromExecutablePath(const QString& path);
-
-// The text of the error box for a message: a full stop is appended when the code of the last
-// byte, taken as unsigned, lies above that of ".". "?" and letters get one, ")" and "!" not.
-std::string ErrorBoxText(const std::string& message);

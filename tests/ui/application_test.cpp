@@ -38,30 +38,6 @@ TEST(ApplicationTitle, ComesFromTheRunningExecutable) {
     EXPECT_EQ(probe.readAllStandardOutput(), "strela");
 }
 
-TEST(ErrorBoxText, AFullStopFollowsALastByteAboveTheFullStop) {
-    const struct {
-        std::string message;
-        std::string shown;
-    } cases[] = {
-        {"", ""},
-        {".", "."},
-        {"value)", "value)"},
-        {"why?", "why?."},
-        {"Floating point overflow", "Floating point overflow."},
-        {"code 7", "code 7."},
-        {"reason:", "reason:."},
-        {"trailing ", "trailing "},
-        {"'abc'", "'abc'"},
-        {"say \"x\"", "say \"x\""},
-        {"stop!", "stop!"},
-        {"list,", "list,"},
-        {"rest-", "rest-"},
-        {"Ошибка", "Ошибка."},
-    };
-    for (const auto& example : cases)
-        EXPECT_EQ(ErrorBoxText(example.message), example.shown) << '"' << example.message << '"';
-}
-
 // Checks that the dialog is the error box showing text.
 void ExpectErrorBox(QWidget* dialog, const QString& text) {
     auto* box = qobject_cast<QMessageBox*>(dialog);

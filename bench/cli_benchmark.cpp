@@ -1,0 +1,99 @@
+// Calculations per second through strela-cli's batch (line reader, calculation, writer),
+// beside RunCalculation alone on the same inputs: the command line should cost nearly
+// nothing next to the tension scans.
+#include "calc/line_calculation.h"
+#include "cli/command_line.h"
+#include "cli/record_writer.h"
+#include "cli/strela_cli.h"
+
+#include <benchmark/benchmark.h>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every tension scan runs to 100001.
+const TLineInputs EveryScanToTheEnd{1, 1, 0, 0, 1, 1, 200000, 1, 1};
+const std::string EveryScanToTheEndLine = "1\t1\t0\t0\t1\t1\t200000\t1\t1\n";
+
+// Every scan stops at 1 or 2: what is left is the cost of the command line itself.
+const std::string AllOnesLine = "1\t1\t0\t0\t1\t1\t1\t1\t1\n";
+
+// A sweep of the span length of the worked example from 100 to 400 metres.
+std::vector<TLineInputs> SpanSweep() {
+    std::vector<TLineInputs> sweep;
+    for (int L = 100; L <= 400; L += 20)
+        sweep.push_back({0.00012, static_cast<double>(L), 500, 0.01, 0.0152, 4.9, 120000000,
+                         82500000000, 0.0000192});
+    return sweep;
+}
+
+std::string SpanSweepLines() {
+    std::string lines;
+    for (int L = 100; L <= 400; L += 20)
+        lines += "0.00012\t" + std::to_string(L) + "\t500\t0.01\t0.0152\t4.9\t120000000\t" +
+                 "82500000000\t0.0000192\n";
+    return lines;
+}
+
+class DiscardingBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+class DiscardingSink : public TCalculationSink {
+public:
+    void Publish(TValueId, double value) override { benchmark::DoNotOptimize(value); }
+    void ShowValidityMessage(const std::string&) override {}
+};
+
+void Batch(benchmark::State& state, const std::string& lines, TOutputFormat format) {
+    DiscardingBuffer buffer;
+    std::ostream output(&buffer);
+    std::ostringstream errors;
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
+    const auto lineCount = std::count(lines.begin(), lines.end(), '\n');
+    for (auto _ : state) {
+        std::istringstream input(lines);
+        if (CalculateBatch(input, *writer, output, errors) != ExitAllComplete)
+            state.SkipWithError("a calculation did not complete");
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount);
+}
+
+void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>& batch) {
+    DiscardingSink sink;
+    for (auto _ : state)
+        for (const TLineInputs& inputs : batch)
+            RunCalculation(inputs, sink);
+    state.SetItemsProcessed(state.iterations() * batch.size());
+}
+
+BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_table, EveryScanToTheEndLine, TOutputFormat::Table)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_tsv, EveryScanToTheEndLine, TOutputFormat::Tsv)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_json, EveryScanToTheEndLine, TOutputFormat::Json)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(RunCalculationAlone, SpanSweep, SpanSweep())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, SpanSweep_table, SpanSweepLines(), TOutputFormat::Table)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, SpanSweep_tsv, SpanSweepLines(), TOutputFormat::Tsv)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, SpanSweep_json, SpanSweepLines(), TOutputFormat::Json)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(Batch, AllOnes_table, AllOnesLine, TOutputFormat::Table)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, AllOnes_tsv, AllOnesLine, TOutputFormat::Tsv)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, AllOnes_json, AllOnesLine, TOutputFormat::Json)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

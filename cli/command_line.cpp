@@ -1,0 +1,75 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+
+namespace {
+
+constexpr char Description[] =
+    "Mechanical design of one span of an overhead power-line conductor: the seven loads and "
+    "the four design cases, computed as the strela window computes them.";
+
+constexpr char Footer[] = R"(With NAME=TEXT arguments (NAME one of A, L, P, dL, D, Q1, sigma, E,
+alfa), one calculation; an input that is not named holds 0. Without them, each
+non-empty line of standard input is one calculation: the nine texts A, L, P,
+dL, D, Q1, sigma, E, alfa in this order, separated by single tabs, each exactly
+as it would be typed into its field. Each result is written before the next
+line is read.
+
+Formats:
+  table  a report with the captions of the main window
+  tsv    one line per calculation: the texts of Edit10 to Edit48 separated by
+         tabs; when a calculation ends early, the fields it did not reach are
+         empty and a 40th field holds the validity message or the error
+  json   JSON Lines, one object per calculation:
+         {"line", "inputs", "values", "message", "error"}; the output is valid
+         UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
+         U+FFFD
+
+Exit status: 0 when every calculation published all 39 values, 1 when any
+ended with the validity message or an error, 2 on a usage error.)";
+
+// One character that cannot be taken for a part of a number or for a separator.
+std::string CheckDecimalMark(const std::string& mark) {
+    const bool usable = mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' &&
+                        std::string_view("0123456789+-eE").find(mark[0]) == std::string::npos;
+    return usable ? ""
+                  : "the decimal mark must be one character other than a digit, a sign, "
+                    "E, e, a space or a control character";
+}
+
+} // namespace
+
+std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* argv,
+                                                 std::ostream& output, std::ostream& errors) {
+    TCommandLine commandLine;
+    std::string decimalMark;
+
+    CLI::App app(Description, "strela-cli");
+    app.footer(Footer);
+    app.set_version_flag("--version", "strela-cli " STRELA_VERSION);
+    app.add_option("--decimal-mark", decimalMark,
+                   "The decimal mark for reading and showing numbers (default: the one of the "
+                   "regional settings)")
+        ->type_name("C")
+        ->check(CheckDecimalMark);
+    const std::map<std::string, TOutputFormat> formats{{"table", TOutputFormat::Table},
+                                                       {"tsv", TOutputFormat::Tsv},
+                                                       {"json", TOutputFormat::Json}};
+    std::string format = "table";
+    app.add_option("--format", format, "table (the default), tsv or json")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember(formats));
+    app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
+        ->type_name("NAME=TEXT");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
+    }
+    commandLine.format = formats.at(format);
+    if (!decimalMark.empty())
+        commandLine.decimalMark = decimalMark[0];
+    return commandLine;
+}

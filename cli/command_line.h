@@ -1,0 +1,25 @@
+// The options and arguments of strela-cli.
+#pragma once
+
+#include "cli/record_writer.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+inline constexpr int ExitAllComplete = 0; // every calculation published all its values
+inline constexpr int ExitIncomplete = 1;  // the validity message or an error ended one
+inline constexpr int ExitUsageError = 2;
+
+struct TCommandLine {
+    TOutputFormat format = TOutputFormat::Table;
+    std::optional<char> decimalMark; // empty: the one of the regional settings
+    std::vector<std::string> namedInputs;
+};
+
+// The parsed command line, or, after --help, --version or a usage error, the exit status;
+// help and version go to output, what was wrong to errors.
+std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* argv,
+                                                 std::ostream& output, std::ostream& errors);

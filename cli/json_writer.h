@@ -1,0 +1,25 @@
+// JSON Lines: one object per calculation, on one line, in valid UTF-8.
+//
+// {"line": 1, "inputs": {"A": 0.00012, ...}, "values": [{"field": "Edit10", "case": 1,
+// "name": "FirstTemperature", "text": "-40", "value": -40}, ...], "message": null,
+// "error": null}
+#pragma once
+
+#include "cli/record_writer.h"
+
+class TJsonWriter : public TRecordWriter {
+public:
+    explicit TJsonWriter(std::ostream& output) : output_(output) {}
+    void Write(const TCalculationRecord& record) override;
+
+private:
+    std::ostream& output_;
+    std::string line_;
+};
+
+// A JSON string of the text; byte sequences that are not UTF-8 become U+FFFD each.
+std::string JsonString(const std::string& text);
+
+// The shortest JSON number that reads back to exactly this double; whole numbers below
+// 10^15 without a fraction ("-40", "-0"), others as 1.92e-05 or 1e+20.
+std::string JsonNumber(double value);

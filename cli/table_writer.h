@@ -1,0 +1,29 @@
+// A report for a person that mirrors the main window: the input column, the seven loads and
+// the four design blocks with the window's own captions, each equation in the window's form
+// H2^3+(K)*H2^2-B=0. Only the rows that the calculation reached are written; the message
+// that ended it, if any, closes the report.
+#pragma once
+
+#include "cli/record_writer.h"
+
+#include <array>
+#include <optional>
+
+class TTableWriter : public TRecordWriter {
+public:
+    explicit TTableWriter(std::ostream& output) : output_(output) {}
+    void Write(const TCalculationRecord& record) override;
+
+private:
+    void WriteInputs(const TCalculationRecord& record);
+    void WriteLoads();
+    void WriteCase(int caseNumber);
+    void Row(std::string_view caption, std::string_view text);
+    bool Shown(int caseNumber, TResultField field) const;
+    std::string Text(int caseNumber, TResultField field) const;
+
+    std::ostream& output_;
+    bool first_ = true;
+    // The text of each result field of this record, by field number; empty if not reached.
+    std::array<std::optional<std::string>, 49> fields_;
+};

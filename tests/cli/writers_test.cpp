@@ -1,0 +1,253 @@
+#include "cli/json_writer.h"
+#include "cli/record_writer.h"
+#include "cli_examples.h"
+#include "tests/ui/decimal_mark_scope.h"
+#include "ui/number_text.h"
+#include "ui/result_map.h"
+
+#include <cfloat>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);)
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.push_back("");
+    return parts;
+}
+
+class Writers : public testing::Test {
+protected:
+    // The output of one calculation of the texts.
+    std::string Written(TOutputFormat format, const TInputTexts& texts) {
+        record_.texts = texts;
+        Calculate(record_);
+        std::ostringstream output;
+        MakeRecordWriter(format, output)->Write(record_);
+        return output.str();
+    }
+
+    nlohmann::json JsonOf(const TInputTexts& texts) {
+        const std::string line = Written(TOutputFormat::Json, texts);
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per calculation";
+        return nlohmann::json::parse(line);
+    }
+
+    // The fields of the tsv line, its line break removed.
+    std::vector<std::string> TsvOf(const TInputTexts& texts) {
+        std::string line = Written(TOutputFormat::Tsv, texts);
+        EXPECT_EQ(line.back(), '\n');
+        line.pop_back();
+        return Split(line, '\t');
+    }
+
+    DecimalMarkScope mark_{'.'};
+    TCalculationRecord record_;
+};
+
+TEST_F(Writers, JsonOfTheWorkedExample) {
+    const std::string line = Written(TOutputFormat::Json, WorkedExampleTexts());
+    EXPECT_TRUE(line.starts_with(
+        R"({"line": 1, "inputs": {"A": 0.00012, "L": 200, "P": 500, "dL": 0.01, "D": 0.0152, )"
+        R"("Q1": 4.9, "sigma": 120000000, "E": 82500000000, "alfa": 1.92e-05}, "values": [)"
+        R"({"field": "Edit10", "case": 1, "name": "FirstTemperature", "text": "-40", )"
+        R"("value": -40}, )"))
+        << line;
+    EXPECT_TRUE(line.ends_with(R"(], "message": null, "error": null})"
+                               "\n"));
+
+    const nlohmann::json json = nlohmann::json::parse(line);
+    ASSERT_EQ(json["values"].size(), 39u);
+    for (std::size_t i = 0; i < 39; ++i) {
+        const nlohmann::json& value = json["values"][i];
+        const TValueId id = record_.values[i].id;
+        EXPECT_EQ(value["field"], "Edit" + std::to_string(10 + i));
+        EXPECT_EQ(value["case"],
+                  id.caseNumber == 0 ? nlohmann::json() : nlohmann::json(id.caseNumber));
+        EXPECT_EQ(value["name"], ResultFieldName(id.field));
+        EXPECT_EQ(value["text"], WorkedExampleResults[i]);
+        EXPECT_EQ(value["value"].get<double>(), record_.values[i].value) << "exact, Edit" << 10 + i;
+    }
+    EXPECT_EQ(json["values"][4]["case"], nullptr); // H1, a load
+    EXPECT_EQ(json["values"][13].dump(),
+              R"({"case":1,"field":"Edit23","name":"H2","text":"21723","value":21723})");
+}
+
+TEST_F(Writers, JsonOfAFaultKeepsTheValuesBeforeItAndTheRawMessage) {
+    const nlohmann::json json = JsonOf(NegativeModulusTexts());
+    ASSERT_EQ(json["values"].size(), 21u);
+    EXPECT_EQ(json["values"][20]["text"], "0");
+    EXPECT_EQ(json["message"], nullptr);
+    EXPECT_EQ(json["error"], (nlohmann::json{{"class", "EZeroDivide"},
+                                             {"message", "Floating point division by zero"}}));
+    EXPECT_EQ(json["inputs"]["E"], -82500000000.0);
+}
+
+TEST_F(Writers, JsonOfTheValidityMessage) {
+    const nlohmann::json json = JsonOf(TInputTexts{});
+    EXPECT_EQ(json["message"], ValidityMessage);
+    EXPECT_EQ(json["error"], nullptr);
+    EXPECT_TRUE(json["values"].empty());
+    EXPECT_EQ(json["inputs"]["alfa"], 0);
+}
+
+TEST_F(Writers, JsonOfAFailingInputHasNoValueFromItOn) {
+    TInputTexts texts = WorkedExampleTexts();
+    texts[6] = "1e400"; // sigma
+    const nlohmann::json json = JsonOf(texts);
+    EXPECT_EQ(json["inputs"]["Q1"], 4.9);
+    EXPECT_EQ(json["inputs"]["sigma"], nullptr);
+    EXPECT_EQ(json["inputs"]["alfa"], nullptr);
+    EXPECT_EQ(json["error"]["class"], "EOverflow");
+    EXPECT_EQ(json["error"]["message"], "Floating point overflow");
+}
+
+TEST_F(Writers, JsonStaysValidUtf8WhateverTheTextsHold) {
+    TInputTexts texts = WorkedExampleTexts();
+    texts[0] = "\xff\xfe"
+               "abc\xd0"
+               "\"\\\x01";
+    const std::string line = Written(TOutputFormat::Json, texts);
+    const nlohmann::json json = nlohmann::json::parse(line); // throws on invalid UTF-8
+    EXPECT_EQ(json["error"]["message"], "'\xEF\xBF\xBD\xEF\xBF\xBD"
+                                        "abc\xEF\xBF\xBD\"\\\x01' is not a valid floating point "
+                                        "value");
+}
+
+TEST(JsonNumber, ReadsBackToExactlyTheDouble) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {-40.0, "-40"},
+        {-0.0, "-0"},
+        {0.0, "0"},
+        {120000000.0, "120000000"},
+        {1.92e-05, "1.92e-05"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e20, "1e+20"},
+        {21723.0, "21723"},
+        {DBL_MAX, "1.7976931348623157e+308"},
+        {4.9406564584124654e-324, "5e-324"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JsonNumber(c.value), c.text);
+        const double readBack = std::strtod(c.text, nullptr);
+        EXPECT_EQ(std::signbit(readBack), std::signbit(c.value)) << c.text;
+        EXPECT_EQ(readBack, c.value) << c.text;
+    }
+}
+
+TEST_F(Writers, TsvOfTheWorkedExampleIsItsThirtyNineTexts) {
+    EXPECT_EQ(TsvOf(WorkedExampleTexts()), WorkedExampleResults);
+}
+
+TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMessage) {
+    TInputTexts badText = WorkedExampleTexts();
+    badText[2] = "5\t0\n0"; // as NAME=TEXT on the command line may give it
+    const struct {
+        TInputTexts texts;
+        std::size_t published;
+        std::string message;
+    } cases[] = {
+        {NegativeModulusTexts(), 21, "Floating point division by zero."},
+        {TInputTexts{}, 0, ValidityMessage}, // no full stop: the message dialog adds none
+        {badText, 0, "'5 0 0' is not a valid floating point value."},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> fields = TsvOf(c.texts);
+        ASSERT_EQ(fields.size(), 40u) << c.message;
+        for (std::size_t i = 0; i < 39; ++i)
+            EXPECT_EQ(fields[i], i < c.published ? NumberToText(record_.values[i].value) : "")
+                << c.message << " Edit" << 10 + i;
+        EXPECT_EQ(fields[39], c.message);
+    }
+}
+
+// The report's lines.
+class Table : public Writers {
+protected:
+    std::vector<std::string> LinesOf(const TInputTexts& texts) {
+        std::vector<std::string> lines = Split(Written(TOutputFormat::Table, texts), '\n');
+        EXPECT_EQ(lines.back(), "") << "the report ends with a line break";
+        lines.pop_back();
+        return lines;
+    }
+};
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(Table, TheWorkedExampleInTheWindowsCaptionsAndEquations) {
+    const std::vector<std::string> lines = LinesOf(WorkedExampleTexts());
+    for (const char* line : {
+             "Введите сечение провода, А                0.00012",
+             "Введите температурный коэффоциент, alfa   0.0000192",
+             "Результат расчёта ",
+             "Диаметр провода с учётом обледенения DDL  0.0352",
+             "Полная нагрузка Q2                        21.3137735539815",
+             "Температура первого состояния для 1-го пункта  T1=-40 при Q1=4.9",
+             "Температура второго состояния для 1-го пункта  Т2=-5 при Q2=21.3137735539815",
+             "H2^3+(-5836.68206018519)*H2^2-7495569561321.6=0  H2=21723",
+             "Температура второго состояния для 2-го пункта  T2=15 при Q2=4.9",
+             "H2^3+(25549.215554213)*H2^2-396165000000=0  H2=3682",
+             "Для второго случая стрела провисания равна 6.65399239543726, а длина провода равна "
+             "200.590341530647",
+             "H2^3+(21747.615554213)*H2^2-2384529561321.6=0  H2=8831",
+             "Для третьего случая стрела провисания равна 6.80643188766844",
+             "Температура второго состояния для 4-го пункта  T2=40 при Q2=4.9",
+             "Для четвёртого случая стрела провисания равна 7.14702450408401",
+         })
+        EXPECT_TRUE(Contains(lines, line)) << line;
+    EXPECT_EQ(lines.back(), "Для четвёртого случая стрела провисания равна 7.14702450408401");
+}
+
+TEST_F(Table, ACalculationThatEndsEarlyShowsTheRowsItReachedAndThenItsMessage) {
+    std::vector<std::string> lines = LinesOf(NegativeModulusTexts());
+    EXPECT_EQ(lines.back(), "Floating point division by zero.");
+    EXPECT_EQ(lines[lines.size() - 2], "H2^3+(-54349.215554213)*H2^2--396165000000=0  H2=0");
+
+    lines = LinesOf(TInputTexts{});
+    EXPECT_EQ(lines.size(), 11u); // the heading, nine inputs and the message
+    EXPECT_EQ(lines[1], "Введите сечение провода, А                ");
+    EXPECT_EQ(lines.back(), ValidityMessage);
+
+    TInputTexts texts = WorkedExampleTexts();
+    texts[4] = "0.0152a";
+    lines = LinesOf(texts);
+    EXPECT_EQ(lines[5], "Введите расчётный диаметр провода, D      0.0152a");
+    EXPECT_EQ(lines.back(), "'0.0152a' is not a valid floating point value.");
+    EXPECT_FALSE(Contains(lines, "Результат расчёта "));
+}
+
+TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
+    std::ostringstream output;
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Table, output);
+    for (int i = 0; i < 2; ++i) {
+        Calculate(record_);
+        writer->Write(record_);
+    }
+    EXPECT_EQ(Split(output.str(), '\n')[11], "");
+    EXPECT_EQ(Split(output.str(), '\n')[12], "Вводимые данные");
+}
+
+TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
+    DecimalMark = ',';
+    EXPECT_EQ(TsvOf(WorkedExampleTexts(',')).at(3), "21,3137735539815");
+    const nlohmann::json json = JsonOf(WorkedExampleTexts(','));
+    ASSERT_EQ(json["values"].size(), 39u);
+    EXPECT_EQ(json["values"][3]["text"], "21,3137735539815");
+    EXPECT_EQ(json["inputs"]["alfa"], 1.92e-05);
+    EXPECT_TRUE(Contains(Split(Written(TOutputFormat::Table, WorkedExampleTexts(',')), '\n'),
+                         "Полная нагрузка Q2                        21,3137735539815"));
+}
+
+} // namespace

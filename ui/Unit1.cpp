@@ -1,0 +1,141 @@
+#include "ui/Unit1.h"
+
+#include "ui/error_guard.h"
+#include "ui/message_dialog.h"
+#include "ui/number_text.h"
+#include "ui/result_map.h"
+#include "ui_Unit1.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QWindow>
+#include <cmath>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The text of a field as a double; a text that does not convert, or a value beyond the
+// double range, raises its error before anything is stored.
+double FieldValue(const QLineEdit* field) {
+    return RoundToDouble(TextToNumber(field->text().toStdString()));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    ApplyWindowFont();
+    move(160, 8);
+    ConnectHandlers();
+    ui->Edit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+// The form's designed size is its outer size, frame included, while Qt sizes the client
+// area: once a window manager has framed the window, the client area gives up what the frame
+// takes. The frame is known only some time after showing, with the move or resize that it
+// brings; without a window manager there is none.
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (!OuterSizeFitted && isVisible() &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            OuterSizeFitted = true;
+            resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+        }
+    }
+    return handled;
+}
+
+// "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
+// Sans comes closest in width and look and keeps every caption clear of its field. DejaVu
+// Sans is only the last resort: wider, its "H2=" in the last block reaches into the field
+// after it. The form file cannot hold pixel sizes or a list of families.
+void TForm1::ApplyWindowFont() {
+    QFont windowFont = font();
+    windowFont.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    // Every label is as wide as its text at the font in use, to the next whole pixel.
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
+        const qreal textWidth = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        label->resize(static_cast<int>(std::ceil(textWidth)), label->height());
+    }
+}
+
+void TForm1::ConnectHandlers() {
+    using TInputHandler = void (TForm1::*)(QObject*);
+    const std::pair<QLineEdit*, TInputHandler> inputHandlers[] = {
+        {ui->Edit1, &TForm1::Edit1Change}, {ui->Edit2, &TForm1::Edit2Change},
+        {ui->Edit3, &TForm1::Edit3Change}, {ui->Edit4, &TForm1::Edit4Change},
+        {ui->Edit5, &TForm1::Edit5Change}, {ui->Edit6, &TForm1::Edit6Change},
+        {ui->Edit7, &TForm1::Edit7Change}, {ui->Edit8, &TForm1::Edit8Change},
+        {ui->Edit9, &TForm1::Edit9Change},
+    };
+    for (const auto& [field, handler] : inputHandlers)
+        connect(field, &QLineEdit::textChanged, this,
+                Guarded([this, field, handler] { (this->*handler)(field); }));
+    connect(ui->Button1, &QPushButton::clicked, this,
+            Guarded([this] { Button1Click(ui->Button1); }));
+    connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
+    connect(ui->N4, &QAction::triggered, this, Guarded([this] { N4Click(ui->N4); }));
+}
+
+void TForm1::Edit1Change(QObject*) {
+    Inputs.A = FieldValue(ui->Edit1);
+}
+void TForm1::Edit2Change(QObject*) {
+    Inputs.L = FieldValue(ui->Edit2);
+}
+void TForm1::Edit3Change(QObject*) {
+    Inputs.P = FieldValue(ui->Edit3);
+}
+void TForm1::Edit4Change(QObject*) {
+    Inputs.dL = FieldValue(ui->Edit4);
+}
+void TForm1::Edit5Change(QObject*) {
+    Inputs.D = FieldValue(ui->Edit5);
+}
+void TForm1::Edit6Change(QObject*) {
+    Inputs.Q1 = FieldValue(ui->Edit6);
+}
+void TForm1::Edit7Change(QObject*) {
+    Inputs.sigma = FieldValue(ui->Edit7);
+}
+void TForm1::Edit8Change(QObject*) {
+    Inputs.E = FieldValue(ui->Edit8);
+}
+void TForm1::Edit9Change(QObject*) {
+    Inputs.alfa = FieldValue(ui->Edit9);
+}
+
+void TForm1::Button1Click(QObject*) {
+    RunCalculation(Inputs, *this);
+}
+
+void TForm1::N2Click(QObject*) {
+    close();
+}
+
+// Opens the information window; it does not exist yet.
+void TForm1::N4Click(QObject*) {}
+
+void TForm1::Publish(TValueId id, double value) {
+    QLineEdit* field = Field(ResultFieldNumber(id));
+    field->setText(QString::fromStdString(NumberToText(value)));
+    field->setCursorPosition(0); // a long text shows its first digits, not its last
+}
+
+void TForm1::ShowValidityMessage(const std::string& message) {
+    ShowMessageDialog(message);
+}
+
+QLineEdit* TForm1::Field(int number) const {
+    return ui->ClientArea->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number),
+                                                 Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,17 @@
+// A single-line edit field that selects its whole text when the focus arrives by the
+// keyboard or from the program (Tab, Shift+Tab, the initial focus), so that typing replaces
+// the old value. A mouse click places the cursor instead, and the focus coming back with its
+// window after a dialog leaves the text as it was.
+#pragma once
+
+#include <QLineEdit>
+
+class TAutoSelectEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TAutoSelectEdit(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
