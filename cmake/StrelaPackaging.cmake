@@ -5,9 +5,7 @@ include(GNUInstallDirs)
 if(TARGET strela)
     install(TARGETS strela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-if(TARGET strela-cli)
-    install(TARGETS strela-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS strela-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_subdirectory(packaging)
 
 # The package: strela_<version>_<arch>.deb, installed under /usr whatever
