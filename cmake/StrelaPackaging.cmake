@@ -2,7 +2,7 @@
 # Included by the top-level CMakeLists.txt once every program target exists.
 include(GNUInstallDirs)
 
-if(TARGET strela)
+if(STRELA_BUILD_GUI)
     install(TARGETS strela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(TARGETS strela-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -26,8 +26,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# No library names the font: the window falls back to Liberation Sans for its width.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# What the window loads at run time, which no linked library names: the SVG image plugin
+# for its icon and Liberation Sans, its fallback font of the right width.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The summary above is the synopsis line; this is the extended description under it.

@@ -1,8 +1,7 @@
 # The SVG goes into the hicolor theme as it is; desktops that want bitmaps get PNGs rendered
 # from it, so the sizes never drift from the drawing.
 if(NOT EXISTS "${STRELA_ICON_SVG}")
-    message(WARNING "No icon at ${STRELA_ICON_SVG}: the desktop entry installs without one")
-    return()
+    message(FATAL_ERROR "No icon at ${STRELA_ICON_SVG}")
 endif()
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 

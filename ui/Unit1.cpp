@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ui/Unit2.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
 #include "ui/number_text.h"
@@ -122,8 +123,16 @@ void TForm1::N2Click(QObject*) {
     close();
 }
 
-// Opens the information window; it does not exist yet.
-void TForm1::N4Click(QObject*) {}
+// Opens a fresh information window, modal and owned by this window, and destroys it once it
+// has closed; so every opening starts at the window's designed place and size.
+void TForm1::N4Click(QObject*) {
+    const std::unique_ptr<TForm2> window = std::make_unique<TForm2>(this);
+    Form2 = window.get();
+    Form2->exec();
+    Form2 = nullptr;
+    // Active again, as before the opening; a window manager may have done so already.
+    activateWindow();
+}
 
 void TForm1::Publish(TValueId id, double value) {
     QLineEdit* field = Field(ResultFieldNumber(id));

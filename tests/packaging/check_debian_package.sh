@@ -35,7 +35,9 @@ depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     grep -qF "$library (>= " <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-grep -qE "(^|, )fonts-liberation(,|$)" <<<"$depends" || fail "Depends lacks the window's font"
+for run_time_need in libqt6svg6 fonts-liberation; do
+    grep -qE "(^|, )$run_time_need(,|$)" <<<"$depends" || fail "Depends lacks $run_time_need"
+done
 
 # Everything under /usr with root as owner; no build-machine paths, directories 0755.
 contents=$(dpkg-deb --contents "$deb")

@@ -1,0 +1,179 @@
+// The information window opened from the menu, and the program's run from its main window
+// to its end.
+#include "platform/errors.h"
+#include "tests/ui/decimal_mark_scope.h"
+#include "tests/ui/gui_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* MenuItem(QWidget* mainWindow, const char* name) {
+    return mainWindow->findChild<QAction*>(name);
+}
+
+class InformationWindowFromMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void OpenInformationWindow() { MenuItem(&form, "N4")->trigger(); }
+
+    TForm1 form;
+};
+
+TEST_F(InformationWindowFromMenu, EachOpeningIsAFreshWindowAtItsDesignedPlaceAndSize) {
+    QPointer<QWidget> first;
+    WhenModalShown([&](QWidget* dialog) {
+        first = dialog;
+        EXPECT_EQ(dialog, Form2);
+        EXPECT_EQ(dialog->parentWidget(), &form);
+        EXPECT_EQ(dialog->frameGeometry(), QRect(286, 105, 535, 319));
+        EXPECT_EQ(dialog->font(), form.font());
+        EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
+        dialog->move(20, 30);
+        dialog->resize(300, 200);
+    });
+    OpenInformationWindow();
+    EXPECT_EQ(first, nullptr) << "the window is destroyed once it has closed";
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << "the main window is active again";
+
+    WhenModalShown(
+        [&](QWidget* dialog) { EXPECT_EQ(dialog->frameGeometry(), QRect(286, 105, 535, 319)); });
+    OpenInformationWindow();
+    EXPECT_EQ(ModalChecksRun(), 2);
+}
+
+TEST_F(InformationWindowFromMenu, TheMainWindowTakesNoInputWhileItIsOpen) {
+    QWindow* mainWindow = form.windowHandle();
+    auto* edit1 = form.findChild<QLineEdit*>("Edit1");
+    auto* run = form.findChild<QPushButton*>("Button1");
+    QMenuBar* menuBar = form.menuBar();
+    edit1->setFocus();
+    WhenModalShown([&](QWidget*) {
+        QTest::keyClick(mainWindow, Qt::Key_7);
+        // Without the dialog a run of empty inputs would show the validity message, which
+        // the watch over the dialogs would report.
+        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, run->mapTo(&form, run->rect().center()));
+        const QRect help = menuBar->actionGeometry(form.findChild<QMenu*>("N3")->menuAction());
+        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, menuBar->mapTo(&form, help.center()));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opened";
+        EXPECT_EQ(edit1->text(), "");
+    });
+    OpenInformationWindow();
+    ASSERT_EQ(ModalChecksRun(), 1);
+
+    // The same keystroke reaches the main window once the information window has gone.
+    QTest::keyClick(mainWindow, Qt::Key_7);
+    EXPECT_EQ(edit1->text(), "7");
+}
+
+// Runs the program on the real main window; act runs from the event loop once the window is
+// shown, and has to end the program.
+int RunStrela(const std::function<void()>& act) {
+    QTimer::singleShot(0, act);
+    return RunProgram([]() -> QWidget* {
+        Form1 = new TForm1;
+        return Form1;
+    });
+}
+
+TEST(ProgramEnd, EveryWayOfClosingTheMainWindowEndsTheLoopWithCodeZero) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"Выход", [] { MenuItem(Form1, "N2")->trigger(); }},
+        {"close box", [] { Form1->windowHandle()->close(); }},
+        {"quit request", [] { QCoreApplication::quit(); }},
+        {"ending signal", [] { std::raise(SIGTERM); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QPointer<QWidget> mainWindow;
+        const int code = RunStrela([&] {
+            mainWindow = Form1;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+            EXPECT_EQ(QApplication::focusWidget(), Form1->findChild<QLineEdit*>("Edit1"));
+            way.close();
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(mainWindow, nullptr) << "the main window is destroyed at the end";
+    }
+}
+
+TEST(ProgramEnd, AnEndingRequestWhileTheInformationWindowIsOpenClosesItAndEndsTheProgram) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } requests[] = {
+        {"quit request", [] { QCoreApplication::quit(); }},
+        {"ending signal", [] { std::raise(SIGTERM); }},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        bool informationWindowClosed = false;
+        WhenModalShown([&](QWidget* dialog) {
+            QPointer<QWidget> window = dialog;
+            request.end();
+            // The request takes effect in the dialog's own loop.
+            (void)QTest::qWaitFor([&] { return window == nullptr || !window->isVisible(); });
+            informationWindowClosed = window == nullptr || !window->isVisible();
+        });
+        EXPECT_EQ(RunStrela([] { MenuItem(Form1, "N4")->trigger(); }), 0);
+        EXPECT_TRUE(informationWindowClosed);
+        EXPECT_EQ(Form2, nullptr);
+    }
+}
+
+TEST(ProgramRun, BothWindowsCarryTheProgramIcon) {
+    RunStrela([] {
+        WhenModalShown(
+            [](QWidget* dialog) { EXPECT_FALSE(dialog->windowIcon().pixmap(32, 32).isNull()); });
+        MenuItem(Form1, "N4")->trigger();
+        EXPECT_FALSE(Form1->windowIcon().pixmap(32, 32).isNull()) << "no SVG icon plugin?";
+        Form1->close();
+    });
+}
+
+TEST(ProgramRun, AChangeOfTheRegionalSettingsReloadsTheDecimalMark) {
+    const DecimalMarkScope unusual('#');
+    char markAfterChange = '#';
+    RunStrela([&] {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        markAfterChange = DecimalMark;
+        Form1->close();
+    });
+    EXPECT_EQ(markAfterChange, DecimalMarkFromSymbol(UserDecimalSymbol()));
+}
+
+TEST(ProgramStart, AMainWindowThatCannotBeCreatedIsReportedWithStatusOne) {
+    testing::internal::CaptureStderr();
+    const int code = RunProgram([]() -> QWidget* { throw Exception("Out of system resources"); });
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(report.find("main window could not be created: Out of system resources"),
+              std::string::npos)
+        << report;
+}
+
+} // namespace

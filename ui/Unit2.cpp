@@ -1,0 +1,47 @@
+#include "ui/Unit2.h"
+
+#include "ui/error_guard.h"
+#include "ui/outer_size_fit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The form's designed place on the screen; its declaration carries only the size.
+constexpr int DesignedLeft = 286;
+constexpr int DesignedTop = 105;
+
+} // namespace
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
+    setupUi(this);
+    // Its designed size includes the frame, its designed place is the frame's corner.
+    move(DesignedLeft, DesignedTop);
+    new OuterSizeFit(this);
+    // The main window's font, with the replacements it chose where MS Sans Serif is missing.
+    if (owner != nullptr)
+        setFont(owner->font());
+    // The window's face is drawn in the colour of button faces. Changing the background role
+    // instead would turn its labels to the button text colour.
+    QPalette face = palette();
+    face.setBrush(QPalette::Window, face.button());
+    setPalette(face);
+    // Each label is as wide as its text.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->resize(label->sizeHint().width(), label->height());
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
+}
+
+void TForm2::Button1Click(QObject*) {
+    close();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}

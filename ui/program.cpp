@@ -1,0 +1,44 @@
+#include "ui/program.h"
+
+#include "ui/application.h"
+#include "ui/decimal_mark_refresh.h"
+#include "ui/quit_on_signals.h"
+
+#include <QIcon>
+#include <QWidget>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+void ReportFailedStart(const char* reason) {
+    std::cerr << "strela: the main window could not be created: " << reason << std::endl;
+}
+
+} // namespace
+
+int RunProgram(const std::function<QWidget*()>& createMainWindow) {
+    // The icon lives in this library's resources, which a static library must load itself.
+    Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(QIcon(":/icons/strela.svg"));
+
+    DecimalMarkRefresh decimalMarkRefresh;
+    Application()->installEventFilter(&decimalMarkRefresh);
+    QuitOnSignals quitOnSignals;
+
+    std::unique_ptr<QWidget> mainWindow;
+    try {
+        mainWindow.reset(createMainWindow());
+    } catch (const std::exception& error) {
+        ReportFailedStart(error.what());
+        return EXIT_FAILURE;
+    } catch (...) {
+        ReportFailedStart("unknown error");
+        return EXIT_FAILURE;
+    }
+    // Qt applies the start-up requests of the command line (-qwindowgeometry) here.
+    mainWindow->show();
+    return Application()->exec();
+}
