@@ -3,13 +3,14 @@
 #include "ui/Unit2.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
+#include "ui/modal_display.h"
 #include "ui/number_text.h"
+#include "ui/outer_size_fit.h"
 #include "ui/result_map.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QWindow>
 #include <cmath>
 
 TForm1* Form1 = nullptr;
@@ -28,29 +29,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     ApplyWindowFont();
     move(160, 8);
+    new OuterSizeFit(this);
     ConnectHandlers();
     ui->Edit1->setFocus();
 }
 
 TForm1::~TForm1() = default;
-
-// The form's designed size is its outer size, frame included, while Qt sizes the client
-// area: once a window manager has framed the window, the client area gives up what the frame
-// takes. The frame is known only some time after showing, with the move or resize that it
-// brings; without a window manager there is none.
-bool TForm1::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
-    const QEvent::Type type = event->type();
-    if (!OuterSizeFitted && isVisible() &&
-        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
-            OuterSizeFitted = true;
-            resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
-        }
-    }
-    return handled;
-}
 
 // "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
 // Sans comes closest in width and look and keeps every caption clear of its field. DejaVu
@@ -128,10 +112,8 @@ void TForm1::N2Click(QObject*) {
 void TForm1::N4Click(QObject*) {
     const std::unique_ptr<TForm2> window = std::make_unique<TForm2>(this);
     Form2 = window.get();
-    Form2->exec();
+    ShowModalInPlace(*Form2);
     Form2 = nullptr;
-    // Active again, as before the opening; a window manager may have done so already.
-    activateWindow();
 }
 
 void TForm1::Publish(TValueId id, double value) {

@@ -26,9 +26,6 @@ public:
     // The values of the last texts of Edit1 to Edit9 that converted and fitted in a double.
     const TLineInputs& LineInputs() const { return Inputs; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void Edit1Change(QObject* Sender);
     void Edit2Change(QObject* Sender);
@@ -53,7 +50,6 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     TLineInputs Inputs;
-    bool OuterSizeFitted = false;
 };
 
 // The main window of the program, once created.

@@ -15,7 +15,7 @@ namespace {
 // Disables the other windows for its lifetime and puts activation and focus back after.
 class OtherWindowsDisabled {
 public:
-    explicit OtherWindowsDisabled(const QWidget& dialog)
+    explicit OtherWindowsDisabled(QWidget& dialog)
         : activeWindow_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window == &dialog || !window->isVisible() || !window->isEnabled())
@@ -23,6 +23,8 @@ public:
             window->setEnabled(false);
             disabled_.append(window);
         }
+        // A dialog owned by one of those windows would be disabled along with it.
+        dialog.setEnabled(true);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
 
@@ -71,5 +73,11 @@ void ShowModal(QDialog& dialog) {
     // Shown first so that the size is final (a message box lays itself out when shown).
     dialog.show();
     CentreOn(dialog, *screen);
+    dialog.exec();
+}
+
+void ShowModalInPlace(QDialog& dialog) {
+    OtherWindowsDisabled others(dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
 }

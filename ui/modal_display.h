@@ -9,3 +9,6 @@ class QDialog;
 // those windows are enabled again, and activation and the keyboard focus go back to where
 // they were.
 void ShowModal(QDialog& dialog);
+
+// The same at the dialog's own designed place: for a window with a position of its own.
+void ShowModalInPlace(QDialog& dialog);
