@@ -1,6 +1,7 @@
 #include "calc/calculation_run.h"
 #include "platform/errors.h"
 #include "recording_sink.h"
+#include "tests/worked_example.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace {
-
-const TLineInputs WorkedExample{0.00012, 200,       500,         0.01,     0.0152,
-                                4.9,     120000000, 82500000000, 0.0000192};
 
 std::string FifteenDigits(double value) {
     char text[32];
@@ -40,48 +38,6 @@ std::vector<TValueId> PublicationOrder() {
     return order;
 }
 
-const std::vector<std::string> WorkedExampleValues = {
-    "-40",
-    "4.9",
-    "-5",
-    "21.3137735539815",
-    "14400",
-    "0.0352",
-    "0.00079128",
-    "7.12152",
-    "17.6",
-    "12.02152",
-    "21.3137735539815",
-    "-5836.68206018519",
-    "7495569561321.6",
-    "21723",
-    "-5",
-    "21.3137735539815",
-    "15",
-    "4.9",
-    "25549.215554213",
-    "396165000000",
-    "3682",
-    "6.65399239543726",
-    "200.590341530647",
-    "-5",
-    "21.3137735539815",
-    "-5",
-    "12.02152",
-    "21747.615554213",
-    "2384529561321.6",
-    "8831",
-    "6.80643188766844",
-    "-5",
-    "21.3137735539815",
-    "40",
-    "4.9",
-    "30301.215554213",
-    "396165000000",
-    "3428",
-    "7.14702450408401",
-};
-
 TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder) {
     RecordingSink sink;
     RunCalculation(WorkedExample, sink);
@@ -90,7 +46,7 @@ TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder) {
     ASSERT_EQ(sink.values.size(), 39u);
     for (std::size_t i = 0; i < 39; ++i) {
         EXPECT_EQ(sink.values[i].id, order[i]) << "value " << i;
-        EXPECT_EQ(FifteenDigits(sink.values[i].value), WorkedExampleValues[i]) << "value " << i;
+        EXPECT_EQ(FifteenDigits(sink.values[i].value), WorkedExampleResults[i]) << "value " << i;
     }
     const double tensions[] = {sink.values[13].value, sink.values[20].value, sink.values[29].value,
                                sink.values[37].value};
@@ -105,11 +61,7 @@ TEST(RunCalculation, NegativeModulusStopsAtTheSagOfTheSecondCase) {
     inputs.E = -82500000000;
     RecordingSink sink;
     EXPECT_THROW(RunCalculation(inputs, sink), EZeroDivide);
-    std::vector<std::string> expected(WorkedExampleValues.begin(),
-                                      WorkedExampleValues.begin() + 11);
-    for (const char* text : {"-22963.3179398148", "-7495569561321.6", "0", "-5", "21.3137735539815",
-                             "15", "4.9", "-54349.215554213", "-396165000000", "0"})
-        expected.push_back(text);
+    const std::vector<std::string> expected = NegativeModulusResults();
     ASSERT_EQ(sink.values.size(), 21u);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(FifteenDigits(sink.values[i].value), expected[i]) << "value " << i;

@@ -24,7 +24,7 @@ TCalculationRecord Calculated(const TInputTexts& texts) {
 
 TEST(CalculationRecord, WorkedExampleStoresTheNineDoublesAndPublishesAll39) {
     DecimalMarkScope mark('.');
-    const TCalculationRecord record = Calculated(WorkedExampleTexts());
+    const TCalculationRecord record = Calculated(WorkedExampleInputTexts());
     EXPECT_TRUE(record.Complete());
     EXPECT_EQ(ResultTexts(record), WorkedExampleResults);
     EXPECT_EQ(record.inputs[0], 0.00012);
@@ -34,7 +34,7 @@ TEST(CalculationRecord, WorkedExampleStoresTheNineDoublesAndPublishesAll39) {
 
 TEST(CalculationRecord, UnderTheCommaTheSameTextsWithCommasGiveTheSameDoubles) {
     DecimalMarkScope mark(',');
-    const TCalculationRecord record = Calculated(WorkedExampleTexts(','));
+    const TCalculationRecord record = Calculated(WorkedExampleInputTexts(','));
     ASSERT_TRUE(record.Complete());
     EXPECT_EQ(NumberToText(record.values[3].value), "21,3137735539815");
     EXPECT_EQ(record.inputs[3], 0.01);
@@ -51,7 +51,7 @@ TEST(CalculationRecord, AFaultKeepsWhatWasPublishedBeforeIt) {
 }
 
 TEST(CalculationRecord, UntouchedInputsHoldZeroAndFailTheValidityRule) {
-    TInputTexts texts = WorkedExampleTexts();
+    TInputTexts texts = WorkedExampleInputTexts();
     texts[1].reset(); // L
     const TCalculationRecord record = Calculated(texts);
     EXPECT_TRUE(record.values.empty());
@@ -75,7 +75,7 @@ TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
         {0, "-", "EConvertError", "'-' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
-        TInputTexts texts = WorkedExampleTexts();
+        TInputTexts texts = WorkedExampleInputTexts();
         texts[c.input] = c.text;
         texts[7] = "xyz"; // a later failing text does not count
         const TCalculationRecord record = Calculated(texts);
@@ -97,7 +97,7 @@ TEST(CalculationRecord, AReusedRecordKeepsNothingOfTheCalculationBefore) {
     }
     EXPECT_TRUE(record.values.empty());
     EXPECT_FALSE(record.error);
-    record.texts = WorkedExampleTexts();
+    record.texts = WorkedExampleInputTexts();
     Calculate(record);
     EXPECT_EQ(ResultTexts(record), WorkedExampleResults);
     EXPECT_FALSE(record.validityMessage || record.error);

@@ -99,8 +99,8 @@ TEST(StrelaCliProgram, UsageErrorsSayWhatWasWrong) {
 }
 
 TEST(StrelaCliProgram, ABatchFromStandardInputGoesOnPastABadLine) {
-    const std::string input = Line(WorkedExampleTexts()) + "1\t2\t3\t4\t5\t6\t7\t8\n" + "\n" +
-                              Line(NegativeModulusTexts()) + Line(WorkedExampleTexts());
+    const std::string input = Line(WorkedExampleInputTexts()) + "1\t2\t3\t4\t5\t6\t7\t8\n" + "\n" +
+                              Line(NegativeModulusTexts()) + Line(WorkedExampleInputTexts());
     const ProgramRun run = RunProgram("--format=json", input);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, "strela-cli: line 2: 8 fields, expected 9 separated by tabs\n");
@@ -115,7 +115,7 @@ TEST(StrelaCliProgram, ABatchFromStandardInputGoesOnPastABadLine) {
 
 TEST(StrelaCliProgram, TheDecimalMarkOption) {
     const ProgramRun run =
-        RunProgram("--decimal-mark=, --format=tsv", Line(WorkedExampleTexts(',')));
+        RunProgram("--decimal-mark=, --format=tsv", Line(WorkedExampleInputTexts(',')));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.substr(0, run.output.find('\n')).substr(0, 27),
               "-40\t4,9\t-5\t21,3137735539815");
@@ -155,7 +155,7 @@ TEST(StrelaCliProgram, EachResultIsWrittenBeforeTheNextLineIsRead) {
     close(fromProgram[1]);
 
     std::string result;
-    for (const TInputTexts& texts : {WorkedExampleTexts(), NegativeModulusTexts()}) {
+    for (const TInputTexts& texts : {WorkedExampleInputTexts(), NegativeModulusTexts()}) {
         const std::string line = Line(texts);
         ASSERT_EQ(write(toProgram[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
         ASSERT_TRUE(ReadLine(fromProgram[0], result)) << "no result while the input stays open";

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Writers, JsonOfTheWorkedExample) {
-    const std::string line = Written(TOutputFormat::Json, WorkedExampleTexts());
+    const std::string line = Written(TOutputFormat::Json, WorkedExampleInputTexts());
     EXPECT_TRUE(line.starts_with(
         R"({"line": 1, "inputs": {"A": 0.00012, "L": 200, "P": 500, "dL": 0.01, "D": 0.0152, )"
         R"("Q1": 4.9, "sigma": 120000000, "E": 82500000000, "alfa": 1.92e-05}, "values": [)"
@@ -99,7 +99,7 @@ TEST_F(Writers, JsonOfTheValidityMessage) {
 }
 
 TEST_F(Writers, JsonOfAFailingInputHasNoValueFromItOn) {
-    TInputTexts texts = WorkedExampleTexts();
+    TInputTexts texts = WorkedExampleInputTexts();
     texts[6] = "1e400"; // sigma
     const nlohmann::json json = JsonOf(texts);
     EXPECT_EQ(json["inputs"]["Q1"], 4.9);
@@ -110,7 +110,7 @@ TEST_F(Writers, JsonOfAFailingInputHasNoValueFromItOn) {
 }
 
 TEST_F(Writers, JsonStaysValidUtf8WhateverTheTextsHold) {
-    TInputTexts texts = WorkedExampleTexts();
+    TInputTexts texts = WorkedExampleInputTexts();
     texts[0] = "\xff\xfe"
                "abc\xd0"
                "\"\\\x01";
@@ -146,11 +146,11 @@ TEST(JsonNumber, ReadsBackToExactlyTheDouble) {
 }
 
 TEST_F(Writers, TsvOfTheWorkedExampleIsItsThirtyNineTexts) {
-    EXPECT_EQ(TsvOf(WorkedExampleTexts()), WorkedExampleResults);
+    EXPECT_EQ(TsvOf(WorkedExampleInputTexts()), WorkedExampleResults);
 }
 
 TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMessage) {
-    TInputTexts badText = WorkedExampleTexts();
+    TInputTexts badText = WorkedExampleInputTexts();
     badText[2] = "5\t0\n0"; // as NAME=TEXT on the command line may give it
     const struct {
         TInputTexts texts;
@@ -187,7 +187,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST_F(Table, TheWorkedExampleInTheWindowsCaptionsAndEquations) {
-    const std::vector<std::string> lines = LinesOf(WorkedExampleTexts());
+    const std::vector<std::string> lines = LinesOf(WorkedExampleInputTexts());
     for (const char* line : {
              "Введите сечение провода, А                0.00012",
              "Введите температурный коэффоциент, alfa   0.0000192",
@@ -220,7 +220,7 @@ TEST_F(Table, ACalculationThatEndsEarlyShowsTheRowsItReachedAndThenItsMessage) {
     EXPECT_EQ(lines[1], "Введите сечение провода, А                ");
     EXPECT_EQ(lines.back(), ValidityMessage);
 
-    TInputTexts texts = WorkedExampleTexts();
+    TInputTexts texts = WorkedExampleInputTexts();
     texts[4] = "0.0152a";
     lines = LinesOf(texts);
     EXPECT_EQ(lines[5], "Введите расчётный диаметр провода, D      0.0152a");
@@ -241,12 +241,12 @@ TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
 
 TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
     DecimalMark = ',';
-    EXPECT_EQ(TsvOf(WorkedExampleTexts(',')).at(3), "21,3137735539815");
-    const nlohmann::json json = JsonOf(WorkedExampleTexts(','));
+    EXPECT_EQ(TsvOf(WorkedExampleInputTexts(',')).at(3), "21,3137735539815");
+    const nlohmann::json json = JsonOf(WorkedExampleInputTexts(','));
     ASSERT_EQ(json["values"].size(), 39u);
     EXPECT_EQ(json["values"][3]["text"], "21,3137735539815");
     EXPECT_EQ(json["inputs"]["alfa"], 1.92e-05);
-    EXPECT_TRUE(Contains(Split(Written(TOutputFormat::Table, WorkedExampleTexts(',')), '\n'),
+    EXPECT_TRUE(Contains(Split(Written(TOutputFormat::Table, WorkedExampleInputTexts(',')), '\n'),
                          "Полная нагрузка Q2                        21,3137735539815"));
 }
 

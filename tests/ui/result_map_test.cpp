@@ -1,4 +1,5 @@
 #include "calc/calculation_run.h"
+#include "tests/worked_example.h"
 #include "ui/result_map.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ public:
 
 TEST(ResultMap, ARunFillsEdit10ToEdit48InAscendingOrder) {
     FieldNumberSink sink;
-    RunCalculation({0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192}, sink);
+    RunCalculation(WorkedExample, sink);
     std::vector<int> expected;
     for (int number = FirstResultField; number <= LastResultField; ++number)
         expected.push_back(number);

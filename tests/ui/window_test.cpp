@@ -4,6 +4,7 @@
 #include "tests/ui/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/window_test_printing.h"
+#include "tests/worked_example.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -18,26 +19,15 @@
 
 namespace {
 
-const QStringList WorkedExampleInputs = {
-    "0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000", "82500000000", "0.0000192"};
+QStringList ToQStrings(const auto& texts) {
+    QStringList list;
+    for (const std::string& text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
 
-// Edit10 to Edit48 after a run of the worked example.
-const QStringList WorkedExampleResults = {
-    // case 1 table
-    "-40", "4.9", "-5", "21.3137735539815",
-    // loads
-    "14400", "0.0352", "0.00079128", "7.12152", "17.6", "12.02152", "21.3137735539815",
-    // case 1 equation and tension
-    "-5836.68206018519", "7495569561321.6", "21723",
-    // case 2
-    "-5", "21.3137735539815", "15", "4.9", "25549.215554213", "396165000000", "3682",
-    "6.65399239543726", "200.590341530647",
-    // case 3
-    "-5", "21.3137735539815", "-5", "12.02152", "21747.615554213", "2384529561321.6", "8831",
-    "6.80643188766844",
-    // case 4
-    "-5", "21.3137735539815", "40", "4.9", "30301.215554213", "396165000000", "3428",
-    "7.14702450408401"};
+const QStringList TypedInputs = ToQStrings(WorkedExampleTexts);
+const QStringList ShownResults = ToQStrings(WorkedExampleResults);
 
 QString ConversionError(const QString& text) {
     return "'" + text + "' is not a valid floating point value.";
@@ -69,7 +59,7 @@ protected:
 
     void TypeWorkedExample() {
         for (int number = 1; number <= 9; ++number)
-            QTest::keyClicks(Field(number), WorkedExampleInputs[number - 1]);
+            QTest::keyClicks(Field(number), TypedInputs[number - 1]);
     }
     void ClickRun() { QTest::mouseClick(Button1(), Qt::LeftButton); }
 
@@ -90,7 +80,7 @@ TEST_F(MainWindowTest, WorkedExampleFillsEveryResultField) {
     EXPECT_EQ(form.LineInputs().A, 0.00012);
     EXPECT_EQ(form.LineInputs().alfa, 0.0000192);
     ClickRun();
-    EXPECT_EQ(ResultTexts(), WorkedExampleResults);
+    EXPECT_EQ(ResultTexts(), ShownResults);
 }
 
 TEST_F(MainWindowTest, FaultKeepsTheFieldsBeyondItAndALaterRunCompletes) {
@@ -107,19 +97,13 @@ TEST_F(MainWindowTest, FaultKeepsTheFieldsBeyondItAndALaterRunCompletes) {
     ExpectDialog(errorBox);
     ClickRun();
     EXPECT_EQ(errorBox, "Floating point division by zero.");
-    QStringList expected = WorkedExampleResults.mid(0, 11);
-    expected << "-22963.3179398148"
-             << "-7495569561321.6"
-             << "0" << WorkedExampleResults.mid(14, 4) << "-54349.215554213"
-             << "-396165000000"
-             << "0";
-    EXPECT_EQ(Texts(10, 30), expected);
+    EXPECT_EQ(Texts(10, 30), ToQStrings(NegativeModulusResults()));
     EXPECT_EQ(Texts(31, 48), QStringList(18, "typed"));
 
     QTest::keyClick(Field(8), Qt::Key_Home);
     QTest::keyClick(Field(8), Qt::Key_Delete);
     ClickRun();
-    EXPECT_EQ(ResultTexts(), WorkedExampleResults);
+    EXPECT_EQ(ResultTexts(), ShownResults);
 }
 
 // Keystrokes into Edit2, one after the other: each changed text is converted and stored, a
@@ -181,7 +165,7 @@ TEST_F(MainWindowTest, RunUsesTheLastStoredValueOfAFieldShowingAFailedText) {
     EXPECT_EQ(errorBox, ConversionError("4.9x"));
     EXPECT_EQ(Field(6)->text(), "4.9x");
     ClickRun();
-    EXPECT_EQ(ResultTexts(), WorkedExampleResults);
+    EXPECT_EQ(ResultTexts(), ShownResults);
 }
 
 TEST_F(MainWindowTest, RunBeforeAnyInputShowsTheValidityMessageOnly) {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree into a temporary folder and checks its name,
+# its control fields and where its files go.
+# Usage: check_debian_package.sh BUILD_DIR NAME VERSION
+set -euo pipefail
+build_dir=$1 name=$2 version=$3
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+    cat "$out/cpack.log"
+    exit 1
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+arch=$(dpkg --print-architecture)
+deb=$out/${name}_${version}_$arch.deb
+[ -f "$deb" ] || {
+    echo "FAIL: no $deb; cpack made: $(ls "$out")"
+    exit 1
+}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$name" ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# The Depends come from the libraries the programs link, with their Debian versions.
+depends=$(field Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    grep -qF "$library (>= " <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+for run_time_need in libqt6svg6 fonts-liberation; do
+    grep -qE "(^|, )$run_time_need(,|$)" <<<"$depends" || fail "Depends lacks $run_time_need"
+done
+
+# Everything under /usr with root as owner; no build-machine paths, directories 0755.
+contents=$(dpkg-deb --contents "$deb")
+grep -vE '^[d-][rwx-]{9} root/root .* \./(usr(/.*)?)?$' <<<"$contents" &&
+    fail "entries outside /usr or not owned by root (above)"
+grep -E '^d' <<<"$contents" | grep -v '^drwxr-xr-x ' && fail "directories not 0755 (above)"
+for path in usr/bin/strela usr/bin/strela-cli; do
+    grep -qE " \./$path$" <<<"$contents" || fail "the package lacks /$path"
+done
+
+[ "$failures" -eq 0 ] && echo "$deb is sound."
+exit "$((failures > 0))"
