@@ -43,10 +43,10 @@ TEST(CliBatchRobustness, ALineOf10MegabytesWithNulAndInvalidUtf8GivesValidJsonLi
     std::string junk;
     for (int i = 0; i < 10 * 1024 * 1024 / 16; ++i)
         junk += block;
-    TInputTexts longTexts = WorkedExampleTexts();
+    TInputTexts longTexts = WorkedExampleInputTexts();
     longTexts[3] = junk;
 
-    std::istringstream input(Line(longTexts) + Line(WorkedExampleTexts()) +
+    std::istringstream input(Line(longTexts) + Line(WorkedExampleInputTexts()) +
                              std::string("\xfe\0\n", 3));
     std::ostringstream output, errors;
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Json, output);

@@ -13,6 +13,7 @@
 #include "tests/ui/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/window_test_printing.h"
+#include "tests/worked_example.h"
 #include "ui/Unit1.h"
 #include "ui/error_text.h"
 #include "ui/number_text.h"
@@ -411,11 +412,9 @@ protected:
 
 TEST_P(WindowModelTest, EveryStepKeepsTheWindowAsTheModelSays) {
     Run(); // nothing stored yet: the validity message
-    const QStringList workedExample = {"0.00012", "200",       "500",         "0.01",     "0.0152",
-                                       "4.9",     "120000000", "82500000000", "0.0000192"};
     for (int input = 0; input < InputCount && !HasFailure(); ++input) {
         Focus(input);
-        Paste(WithMark(workedExample[input], mark));
+        Paste(WithMark(QString::fromStdString(WorkedExampleTexts[input]), mark));
     }
     Run();
     while (stepNumber < StepsPerSequence && !HasFailure())
