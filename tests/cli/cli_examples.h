@@ -26,3 +26,14 @@ inline TInputTexts NegativeModulusTexts() {
     texts[7] = "-82500000000";
     return texts;
 }
+
+// One line of a batch: the texts separated by tabs, an input without a text empty.
+inline std::string BatchLine(const TInputTexts& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        line += texts[i].value_or("");
+    }
+    return line + '\n';
+}

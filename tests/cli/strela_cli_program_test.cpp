@@ -40,16 +40,6 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& input = "
             ReadFile(files + ".err")};
 }
 
-std::string Line(const TInputTexts& texts) {
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            line += '\t';
-        line += texts[i].value_or("");
-    }
-    return line + '\n';
-}
-
 const std::string WorkedExampleArguments =
     "A=0.00012 L=200 P=500 dL=0.01 D=0.0152 Q1=4.9 sigma=120000000 E=82500000000 alfa=0.0000192";
 
@@ -99,8 +89,9 @@ TEST(StrelaCliProgram, UsageErrorsSayWhatWasWrong) {
 }
 
 TEST(StrelaCliProgram, ABatchFromStandardInputGoesOnPastABadLine) {
-    const std::string input = Line(WorkedExampleInputTexts()) + "1\t2\t3\t4\t5\t6\t7\t8\n" + "\n" +
-                              Line(NegativeModulusTexts()) + Line(WorkedExampleInputTexts());
+    const std::string input = BatchLine(WorkedExampleInputTexts()) + "1\t2\t3\t4\t5\t6\t7\t8\n" +
+                              "\n" + BatchLine(NegativeModulusTexts()) +
+                              BatchLine(WorkedExampleInputTexts());
     const ProgramRun run = RunProgram("--format=json", input);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, "strela-cli: line 2: 8 fields, expected 9 separated by tabs\n");
@@ -115,7 +106,7 @@ TEST(StrelaCliProgram, ABatchFromStandardInputGoesOnPastABadLine) {
 
 TEST(StrelaCliProgram, TheDecimalMarkOption) {
     const ProgramRun run =
-        RunProgram("--decimal-mark=, --format=tsv", Line(WorkedExampleInputTexts(',')));
+        RunProgram("--decimal-mark=, --format=tsv", BatchLine(WorkedExampleInputTexts(',')));
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.substr(0, run.output.find('\n')).substr(0, 27),
               "-40\t4,9\t-5\t21,3137735539815");
@@ -156,7 +147,7 @@ TEST(StrelaCliProgram, EachResultIsWrittenBeforeTheNextLineIsRead) {
 
     std::string result;
     for (const TInputTexts& texts : {WorkedExampleInputTexts(), NegativeModulusTexts()}) {
-        const std::string line = Line(texts);
+        const std::string line = BatchLine(texts);
         ASSERT_EQ(write(toProgram[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
         ASSERT_TRUE(ReadLine(fromProgram[0], result)) << "no result while the input stays open";
     }

@@ -21,16 +21,6 @@ std::vector<nlohmann::json> ParseJsonLines(const std::string& output) {
     return objects;
 }
 
-std::string Line(const TInputTexts& texts) {
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            line += '\t';
-        line += texts[i].value_or("");
-    }
-    return line + '\n';
-}
-
 TEST(CliBatchRobustness, ALineOf10MegabytesWithNulAndInvalidUtf8GivesValidJsonLines) {
     DecimalMark = '.';
     // 10 MB in blocks of 16 bytes: a byte that is never UTF-8, a NUL, a quote and a backslash
@@ -46,7 +36,7 @@ TEST(CliBatchRobustness, ALineOf10MegabytesWithNulAndInvalidUtf8GivesValidJsonLi
     TInputTexts longTexts = WorkedExampleInputTexts();
     longTexts[3] = junk;
 
-    std::istringstream input(Line(longTexts) + Line(WorkedExampleInputTexts()) +
+    std::istringstream input(BatchLine(longTexts) + BatchLine(WorkedExampleInputTexts()) +
                              std::string("\xfe\0\n", 3));
     std::ostringstream output, errors;
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Json, output);
