@@ -47,6 +47,9 @@ TEST_F(InformationWindowFromMenu, EachOpeningIsAFreshWindowAtItsDesignedPlaceAnd
         EXPECT_EQ(dialog->parentWidget(), &form);
         EXPECT_EQ(dialog->frameGeometry(), QRect(286, 105, 535, 319));
         EXPECT_EQ(dialog->font(), form.font());
+        EXPECT_EQ(dialog->palette().color(dialog->backgroundRole()),
+                  form.palette().color(QPalette::Button))
+            << "the face of the main window's buttons";
         EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
         dialog->move(20, 30);
         dialog->resize(300, 200);
