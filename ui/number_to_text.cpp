@@ -60,7 +60,7 @@ DecimalDigits DigitsOf(long double magnitude) {
         if (i >= 0) {
             ++digits[i];
         } else {
-            digits = "1";
+            digits.assign(1, '1');
             ++exponent;
         }
     }
