@@ -1,13 +1,13 @@
 #include "web/strela_api.h"
 
 #include "calc/line_calculation.h"
+#include "calc/result_map.h"
 #include "cli/input_texts.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/decimal_mark.h"
-#include "ui/error_text.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "ui/texts/decimal_mark.h"
+#include "ui/texts/error_text.h"
+#include "ui/texts/number_text.h"
 
 #include <string>
 #include <vector>
