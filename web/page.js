@@ -40,15 +40,12 @@
         }
     }
 
-    // The decimal symbol of the browser's language, or the one that ?mark= gives.
+    // The decimal mark of the browser's language, or the one that ?mark= gives.
     function loadDecimalMark() {
-        let symbol = markOverride;
-        if (symbol === null) {
-            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-            const decimal = parts.find((part) => part.type === "decimal");
-            symbol = decimal ? decimal.value : "";
-        }
-        withText(symbol, (address) => strela._strela_load_decimal_mark(address));
+        if (markOverride === null)
+            strela._strela_load_decimal_mark(0);
+        else
+            withText(markOverride, (address) => strela._strela_load_decimal_mark(address));
     }
 
     function messageText() {

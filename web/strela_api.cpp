@@ -66,7 +66,10 @@ bool IsPublished(int index) {
 } // namespace
 
 void strela_load_decimal_mark(const char* symbol) {
-    LoadDecimalMark(symbol != nullptr ? std::optional<std::string>(symbol) : std::nullopt);
+    if (symbol == nullptr)
+        LoadDecimalMark();
+    else
+        LoadDecimalMark(std::optional<std::string>(symbol));
 }
 
 const char* strela_decimal_mark(void) {

@@ -10,7 +10,8 @@ extern "C" {
 #endif
 
 // Sets the decimal mark of every number text from a decimal symbol: its one byte, or "."
-// when it is empty or longer than one byte.
+// when it is empty or longer than one byte. Without a symbol (NULL), from the user's
+// settings: in a page, the decimal symbol of the browser's language.
 void strela_load_decimal_mark(const char* symbol);
 
 // The decimal mark in use, as a one-byte text.
