@@ -4,6 +4,9 @@
 # byte for byte against the native tool on 10,000 calculations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-packages.sh "${web_test_packages[@]}"
+scripts/build.sh
 scripts/build-web.sh
 size=$(stat -c %s build-web/site/index.html)
 if [ "$size" -gt 614400 ]; then

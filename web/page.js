@@ -4,7 +4,6 @@
 "use strict";
 
 (function () {
-    const DONE = 0;
     const MESSAGE = 1;
     const ERROR = 2;
 
@@ -14,7 +13,7 @@
 
     const title = document.body.dataset.title;
     const desktop = document.getElementById("Desktop");
-    const screen = document.getElementById("Screen");
+    const screenArea = document.getElementById("Screen");
     const form1 = document.getElementById("TForm1");
     const client = document.getElementById("ClientArea");
     const field = (number) => document.getElementById("Edit" + number);
@@ -316,9 +315,9 @@
         const top = scale < 1 ? 0 : MainWindowPlace.top;
         form1.style.left = left + "px";
         form1.style.top = top + "px";
-        screen.style.width = designWidth + "px";
-        screen.style.height = top + height + "px";
-        screen.style.transform = scale < 1 ? `scale(${scale})` : "";
+        screenArea.style.width = designWidth + "px";
+        screenArea.style.height = top + height + "px";
+        screenArea.style.transform = scale < 1 ? `scale(${scale})` : "";
         desktop.style.height = Math.ceil((top + height) * scale) + "px";
     }
 

@@ -16,7 +16,7 @@ from browser import Browser  # noqa: E402
 
 WORKED_EXAMPLE = ["0,00012", "200", "500", "0,01", "0,0152", "4,9", "120000000",
                   "82500000000", "0,0000192"]
-SCREENS = {"web-desktop.png": dict(width=1000, height=760),
+SCREENS = {"web-desktop.png": dict(width=980, height=880),
            "web-phone.png": dict(width=390, height=844, mobile=True)}
 
 
@@ -32,7 +32,7 @@ def main():
             for number, text in enumerate(WORKED_EXAMPLE, start=1):
                 driver.find_element(By.ID, f"Edit{number}").send_keys(text)
             driver.find_element(By.ID, "Button1").click()
-            driver.execute_script("document.activeElement.blur()")
+            driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0)")
             driver.save_screenshot(os.path.join(sys.argv[2], name))
         finally:
             browser.close()
