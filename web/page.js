@@ -265,6 +265,8 @@
                 });
             }
         }
+        // The menu takes no focus: the field that had it keeps it.
+        form1.querySelector(".menubar").addEventListener("mousedown", (event) => event.preventDefault());
         document.addEventListener("click", closeMenus);
         document.addEventListener("keydown", (event) => {
             if (event.key === "Escape")
