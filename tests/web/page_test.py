@@ -6,9 +6,12 @@ compared with those of the native strela-cli, which computes what the desktop wi
     page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
 
+import functools
+import http.server
 import os
 import subprocess
 import sys
+import threading
 import unittest
 
 from selenium.common.exceptions import WebDriverException
@@ -256,10 +259,45 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.active_id(), "Edit1")
 
 
+    def test_the_page_loads_nothing_from_elsewhere(self):
+        self.assertEqual(self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
+
+
 class RussianPageTest(PageTest):
     """The same under the browser language Russian, whose decimal mark is ","."""
     language = "ru"
     mark = ","
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+class ServedPageTest(unittest.TestCase):
+    """The same file from a plain static web server on this machine."""
+
+    def test_the_page_works_from_a_static_server(self):
+        folder = os.path.dirname(PAGE[len("file://"):])
+        handler = functools.partial(QuietHandler, directory=folder)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = Browser()
+        try:
+            driver = browser.driver
+            driver.get(f"http://127.0.0.1:{server.server_port}/{os.path.basename(PAGE)}?mark=,")
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return document.body.dataset.ready"))
+            for number, text in enumerate(WORKED_EXAMPLE, start=1):
+                driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
+            driver.find_element(By.ID, "Button1").click()
+            self.assertEqual(driver.find_element(By.ID, "Edit48").get_property("value"),
+                             native_results(WORKED_EXAMPLE, ",")[0][-1])
+        finally:
+            browser.close()
+            server.shutdown()
+            server.server_close()
 
 
 class PhonePageTest(unittest.TestCase):
