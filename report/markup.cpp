@@ -1,6 +1,6 @@
 #include "report/markup.h"
 
-#include "ui/number_text.h"
+#include "ui/texts/number_text.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/error_text.h"
+#include "ui/texts/error_text.h"
 
 namespace {
 
