@@ -47,7 +47,7 @@ auto& CaseField(Case& result, TResultField field) {
 
 } // namespace
 
-double PublishedValue(const TLineResults& results, TValueId id) {
+double ResultValue(const TLineResults& results, TValueId id) {
     if (id.caseNumber == 0)
         return LoadField(results.loads, id.field);
     const TCaseResult& result = results.cases[id.caseNumber - 1];

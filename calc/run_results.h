@@ -21,7 +21,7 @@ private:
 };
 
 // The value of the results that a run publishes as id.
-double PublishedValue(const TLineResults& results, TValueId id);
+double ResultValue(const TLineResults& results, TValueId id);
 
 // The identity of every value that a complete run publishes: the loads, then the cases.
 std::vector<TValueId> PublishedValueIds();

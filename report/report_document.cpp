@@ -31,7 +31,7 @@ std::string Loads(const TLineLoads& loads) {
     std::string html = "<table class=\"values\"><caption>" + Escaped(ResultHeading) +
                        "</caption>\n";
     for (const auto& [field, caption] : LoadCaptions)
-        html += Row(caption, Number(PublishedValue(results, {0, field})));
+        html += Row(caption, Number(ResultValue(results, {0, field})));
     return html + "</table>\n";
 }
 
