@@ -56,15 +56,14 @@ double ResultValue(const TLineResults& results, TValueId id) {
 
 std::vector<TValueId> PublishedValueIds() {
     std::vector<TValueId> ids;
-    for (TResultField field : {TResultField::H1, TResultField::DDL, TResultField::AL,
-                               TResultField::Qlda, TResultField::Qgor, TResultField::Qvert,
-                               TResultField::Q2})
+    for (TResultField field :
+         {TResultField::H1, TResultField::DDL, TResultField::AL, TResultField::Qlda,
+          TResultField::Qgor, TResultField::Qvert, TResultField::Q2})
         ids.push_back({0, field});
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number) {
-        for (TResultField field :
-             {TResultField::FirstTemperature, TResultField::FirstLoad,
-              TResultField::SecondTemperature, TResultField::SecondLoad, TResultField::K,
-              TResultField::B, TResultField::H2})
+        for (TResultField field : {TResultField::FirstTemperature, TResultField::FirstLoad,
+                                   TResultField::SecondTemperature, TResultField::SecondLoad,
+                                   TResultField::K, TResultField::B, TResultField::H2})
             ids.push_back({number, field});
         if (DesignCases[number - 1].Sag)
             ids.push_back({number, TResultField::Sag});

@@ -29,9 +29,8 @@ int RunStrelaCli(int argc, const char* const* argv, std::istream& input, std::os
         LoadDecimalMark();
 
     if (commandLine.format == TOutputFormat::Html) {
-        const std::optional<TInputTexts> texts = commandLine.namedInputs.empty()
-                                                     ? ReadTheOneCalculation(input, errors)
-                                                     : named.texts;
+        const std::optional<TInputTexts> texts =
+            commandLine.namedInputs.empty() ? ReadTheOneCalculation(input, errors) : named.texts;
         const int status = texts ? WriteHtmlReport(*texts, commandLine.temperatures, output, errors)
                                  : ExitUsageError;
         output.flush();

@@ -57,9 +57,9 @@ void TTableWriter::WriteCase(int caseNumber) {
             << Text(caseNumber, F::FirstTemperature) << ' ' << StateLabel(caseNumber, F::FirstLoad)
             << Text(caseNumber, F::FirstLoad) << '\n';
     output_ << SecondStateHeading(caseNumber) << "  "
-            << StateLabel(caseNumber, F::SecondTemperature) << Text(caseNumber, F::SecondTemperature)
-            << ' ' << StateLabel(caseNumber, F::SecondLoad) << Text(caseNumber, F::SecondLoad)
-            << '\n';
+            << StateLabel(caseNumber, F::SecondTemperature)
+            << Text(caseNumber, F::SecondTemperature) << ' '
+            << StateLabel(caseNumber, F::SecondLoad) << Text(caseNumber, F::SecondLoad) << '\n';
     if (Shown(caseNumber, F::K))
         output_ << EquationOpening << Text(caseNumber, F::K) << EquationMiddle
                 << Text(caseNumber, F::B) << EquationClosing << "  " << TensionLabel

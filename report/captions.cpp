@@ -48,10 +48,10 @@ std::string_view SagCaption(int caseNumber) {
 }
 
 std::string ValueCaption(TValueId id) {
-    const std::string equation = std::string(EquationOpening) + "K" + std::string(EquationMiddle) +
-                                 "B" + std::string(EquationClosing) + " для " +
-                                 std::string(CaseOrdinals[id.caseNumber > 0 ? id.caseNumber - 1 : 0]) +
-                                 " пункта, ";
+    const std::string equation =
+        std::string(EquationOpening) + "K" + std::string(EquationMiddle) + "B" +
+        std::string(EquationClosing) + " для " +
+        std::string(CaseOrdinals[id.caseNumber > 0 ? id.caseNumber - 1 : 0]) + " пункта, ";
     switch (id.field) {
     case TResultField::FirstTemperature:
     case TResultField::FirstLoad:

@@ -43,8 +43,7 @@ std::string Coordinate(Extended pixels) {
 std::string SvgLine(Extended x1, Extended y1, Extended x2, Extended y2,
                     std::string_view attributes) {
     return "<line x1=\"" + Coordinate(x1) + "\" y1=\"" + Coordinate(y1) + "\" x2=\"" +
-           Coordinate(x2) + "\" y2=\"" + Coordinate(y2) + "\" " + std::string(attributes) +
-           "/>\n";
+           Coordinate(x2) + "\" y2=\"" + Coordinate(y2) + "\" " + std::string(attributes) + "/>\n";
 }
 
 std::string SvgText(Extended x, Extended y, std::string_view text, std::string_view attributes) {
@@ -60,6 +59,6 @@ std::string SvgCircle(Extended x, Extended y, Extended radius, std::string_view 
 std::string SvgOpening(int width, int height, std::string_view title) {
     const std::string w = std::to_string(width), h = std::to_string(height);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " " + h +
-           "\" width=\"" + w + "\" height=\"" + h + "\" role=\"img\">\n<title>" +
-           Escaped(title) + "</title>\n";
+           "\" width=\"" + w + "\" height=\"" + h + "\" role=\"img\">\n<title>" + Escaped(title) +
+           "</title>\n";
 }

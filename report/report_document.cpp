@@ -18,8 +18,7 @@ std::string Row(std::string_view caption, const std::string& value) {
 }
 
 std::string Inputs(const TLineInputs& inputs) {
-    std::string html = "<table class=\"values\"><caption>" + Escaped(InputHeading) +
-                       "</caption>\n";
+    std::string html = "<table class=\"values\"><caption>" + Escaped(InputHeading) + "</caption>\n";
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         html += Row(InputCaptions[i], Number(inputs.*InputFields[i].value));
     return html + "</table>\n";
@@ -28,8 +27,8 @@ std::string Inputs(const TLineInputs& inputs) {
 std::string Loads(const TLineLoads& loads) {
     TLineResults results;
     results.loads = loads;
-    std::string html = "<table class=\"values\"><caption>" + Escaped(ResultHeading) +
-                       "</caption>\n";
+    std::string html =
+        "<table class=\"values\"><caption>" + Escaped(ResultHeading) + "</caption>\n";
     for (const auto& [field, caption] : LoadCaptions)
         html += Row(caption, Number(ResultValue(results, {0, field})));
     return html + "</table>\n";

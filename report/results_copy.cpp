@@ -16,7 +16,8 @@ public:
     void Add(std::string_view caption, Extended value) {
         const std::string text = NumberToText(value);
         copied_.tabSeparated += std::string(caption) + '\t' + text + '\n';
-        copied_.html += "<tr><td>" + Escaped(caption) + "</td><td>" + Escaped(text) + "</td></tr>\n";
+        copied_.html +=
+            "<tr><td>" + Escaped(caption) + "</td><td>" + Escaped(text) + "</td></tr>\n";
     }
     TCopiedResults Finish() {
         copied_.html = "<table>\n" + copied_.html + "</table>\n";
@@ -34,9 +35,8 @@ TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& resu
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         table.Add(InputCaptions[i], inputs.*InputFields[i].value);
     std::vector<TValueId> ids = PublishedValueIds();
-    std::sort(ids.begin(), ids.end(), [](TValueId a, TValueId b) {
-        return ResultFieldNumber(a) < ResultFieldNumber(b);
-    });
+    std::sort(ids.begin(), ids.end(),
+              [](TValueId a, TValueId b) { return ResultFieldNumber(a) < ResultFieldNumber(b); });
     for (const TValueId id : ids)
         table.Add(ValueCaption(id), ResultValue(results, id));
     return table.Finish();

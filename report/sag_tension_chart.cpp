@@ -25,7 +25,9 @@ using TRowValue = std::function<double(const TSagTensionState&)>;
 // Maps values lo..hi onto the pixels from..to.
 struct TAxisMap {
     Extended lo, hi, from, to;
-    Extended operator()(Extended value) const { return from + (value - lo) / (hi - lo) * (to - from); }
+    Extended operator()(Extended value) const {
+        return from + (value - lo) / (hi - lo) * (to - from);
+    }
 };
 
 // The ruler that holds every computed value of one quantity.
@@ -118,8 +120,8 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows) {
         const Extended px = x(rows[i].temperature);
         svg += SvgLine(px, PlotBottom, px, PlotBottom + 4, "stroke=\"#1a1a1a\"");
         if (i % labelEvery == 0)
-            svg += SvgText(px, PlotBottom + 18, Number(rows[i].temperature),
-                           "text-anchor=\"middle\"");
+            svg +=
+                SvgText(px, PlotBottom + 18, Number(rows[i].temperature), "text-anchor=\"middle\"");
     }
     svg += SvgText((PlotLeft + PlotRight) / 2, PlotBottom + 40, "Температура T2",
                    "text-anchor=\"middle\"");

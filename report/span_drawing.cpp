@@ -56,10 +56,10 @@ TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
     const double fit = RoundToDouble(Extended(LargestDrop) / (largestSag * pixelsPerUnit));
     if (fit >= 1.0) {
         scale.factor = RoundNumberAtMost(fit);
-        scale.statement =
-            RoundToDouble(scale.factor) == 1.0
-                ? "Масштабы по горизонтали и по вертикали одинаковы"
-                : "Масштаб по вертикали в " + Number(scale.factor) + " раз крупнее, чем по горизонтали";
+        scale.statement = RoundToDouble(scale.factor) == 1.0
+                              ? "Масштабы по горизонтали и по вертикали одинаковы"
+                              : "Масштаб по вертикали в " + Number(scale.factor) +
+                                    " раз крупнее, чем по горизонтали";
     } else {
         const Extended shrink = RoundNumberAtLeast(RoundToDouble(Extended(1) / fit));
         scale.factor = Extended(1) / shrink;
@@ -89,8 +89,8 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
     const Extended left = SpanLeft, right = SpanLeft + SpanWidth;
     const Extended rulerTop = ground + 14;
     const Extended legendTop = rulerTop + 44;
-    const int height =
-        static_cast<int>(RoundToDouble(legendTop)) + LegendLine * static_cast<int>(curves.size()) + 30;
+    const int height = static_cast<int>(RoundToDouble(legendTop)) +
+                       LegendLine * static_cast<int>(curves.size()) + 30;
 
     std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
     svg += "<g " + std::string(FontAttributes) + ">\n";
@@ -121,9 +121,11 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
     for (const TCurve& curve : curves) {
         const Extended t = curve.tagAt;
         const Extended x = left + t * SpanWidth;
-        const Extended y = suspension + Extended(curve.sag) * 4 * t * (Extended(1) - t) * verticalPixels;
-        svg += SvgCircle(x, y, 9, std::string("fill=\"#fff\" stroke=\"") + curve.colour +
-                                      "\" stroke-width=\"1.5\"");
+        const Extended y =
+            suspension + Extended(curve.sag) * 4 * t * (Extended(1) - t) * verticalPixels;
+        svg += SvgCircle(x, y, 9,
+                         std::string("fill=\"#fff\" stroke=\"") + curve.colour +
+                             "\" stroke-width=\"1.5\"");
         svg += SvgText(x, y + 4, std::to_string(curve.caseNumber),
                        "text-anchor=\"middle\" font-weight=\"bold\"");
     }
@@ -167,8 +169,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
                            Escaped(StateLabel(curve.caseNumber, TResultField::SecondTemperature)) +
                            Number(result.SecondTemperature) + " " +
                            Escaped(StateLabel(curve.caseNumber, TResultField::SecondLoad)) +
-                           Number(result.SecondLoad) + ", стрела провисания " +
-                           Number(curve.sag),
+                           Number(result.SecondLoad) + ", стрела провисания " + Number(curve.sag),
                        "");
         y = y + LegendLine;
     }

@@ -1,5 +1,4 @@
 #include "report/report_document.h"
-
 #include "run_of.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/worked_example.h"
@@ -18,8 +17,7 @@ std::string WithMark(std::string text, char mark) {
 
 // The text of the table's row for the temperature, from its first cell to its end.
 std::string TableRow(const std::string& report, int temperature) {
-    const std::string start =
-        "<tr><td class=\"number\">" + NumberToText(temperature) + "</td>";
+    const std::string start = "<tr><td class=\"number\">" + NumberToText(temperature) + "</td>";
     const std::size_t at = report.find(start);
     if (at == std::string::npos)
         return "";
@@ -49,8 +47,8 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
             EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
                 << text << " with the mark " << mark;
         // The inputs as the program stored them; alfa is shown as 1.92E-5.
-        for (const double input : {0.00012, 200.0, 500.0, 0.01, 0.0152, 4.9, 120000000.0,
-                                   82500000000.0, 0.0000192})
+        for (const double input :
+             {0.00012, 200.0, 500.0, 0.01, 0.0152, 4.9, 120000000.0, 82500000000.0, 0.0000192})
             EXPECT_NE(report.find(Element(NumberToText(input))), std::string::npos) << input;
         // Drawing coordinates are SVG numbers with a point, whatever the mark.
         EXPECT_FALSE(std::regex_search(report, std::regex(R"(="-?[0-9]+,[0-9])")));
@@ -96,9 +94,15 @@ TEST(ReportDocument, TemperatureRangesAndTheirLimits) {
         TTemperatureRange range;
         bool usable;
     } cases[] = {
-        {{-40, 40, 5}, true},      {{0, 0, 1}, true},       {{-100, 100, 1}, true},
-        {{-40, 40, 7}, true},      {{-100, 101, 1}, false}, {{1, 0, 1}, false},
-        {{0, 10, 0}, false},       {{0, 10, -1}, false},    {{-2147483647 - 1, 2147483647, 1}, false},
+        {{-40, 40, 5}, true},
+        {{0, 0, 1}, true},
+        {{-100, 100, 1}, true},
+        {{-40, 40, 7}, true},
+        {{-100, 101, 1}, false},
+        {{1, 0, 1}, false},
+        {{0, 10, 0}, false},
+        {{0, 10, -1}, false},
+        {{-2147483647 - 1, 2147483647, 1}, false},
         {{-2147483647 - 1, 2147483647, 2147483647}, true},
     };
     for (const auto& [range, usable] : cases)
