@@ -158,10 +158,10 @@ void TForm1::N7Click(QObject*) {
 // a spreadsheet and as an HTML table for a word processor.
 void TForm1::N8Click(QObject*) {
     const TCopiedResults copied = CopiedResults(RunInputs, Run.Results());
-    auto* data = new QMimeData;
-    data->setText(QString::fromStdString(copied.tabSeparated));
-    data->setHtml(QString::fromStdString(copied.html));
-    QGuiApplication::clipboard()->setMimeData(data);
+    auto* mimeData = new QMimeData;
+    mimeData->setText(QString::fromStdString(copied.tabSeparated));
+    mimeData->setHtml(QString::fromStdString(copied.html));
+    QGuiApplication::clipboard()->setMimeData(mimeData);
 }
 
 void TForm1::EnableRunItems(bool enabled) {
