@@ -36,7 +36,7 @@ std::string Loads(const TLineLoads& loads) {
 
 // A field of the window: its label and value.
 std::string Field(std::string_view label, Extended value) {
-    return Escaped(label) + "<span class=\"value\">" + Number(value) + "</span>";
+    return "<span class=\"field\">" + Escaped(label) + "<b>" + Number(value) + "</b></span>";
 }
 
 // One design block as the window shows it: both states, the equation with its tension, and
@@ -50,16 +50,13 @@ std::string DesignBlock(int number, const TCaseResult& result) {
     html += "<p>" + Escaped(SecondStateHeading(number)) + ": " +
             Field(StateLabel(number, F::SecondTemperature), result.SecondTemperature) + " " +
             Field(StateLabel(number, F::SecondLoad), result.SecondLoad) + "</p>\n";
-    html += "<p class=\"equation\">" + Escaped(EquationOpening) + "<span class=\"value\">" +
-            Number(result.K) + "</span>" + Escaped(EquationMiddle) + "<span class=\"value\">" +
-            Number(result.B) + "</span>" + Escaped(EquationClosing) + "   " +
-            Field(TensionLabel, result.H2) + "</p>\n";
+    html += "<p class=\"equation\">" + Escaped(EquationOpening) + "<b>" + Number(result.K) +
+            "</b>" + Escaped(EquationMiddle) + "<b>" + Number(result.B) + "</b>" +
+            Escaped(EquationClosing) + "   " + Field(TensionLabel, result.H2) + "</p>\n";
     if (design.Sag) {
-        html += "<p>" + Escaped(SagCaption(number)) + " <span class=\"value\">" +
-                Number(result.Sag) + "</span>";
+        html += "<p>" + Escaped(SagCaption(number)) + " <b>" + Number(result.Sag) + "</b>";
         if (design.WireLength)
-            html += Escaped(WireLengthCaption) + " <span class=\"value\">" +
-                    Number(result.WireLength) + "</span>";
+            html += Escaped(WireLengthCaption) + " <b>" + Number(result.WireLength) + "</b>";
         html += "</p>\n";
     }
     return html + "</div>\n";

@@ -24,7 +24,8 @@ td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: 
 .cases { display: grid; grid-template-columns: 1fr 1fr; gap: 2.5mm; }
 .case { border: 0.25mm solid #b8b8b8; border-radius: 1mm; padding: 1.5mm 2mm; font-size: 8.5pt;
         break-inside: avoid; }
-.case .value { font-weight: bold; white-space: nowrap; }
+.case b { white-space: nowrap; }
+.field { white-space: nowrap; }
 .equation { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size: 8pt; }
 figure { margin: 3mm 0 0; break-inside: avoid; }
 figure svg { display: block; width: 100%; height: auto; }
