@@ -5,8 +5,8 @@
 #include "ui/texts/number_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -32,6 +32,22 @@ std::string Element(const std::string& text) {
     return element;
 }
 
+// True when an attribute's value starts with a number that has a comma: 12,5 or -3,25.
+bool HasAttributeWithDecimalComma(const std::string& markup) {
+    for (std::size_t at = markup.find("=\""); at != std::string::npos;
+         at = markup.find("=\"", at + 1)) {
+        std::size_t next = at + 2;
+        if (next < markup.size() && markup[next] == '-')
+            ++next;
+        const std::size_t digits = next;
+        while (next < markup.size() && std::isdigit(static_cast<unsigned char>(markup[next])))
+            ++next;
+        if (next > digits && next < markup.size() && markup[next] == ',')
+            return true;
+    }
+    return false;
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -51,7 +67,7 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
              {0.00012, 200.0, 500.0, 0.01, 0.0152, 4.9, 120000000.0, 82500000000.0, 0.0000192})
             EXPECT_NE(report.find(Element(NumberToText(input))), std::string::npos) << input;
         // Drawing coordinates are SVG numbers with a point, whatever the mark.
-        EXPECT_FALSE(std::regex_search(report, std::regex(R"(="-?[0-9]+,[0-9])")));
+        EXPECT_FALSE(HasAttributeWithDecimalComma(report));
     }
 }
 
