@@ -32,7 +32,7 @@ TEST(RoundToDouble, RoundsToNearestWithTiesToEven) {
     EXPECT_EQ(RoundToDouble(Extended(1.0) + 0x1p-53), 1.0);
     EXPECT_EQ(RoundToDouble(Extended(1.0) + 0x3p-53), 1.0 + 0x1p-51);
     // Below the double range: a subnormal, or zero, and no error.
-    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074L)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074)), 0x1p-1074);
     EXPECT_EQ(RoundToDouble(Extended(1e-200) * 1e-200), 0.0);
     // A value just above the largest double that rounds to it is no overflow.
     EXPECT_EQ(RoundToDouble(Extended(Huge) + Extended(Huge) * 0x1p-60), Huge);
