@@ -259,6 +259,38 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.active_id(), "Edit1")
 
 
+    def test_the_file_menu_saves_and_copies_only_a_complete_run(self):
+        self.driver.execute_script("""
+            window.copied = null; window.saved = null;
+            window.addEventListener('copy', (e) => {
+                window.copied = e.clipboardData.getData('text/plain'); });
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = (blob) => { window.savedBlob = blob;
+                return createObjectURL(blob); };
+            HTMLAnchorElement.prototype.click = function () { window.saved = this.download; };
+        """)
+        for name in ("N7", "N8"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        self.element("N1").click()
+        self.element("N8").click()
+        copied = self.driver.execute_script("return window.copied")
+        self.assertIn("\t" + "0.0152".replace(".", self.mark) + "\n", copied)
+        self.assertIn("\t21723\n", copied)
+        self.element("N1").click()
+        self.element("N7").click()
+        self.assertEqual(self.driver.execute_script("return window.saved"), "strela-report.html")
+        report = self.driver.execute_async_script(
+            "window.savedBlob.text().then(arguments[arguments.length - 1])")
+        self.assertIn("21723", report)
+        # A run that ends early disables both again.
+        self.type_into(1, "0", replace=True)
+        self.element("Button1").click()
+        self.close_with(Keys.ENTER)
+        for name in ("N7", "N8"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
+
     def test_the_page_loads_nothing_from_elsewhere(self):
         self.assertEqual(self.driver.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
