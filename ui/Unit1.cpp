@@ -1,9 +1,12 @@
 #include "ui/Unit1.h"
 
 #include "ui/Unit2.h"
+#include "ui/classic_palette.h"
+#include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
+#include "ui/not_stored_mark.h"
 #include "ui/number_text.h"
 #include "ui/outer_size_fit.h"
 #include "ui/result_map.h"
@@ -11,6 +14,8 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
 #include <cmath>
 
 TForm1* Form1 = nullptr;
@@ -26,11 +31,17 @@ double FieldValue(const QLineEdit* field) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    setPalette(ClassicPalette());
     ui->setupUi(this);
     ApplyWindowFont();
     move(160, 8);
     new OuterSizeFit(this);
+    for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
+        new ClippedTextHint(field);
     ConnectHandlers();
+    // F10 takes the keyboard to the menu bar, as in other desktop programs.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
     ui->Edit1->setFocus();
 }
 
@@ -62,9 +73,13 @@ void TForm1::ConnectHandlers() {
         {ui->Edit7, &TForm1::Edit7Change}, {ui->Edit8, &TForm1::Edit8Change},
         {ui->Edit9, &TForm1::Edit9Change},
     };
+    // A field is marked from a change until its text has been stored.
     for (const auto& [field, handler] : inputHandlers)
-        connect(field, &QLineEdit::textChanged, this,
-                Guarded([this, field, handler] { (this->*handler)(field); }));
+        connect(field, &QLineEdit::textChanged, this, Guarded([this, field, handler] {
+                    MarkNotStored(*field, true);
+                    (this->*handler)(field);
+                    MarkNotStored(*field, false);
+                }));
     connect(ui->Button1, &QPushButton::clicked, this,
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
