@@ -1,6 +1,6 @@
 #include "cli/tsv_writer.h"
 
-#include "ui/number_text.h"
+#include "ui/texts/number_text.h"
 
 void TTsvWriter::Write(const TCalculationRecord& record) {
     line_.clear();

@@ -3,13 +3,13 @@
 // give, for every calculation, one line of valid JSON (UTF-8 whatever the texts hold) that
 // carries the record itself: its line number, the stored inputs and every published value
 // exactly, each value's field, name and shown text, the message and the error.
+#include "calc/result_map.h"
 #include "cli/calculation_record.h"
 #include "cli/json_writer.h"
 #include "cli/line_reader.h"
 #include "fuzz_check.h"
-#include "ui/decimal_mark.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "ui/texts/decimal_mark.h"
+#include "ui/texts/number_text.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "calc/result_map.h"
 #include "ui/Unit2.h"
 #include "ui/classic_palette.h"
 #include "ui/clipped_text_hint.h"
@@ -7,9 +8,8 @@
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
 #include "ui/not_stored_mark.h"
-#include "ui/number_text.h"
 #include "ui/outer_size_fit.h"
-#include "ui/result_map.h"
+#include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetricsF>

@@ -3,8 +3,8 @@
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "ui/classic_palette.h"
-#include "ui/error_text.h"
 #include "ui/modal_display.h"
+#include "ui/texts/error_text.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -2,9 +2,9 @@
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
-#include "ui/decimal_mark.h"
 #include "ui/no_display_report.h"
 #include "ui/program.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "cli/json_writer.h"
 #include "cli/strela_cli.h"
 #include "tests/cli/cli_examples.h"
-#include "ui/decimal_mark.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

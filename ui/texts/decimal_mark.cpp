@@ -1,4 +1,4 @@
-#include "ui/decimal_mark.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <langinfo.h>
 #include <locale.h>
