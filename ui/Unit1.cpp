@@ -2,6 +2,7 @@
 
 #include "calc/result_map.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
 #include "ui/classic_palette.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
@@ -35,7 +36,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     ApplyWindowFont();
     move(160, 8);
-    new OuterSizeFit(this);
+    new OuterSizeFit(this, Application()->WindowGeometryRequested());
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
     ConnectHandlers();
