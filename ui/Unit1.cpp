@@ -75,8 +75,9 @@ void TForm1::ConnectHandlers() {
         {ui->Edit9, &TForm1::Edit9Change},
     };
     // A field is marked from a change until its text has been stored.
-    for (const auto& [field, handler] : inputHandlers)
-        connect(field, &QLineEdit::textChanged, this, Guarded([this, field, handler] {
+    for (const auto& input : inputHandlers)
+        connect(input.first, &QLineEdit::textChanged, this,
+                Guarded([this, field = input.first, handler = input.second] {
                     MarkNotStored(*field, true);
                     (this->*handler)(field);
                     MarkNotStored(*field, false);

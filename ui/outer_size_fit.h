@@ -25,5 +25,6 @@ private:
     QWidget* window_;
     QSize designedSize_;
     bool geometryRequested_;
+    bool watchingHandle_ = false;
     bool decided_ = false;
 };
