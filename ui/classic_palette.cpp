@@ -44,3 +44,15 @@ QPalette ClassicPalette() {
     }
     return palette;
 }
+
+QPalette ClassicPaletteWith(const QPalette& declared) {
+    QPalette palette = ClassicPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (declared.isBrushSet(colourGroup, colourRole))
+                palette.setBrush(colourGroup, colourRole, declared.brush(colourGroup, colourRole));
+        }
+    return palette;
+}

@@ -9,5 +9,8 @@
 // Every colour role in every colour group. Disabled text is grey, as classic windows draw it.
 QPalette ClassicPalette();
 
+// The classic palette with the colours that a form declares for itself in place of its own.
+QPalette ClassicPaletteWith(const QPalette& declared);
+
 // The text colour of an input field whose text is not the value it holds.
 inline const QColor NotStoredText(255, 0, 0);
