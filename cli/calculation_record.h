@@ -2,14 +2,12 @@
 // and how it ended. One record is reused for every line of a batch.
 #pragma once
 
-#include "calc/published_value.h"
+#include "calc/calculation_run.h"
 #include "cli/input_texts.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-inline constexpr std::size_t PublishedValueCount = 39;
 
 struct TPublishedValue {
     TValueId id;
