@@ -53,8 +53,8 @@ TEST(StrelaCliBatch, ALineWithTheWrongNumberOfFieldsKeepsItsPlaceInEveryFormat) 
                   (nlohmann::json{{"class", "BadInputLine"}, {"message", bad[i].second}}));
         EXPECT_TRUE(object["values"].empty());
         EXPECT_TRUE(object["message"].is_null());
-        for (const auto& input : object["inputs"])
-            EXPECT_TRUE(input.is_null());
+        for (const auto& stored : object["inputs"])
+            EXPECT_TRUE(stored.is_null());
     }
     EXPECT_EQ(nlohmann::json::parse(jsonLines[3])["line"], 5);
 
