@@ -3,7 +3,7 @@
 #include "calc/calculation_run.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/number_text.h"
+#include "ui/texts/number_text.h"
 
 namespace {
 

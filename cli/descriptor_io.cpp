@@ -21,6 +21,7 @@ int AboveStandardDescriptors(int descriptor) {
 
 TDescriptorInput::TDescriptorInput(int descriptor, std::string name)
     : descriptor_(descriptor), name_(std::move(name)) {
+#if STRELA_CLI_THREADS // without threads, nothing can ask a read to stop
     int ends[2];
     if (pipe(ends) != 0)
         return;
@@ -30,6 +31,7 @@ TDescriptorInput::TDescriptorInput(int descriptor, std::string name)
     for (const int end : {stopReadEnd_, stopWriteEnd_})
         if (end >= 0)
             fcntl(end, F_SETFD, FD_CLOEXEC);
+#endif
 }
 
 TDescriptorInput::~TDescriptorInput() {

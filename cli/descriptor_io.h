@@ -24,7 +24,8 @@ private:
     int descriptor_;
     std::string name_;
     // A pipe that StopReading writes to, so that a read waiting on a terminal or a pipe wakes
-    // up; -1 when the system would not give one, and then a read cannot be stopped.
+    // up; -1 in a build without threads, or when the system would not give one, and then a
+    // read cannot be stopped.
     int stopReadEnd_ = -1;
     int stopWriteEnd_ = -1;
 };

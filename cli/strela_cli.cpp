@@ -5,7 +5,7 @@
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
 #include "platform/fpu.h"
-#include "ui/decimal_mark.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "cli/table_writer.h"
 
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "calc/result_map.h"
+#include "ui/texts/number_text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "cli/tsv_writer.h"
 
 #include "calc/calculation_run.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "calc/result_map.h"
+#include "ui/texts/number_text.h"
 
 #include <algorithm>
 #include <vector>

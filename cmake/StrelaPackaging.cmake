@@ -1,12 +1,5 @@
-# Installation into the GNU directory layout and the Debian package built from it by CPack.
-# Included by the top-level CMakeLists.txt once every program target exists.
-include(GNUInstallDirs)
-
-if(STRELA_BUILD_GUI)
-    install(TARGETS strela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-install(TARGETS strela-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-add_subdirectory(packaging)
+# The Debian package, built by CPack from the install into the GNU directory layout.
+# Included by the top-level CMakeLists.txt after every install rule.
 
 # The package: strela_<version>_<arch>.deb, installed under /usr whatever
 # CMAKE_INSTALL_PREFIX says, with its Depends taken from the shared libraries the programs

@@ -6,13 +6,13 @@
 // tsv line the texts of the JSON values and its message, with no control character; the table
 // one report per record; the exit status 1 exactly when a record is incomplete; and three
 // jobs writing exactly what one job writes.
+#include "calc/result_map.h"
 #include "cli/calculation_record.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz_check.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "ui/texts/number_text.h"
 
 #include <algorithm>
 #include <cstdint>

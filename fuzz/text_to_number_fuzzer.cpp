@@ -4,8 +4,8 @@
 #include "fuzz_check.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/decimal_mark.h"
-#include "ui/number_text.h"
+#include "ui/texts/decimal_mark.h"
+#include "ui/texts/number_text.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "ui/Unit1.h"
 
+#include "calc/result_map.h"
 #include "ui/Unit2.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
-#include "ui/number_text.h"
 #include "ui/outer_size_fit.h"
-#include "ui/result_map.h"
+#include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
 
 #include <QFontMetricsF>

@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/error_text.h"
 #include "ui/modal_display.h"
+#include "ui/texts/error_text.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -2,8 +2,8 @@
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
-#include "ui/decimal_mark.h"
 #include "ui/program.h"
+#include "ui/texts/decimal_mark.h"
 
 int main(int argc, char** argv) {
     ResetFloatingPointUnit();

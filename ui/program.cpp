@@ -23,8 +23,8 @@ int RunProgram(const std::function<QWidget*()>& createMainWindow) {
     // The icon lives in this library's resources, which a static library must load itself.
     Q_INIT_RESOURCE(icons);
     QApplication::setWindowIcon(QIcon(":/icons/strela.svg"));
-    // Lets a Wayland desktop match the window to its menu entry.
-    QGuiApplication::setDesktopFileName("org.example.strela");
+    // Lets a Wayland desktop match the window to its menu entry, named by the same id.
+    QGuiApplication::setDesktopFileName(STRELA_APP_ID);
 
     DecimalMarkRefresh decimalMarkRefresh;
     Application()->installEventFilter(&decimalMarkRefresh);

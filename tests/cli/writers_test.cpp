@@ -1,9 +1,9 @@
+#include "calc/result_map.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli_examples.h"
-#include "tests/ui/decimal_mark_scope.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "ui/texts/number_text.h"
 
 #include <cfloat>
 #include <cstdlib>

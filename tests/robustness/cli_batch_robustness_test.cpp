@@ -5,7 +5,7 @@
 #include "cli/line_reader.h"
 #include "cli/strela_cli.h"
 #include "tests/cli/cli_examples.h"
-#include "ui/decimal_mark.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

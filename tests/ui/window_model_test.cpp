@@ -9,15 +9,15 @@
 // that it knows every intermediate text; an undo is drawn only right after a paste or cut,
 // which it takes back whole.
 #include "calc/line_calculation.h"
+#include "calc/result_map.h"
 #include "platform/errors.h"
-#include "tests/ui/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
-#include "ui/error_text.h"
-#include "ui/number_text.h"
-#include "ui/result_map.h"
+#include "ui/texts/error_text.h"
+#include "ui/texts/number_text.h"
 
 #include <QApplication>
 #include <QClipboard>

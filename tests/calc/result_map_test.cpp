@@ -1,6 +1,6 @@
 #include "calc/calculation_run.h"
+#include "calc/result_map.h"
 #include "tests/worked_example.h"
-#include "ui/result_map.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "decimal_mark_scope.h"
 #include "platform/errors.h"
-#include "ui/number_text.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "ui/texts/number_text.h"
 
 #include <bit>
 #include <cmath>

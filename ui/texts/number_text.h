@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/extended.h"
-#include "ui/powers_of_ten.h"
+#include "ui/texts/powers_of_ten.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "decimal_mark_scope.h"
-#include "exact_decimal.h"
-#include "ui/number_text.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "tests/ui/texts/exact_decimal.h"
+#include "ui/texts/number_text.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "ui/error_text.h"
+#include "ui/texts/error_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

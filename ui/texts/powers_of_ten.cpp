@@ -1,4 +1,4 @@
-#include "ui/powers_of_ten.h"
+#include "ui/texts/powers_of_ten.h"
 
 #include <cmath>
 

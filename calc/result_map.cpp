@@ -1,4 +1,4 @@
-#include "ui/result_map.h"
+#include "calc/result_map.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "exact_decimal.h"
-#include "ui/powers_of_ten.h"
+#include "tests/ui/texts/exact_decimal.h"
+#include "ui/texts/powers_of_ten.h"
 
 #include <cfloat>
 #include <climits>

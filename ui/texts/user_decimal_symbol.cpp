@@ -1,23 +1,7 @@
-#include "ui/decimal_mark.h"
+#include "ui/texts/decimal_mark.h"
 
 #include <langinfo.h>
 #include <locale.h>
-
-char DecimalMark = '.';
-
-void LoadDecimalMark() {
-    LoadDecimalMark(UserDecimalSymbol());
-}
-
-void LoadDecimalMark(const std::optional<std::string>& symbol) {
-    DecimalMark = DecimalMarkFromSymbol(symbol);
-}
-
-char DecimalMarkFromSymbol(const std::optional<std::string>& symbol) {
-    if (symbol && symbol->size() == 1)
-        return symbol->front();
-    return '.';
-}
 
 std::optional<std::string> UserDecimalSymbol() {
     // The empty name makes the C library look up LC_ALL, LC_NUMERIC and LANG itself.

@@ -1,6 +1,6 @@
-#include "decimal_mark_scope.h"
-#include "ui/decimal_mark.h"
-#include "ui/number_text.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "ui/texts/decimal_mark.h"
+#include "ui/texts/number_text.h"
 
 #include <clocale>
 #include <cstdlib>
