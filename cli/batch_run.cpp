@@ -17,7 +17,8 @@ void RunBatch(TBatchIo& io, unsigned jobs) {
     while (io.Read(record)) {
         Calculate(record);
         io.Write(record);
-        io.Flush();
+        if (!io.LineAtHand())
+            io.Flush();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#if STRELA_CLI_THREADS
 namespace {
 
 // A descriptor of our own must never take the number of a closed standard one: with
@@ -18,10 +19,11 @@ int AboveStandardDescriptors(int descriptor) {
 }
 
 } // namespace
+#endif
 
 TDescriptorInput::TDescriptorInput(int descriptor, std::string name)
     : descriptor_(descriptor), name_(std::move(name)) {
-#if STRELA_CLI_THREADS // without threads, nothing can ask a read to stop
+#if STRELA_CLI_THREADS
     int ends[2];
     if (pipe(ends) != 0)
         return;

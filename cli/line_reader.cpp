@@ -40,6 +40,17 @@ TLineStatus TLineReader::Next(TInputTexts& texts) {
     return TLineStatus::End;
 }
 
+bool TLineReader::LineAtHand() const {
+    std::string_view rest(buffer_.data() + begin_, end_ - begin_);
+    // Empty lines are skipped, so they do not count.
+    for (std::size_t lineBreak; (lineBreak = rest.find('\n')) != std::string_view::npos;) {
+        if (lineBreak > 1 || (lineBreak == 1 && rest[0] != '\r'))
+            return true;
+        rest.remove_prefix(lineBreak + 1);
+    }
+    return false;
+}
+
 // The next line into line_, or tooLong_; false at the end of the input.
 bool TLineReader::ReadLine() {
     line_.clear();

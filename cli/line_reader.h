@@ -30,6 +30,10 @@ public:
     // TInputOutputError when reading fails.
     TLineStatus Next(TInputTexts& texts);
 
+    // Whether the bytes read so far hold another whole non-empty line, so that Next returns
+    // without reading more.
+    bool LineAtHand() const;
+
     std::int64_t LineNumber() const { return lineNumber_; } // 1-based, of the line last read
     std::size_t FieldCount() const { return fieldCount_; }  // of the line last read
 

@@ -27,21 +27,32 @@ namespace {
 
 class TParallelBatch {
 public:
-    TParallelBatch(TBatchIo& io, unsigned jobs) : io_(io), slots_(LinesInFlightPerJob * jobs) {}
+    TParallelBatch(TBatchIo& io, unsigned jobs) : io_(io), slots_(BlocksInFlightPerJob * jobs) {}
 
     void Run(unsigned jobs);
 
 private:
-    // Enough lines ahead that no worker waits behind a slow line; few enough that memory stays
-    // within a few of the longest lines per job.
-    static constexpr unsigned LinesInFlightPerJob = 4;
+    // Lines go from thread to thread in blocks, so that handing them over costs little beside
+    // the calculations. A block ends early when the input has no further line at hand, so
+    // that a line typed or piped in alone is computed at once.
+    static constexpr std::size_t LinesPerBlock = 16;
+    static constexpr std::size_t TextBytesPerBlock = 64 * 1024;
+    // Enough blocks ahead that no worker waits behind a slow one; few enough that memory stays
+    // within a few blocks per job.
+    static constexpr unsigned BlocksInFlightPerJob = 2;
 
+    struct TBlock {
+        std::vector<TCalculationRecord> records{LinesPerBlock}; // the first count hold lines
+        std::size_t count = 0;
+    };
     struct TSlot {
-        TCalculationRecord record;
+        TBlock block;
         bool calculated = false;
     };
 
     void ReadLines();
+    bool ReadBlock(TBlock& block);
+    bool HandOver(TBlock& block);
     void CalculateLines();
     void WriteLines();
     void Stop(std::exception_ptr failure);
@@ -49,11 +60,11 @@ private:
     bool NextWritable() { return written_ < read_ && Slot(written_).calculated; }
 
     TBatchIo& io_;
-    std::mutex mutex_; // guards everything below; a slot's record belongs, outside the mutex,
+    std::mutex mutex_; // guards everything below; a slot's block belongs, outside the mutex,
                        // to the one thread that its state gives it to
-    std::condition_variable slotFreed_, lineRead_, lineCalculated_;
-    std::vector<TSlot> slots_; // the lines in flight, by sequence number modulo their count
-    std::uint64_t read_ = 0;   // sequence numbers: lines read, taken by a worker, written
+    std::condition_variable slotFreed_, blockRead_, blockCalculated_;
+    std::vector<TSlot> slots_; // the blocks in flight, by sequence number modulo their count
+    std::uint64_t read_ = 0;   // sequence numbers: blocks read, taken by a worker, written
     std::uint64_t taken_ = 0;
     std::uint64_t written_ = 0;
     bool inputEnded_ = false;
@@ -80,40 +91,69 @@ void TParallelBatch::Run(unsigned jobs) {
 }
 
 void TParallelBatch::ReadLines() {
-    TCalculationRecord next;
+    TBlock next;
     try {
-        while (io_.Read(next)) {
-            std::unique_lock lock(mutex_);
-            slotFreed_.wait(lock, [&] { return failure_ || read_ - written_ < slots_.size(); });
-            if (failure_)
+        for (bool more = true; more;) {
+            more = ReadBlock(next);
+            if (next.count > 0 && !HandOver(next))
                 return;
-            TSlot& slot = Slot(read_++);
-            std::swap(slot.record, next); // the slot's old strings come back to be filled again
-            slot.calculated = false;
-            lineRead_.notify_one();
         }
     } catch (...) {
+        // The lines read whole before the failure are computed and written all the same.
+        if (next.count > 0 && !HandOver(next))
+            return;
         const std::lock_guard lock(mutex_);
         readFailure_ = std::current_exception();
     }
     const std::lock_guard lock(mutex_);
     inputEnded_ = true;
-    lineRead_.notify_all();
-    lineCalculated_.notify_one();
+    blockRead_.notify_all();
+    blockCalculated_.notify_one();
+}
+
+// Fills the block with the next lines; false at the end of the input.
+bool TParallelBatch::ReadBlock(TBlock& block) {
+    block.count = 0;
+    for (std::size_t bytes = 0; block.count < LinesPerBlock && bytes < TextBytesPerBlock;) {
+        TCalculationRecord& record = block.records[block.count];
+        if (!io_.Read(record))
+            return false;
+        ++block.count;
+        for (const std::optional<std::string>& text : record.texts)
+            bytes += text ? text->size() : 0;
+        if (!io_.LineAtHand())
+            break;
+    }
+    return true;
+}
+
+// Puts the block into a free slot and takes that slot's old block, whose strings are filled
+// again; false when the batch has failed meanwhile.
+bool TParallelBatch::HandOver(TBlock& block) {
+    std::unique_lock lock(mutex_);
+    slotFreed_.wait(lock, [&] { return failure_ || read_ - written_ < slots_.size(); });
+    if (failure_)
+        return false;
+    TSlot& slot = Slot(read_++);
+    std::swap(slot.block, block);
+    slot.calculated = false;
+    blockRead_.notify_one();
+    return true;
 }
 
 void TParallelBatch::CalculateLines() {
     ResetFloatingPointUnit(); // this thread's own state: see the top of this file
     std::unique_lock lock(mutex_);
     for (;;) {
-        lineRead_.wait(lock, [&] { return failure_ || taken_ < read_ || inputEnded_; });
+        blockRead_.wait(lock, [&] { return failure_ || taken_ < read_ || inputEnded_; });
         if (failure_ || taken_ == read_)
             return;
         const std::uint64_t sequence = taken_++;
         TSlot& slot = Slot(sequence);
         lock.unlock();
         try {
-            Calculate(slot.record);
+            for (std::size_t i = 0; i < slot.block.count; ++i)
+                Calculate(slot.block.records[i]);
         } catch (...) {
             Stop(std::current_exception());
             return;
@@ -121,7 +161,7 @@ void TParallelBatch::CalculateLines() {
         lock.lock();
         slot.calculated = true;
         if (sequence == written_)
-            lineCalculated_.notify_one();
+            blockCalculated_.notify_one();
     }
 }
 
@@ -134,14 +174,15 @@ void TParallelBatch::WriteLines() {
             lock.lock();
             if (failure_ || (inputEnded_ && written_ == read_))
                 return;
-            lineCalculated_.wait(lock, [&] {
+            blockCalculated_.wait(lock, [&] {
                 return failure_ || NextWritable() || (inputEnded_ && written_ == read_);
             });
             continue;
         }
-        const TSlot& slot = Slot(written_);
+        const TBlock& block = Slot(written_).block;
         lock.unlock();
-        io_.Write(slot.record);
+        for (std::size_t i = 0; i < block.count; ++i)
+            io_.Write(block.records[i]);
         lock.lock();
         ++written_;
         slotFreed_.notify_one();
@@ -155,8 +196,8 @@ void TParallelBatch::Stop(std::exception_ptr failure) {
             return;
         failure_ = failure;
         slotFreed_.notify_all();
-        lineRead_.notify_all();
-        lineCalculated_.notify_all();
+        blockRead_.notify_all();
+        blockCalculated_.notify_all();
     }
     io_.StopReading();
 }

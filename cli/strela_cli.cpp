@@ -71,6 +71,8 @@ public:
         return true;
     }
 
+    bool LineAtHand() const override { return reader_.LineAtHand(); }
+
     void Write(const TCalculationRecord& record) override {
         writer_.Write(record);
         if (!record.Complete())

@@ -81,7 +81,7 @@ TEST_P(StrelaCliStreaming, EachResultIsWrittenWhileTheInputStaysOpen) {
 
     std::string result;
     for (const TInputTexts& texts : {WorkedExampleInputTexts(), NegativeModulusTexts()}) {
-        const std::string line = BatchLine(texts);
+        const std::string line = BatchLine(texts) + "\n\r\n"; // empty lines are no more input
         ASSERT_EQ(write(toProgram[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
         ASSERT_TRUE(ReadLine(fromProgram[0], result)) << "no result while the input stays open";
     }
