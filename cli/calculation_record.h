@@ -2,15 +2,13 @@
 // and how it ended. Records are reused from line to line of a batch.
 #pragma once
 
-#include "calc/published_value.h"
+#include "calc/calculation_run.h"
 #include "cli/input_texts.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-inline constexpr std::size_t PublishedValueCount = 39;
 
 struct TPublishedValue {
     TValueId id;

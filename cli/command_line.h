@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/record_writer.h"
+#include "report/sag_tension_table.h"
 
 #include <optional>
 #include <ostream>
@@ -19,7 +20,8 @@ struct TCommandLine {
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
     bool tsvHeader = false;
-    unsigned jobs = 1; // threads that calculate a batch
+    unsigned jobs = 1;              // threads that calculate a batch
+    TTemperatureRange temperatures; // of the report's sag-tension table
 };
 
 // The parsed command line, or, after --help, --version or a usage error, the exit status;

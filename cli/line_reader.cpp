@@ -13,6 +13,18 @@ constexpr std::size_t LongestKept = LongestLine + ByteOrderMark.size() + 1;
 } // namespace
 
 TLineStatus TLineReader::Next(TInputTexts& texts) {
+    status_ = NextLine(texts);
+    return status_;
+}
+
+std::string TLineReader::BadLineMessage() const {
+    if (status_ == TLineStatus::TooLong)
+        return "line longer than " + std::to_string(LongestLine) + " bytes";
+    return std::to_string(fieldCount_) + (fieldCount_ == 1 ? " field" : " fields") +
+           ", expected 9 separated by tabs";
+}
+
+TLineStatus TLineReader::NextLine(TInputTexts& texts) {
     while (ReadLine()) {
         ++lineNumber_;
         if (lineNumber_ == 1 && line_.starts_with(ByteOrderMark))

@@ -37,7 +37,12 @@ public:
     std::int64_t LineNumber() const { return lineNumber_; } // 1-based, of the line last read
     std::size_t FieldCount() const { return fieldCount_; }  // of the line last read
 
+    // Why the line last read gave no nine texts: "8 fields, expected 9 separated by tabs"
+    // after WrongFieldCount, "line longer than 1048576 bytes" after TooLong.
+    std::string BadLineMessage() const;
+
 private:
+    TLineStatus NextLine(TInputTexts& texts);
     bool ReadLine();
     void Keep(const char* bytes, std::size_t count);
 
@@ -47,6 +52,7 @@ private:
     std::size_t end_ = 0;
     std::string line_;     // the line being read, without its line break
     bool tooLong_ = false; // the line outgrew what is kept, and line_ holds none of it
+    TLineStatus status_ = TLineStatus::End; // of the line last read
     std::int64_t lineNumber_ = 0;
     std::size_t fieldCount_ = 0;
 };

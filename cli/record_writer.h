@@ -1,4 +1,5 @@
-// Writes each calculation record to the output in one of the formats.
+// Writes each calculation record to the output in one of the three formats of records; the
+// fourth, html, is the report of one calculation (cli/html_report.h).
 #pragma once
 
 #include "cli/calculation_record.h"
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-enum class TOutputFormat { Table, Tsv, Json };
+enum class TOutputFormat { Table, Tsv, Json, Html };
 
 // What a writer may be asked beyond its format.
 struct TWriterOptions {
@@ -23,6 +24,7 @@ public:
     virtual void End() {} // after the last record
 };
 
+// Nothing for Html.
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
                                                 const TWriterOptions& options = {});
 

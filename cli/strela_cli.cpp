@@ -2,6 +2,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
+#include "cli/html_report.h"
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
 #include "platform/fpu.h"
@@ -34,13 +35,21 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     else
         LoadDecimalMark();
 
+    if (commandLine.namedInputs.empty() && console.inputIsTerminal)
+        console.errors << WaitingHint << std::endl;
+    if (commandLine.format == TOutputFormat::Html) {
+        const std::optional<TInputTexts> texts =
+            commandLine.namedInputs.empty() ? ReadTheOneCalculation(console.input, console.errors)
+                                            : named.texts;
+        return texts ? WriteHtmlReport(*texts, commandLine.temperatures, console.output,
+                                       console.errors)
+                     : ExitUsageError;
+    }
+
     const std::unique_ptr<TRecordWriter> writer =
         MakeRecordWriter(commandLine.format, console.output, {commandLine.tsvHeader});
-    if (commandLine.namedInputs.empty()) {
-        if (console.inputIsTerminal)
-            console.errors << WaitingHint << std::endl;
+    if (commandLine.namedInputs.empty())
         return CalculateBatch(console.input, *writer, console.output, commandLine.jobs);
-    }
     writer->Begin();
     const int status = CalculateOnce(named.texts, *writer);
     writer->End();
@@ -61,13 +70,8 @@ public:
             return false;
         record.line = reader_.LineNumber();
         record.lineError.reset();
-        if (line == TLineStatus::WrongFieldCount) {
-            const std::size_t count = reader_.FieldCount();
-            record.lineError = std::to_string(count) + (count == 1 ? " field" : " fields") +
-                               ", expected 9 separated by tabs";
-        } else if (line == TLineStatus::TooLong) {
-            record.lineError = "line longer than " + std::to_string(LongestLine) + " bytes";
-        }
+        if (line != TLineStatus::Inputs)
+            record.lineError = reader_.BadLineMessage();
         return true;
     }
 

@@ -219,11 +219,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     asGiven.push_back("--jobs=1");
     const TRun given = Run(asGiven, input);
     FuzzCheck(given.status >= 0 && given.status <= 2, "exit status 0, 1 or 2", commandLine);
-    FuzzCheck((given.status == 2) == !given.errors.empty(), "a message exactly on a usage error",
-              commandLine + "\n" + given.errors);
+    // The html report is of one calculation, and tells one that is incomplete on errors.
+    const bool html = given.output.starts_with("<!DOCTYPE html>") ||
+                      given.errors.starts_with("strela-cli: no report: ");
+    FuzzCheck((given.status == 2) == !given.errors.empty() || html,
+              "a message exactly on a usage error", commandLine + "\n" + given.errors);
     // After a usage error, the help (also from "-h" among other short options) or the
     // version, there is nothing more to compare.
-    if (given.status == 2 || given.output.starts_with("Mechanical design") ||
+    if (given.status == 2 || html || given.output.starts_with("Mechanical design") ||
         given.output.starts_with("strela-cli "))
         return 0;
 

@@ -5,7 +5,10 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 libcli11-dev nlohm
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev valgrind)
+    clang-14 libclang-rt-14-dev valgrind
+    python3 chromium poppler-utils)
+# The picture of the printed report in docs/ (scripts/report-picture.sh).
+picture_packages=(imagemagick)
 # The browser version: emscripten and node build it, Debian's python3 writes the page, and
 # chromium drives it in its tests.
 web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-json3-dev)

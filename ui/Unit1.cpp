@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
 #include "calc/result_map.h"
+#include "report/report_document.h"
+#include "report/results_copy.h"
 #include "ui/Unit2.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
@@ -9,8 +11,13 @@
 #include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
 
+#include <QClipboard>
+#include <QFileDialog>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QSaveFile>
 #include <cmath>
 
 TForm1* Form1 = nullptr;
@@ -69,6 +76,8 @@ void TForm1::ConnectHandlers() {
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
     connect(ui->N4, &QAction::triggered, this, Guarded([this] { N4Click(ui->N4); }));
+    connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
+    connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
 }
 
 void TForm1::Edit1Change(QObject*) {
@@ -99,7 +108,12 @@ void TForm1::Edit9Change(QObject*) {
     Inputs.alfa = FieldValue(ui->Edit9);
 }
 
+// The items of the last run stay disabled until this run has published its last value; a
+// run that ends early leaves them so.
 void TForm1::Button1Click(QObject*) {
+    EnableRunItems(false);
+    Run.Clear();
+    RunInputs = Inputs;
     RunCalculation(Inputs, *this);
 }
 
@@ -116,7 +130,49 @@ void TForm1::N4Click(QObject*) {
     Form2 = nullptr;
 }
 
+// Saves the report of the last run where the user chooses, strela-report.html by default.
+void TForm1::N7Click(QObject*) {
+    QFileDialog dialog(this, "Сохранить отчёт");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter("Документ HTML (*.html)");
+    dialog.setDefaultSuffix("html");
+    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
+    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
+    dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
+    dialog.setLabelText(QFileDialog::Accept, "Сохранить");
+    dialog.setLabelText(QFileDialog::Reject, "Отмена");
+    dialog.selectFile("strela-report.html");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::string report = ReportDocument(RunInputs, Run.Results());
+    QSaveFile file(dialog.selectedFiles().first());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(report.data(), static_cast<qint64>(report.size())) !=
+            static_cast<qint64>(report.size()) ||
+        !file.commit())
+        throw Exception("Отчёт не сохранён в " + file.fileName().toStdString() + ": " +
+                        file.errorString().toStdString());
+}
+
+// Puts the inputs and results of the last run on the clipboard, as tab-separated lines for
+// a spreadsheet and as an HTML table for a word processor.
+void TForm1::N8Click(QObject*) {
+    const TCopiedResults copied = CopiedResults(RunInputs, Run.Results());
+    auto* mimeData = new QMimeData;
+    mimeData->setText(QString::fromStdString(copied.tabSeparated));
+    mimeData->setHtml(QString::fromStdString(copied.html));
+    QGuiApplication::clipboard()->setMimeData(mimeData);
+}
+
+void TForm1::EnableRunItems(bool enabled) {
+    ui->N7->setEnabled(enabled);
+    ui->N8->setEnabled(enabled);
+}
+
 void TForm1::Publish(TValueId id, double value) {
+    Run.Store(id, value);
+    if (Run.Complete())
+        EnableRunItems(true);
     QLineEdit* field = Field(ResultFieldNumber(id));
     field->setText(QString::fromStdString(NumberToText(value)));
     field->setCursorPosition(0); // a long text shows its first digits, not its last
