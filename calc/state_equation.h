@@ -11,8 +11,13 @@ struct TStateEquation {
     double B = 0.0; // free term, subtracted
 };
 
-// The last whole number that the scan tries; one past it means no tension was found.
+// The last whole number that the scan tries; one past it means no tension was found. The
+// fuzz build lowers it, so that every calculation is short and the fuzzer reaches depth.
+#ifdef STRELA_FUZZ_TENSION_SCAN_LIMIT
+inline constexpr std::int32_t TensionScanLimit = STRELA_FUZZ_TENSION_SCAN_LIMIT;
+#else
 inline constexpr std::int32_t TensionScanLimit = 100000;
+#endif
 
 // Reads A, L, E and alfa of the inputs and H1 of the loads; T1, q1 and T2, q2 are the
 // temperature and load of the first and second state.
