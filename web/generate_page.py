@@ -88,8 +88,7 @@ def menu_html(window):
     bar = window.find("./widget[@class='QMenuBar']")
     if bar is None:
         return ""
-    actions = {action.get("name"): text_property(action, "text")
-               for action in window.findall("./action")}
+    actions = {action.get("name"): action for action in window.findall("./action")}
     menus = {menu.get("name"): menu for menu in bar.findall("./widget[@class='QMenu']")}
     parts = [f'<div id="{bar.get("name")}" class="menubar" role="menubar">']
     for entry in bar.findall("./addaction"):
@@ -100,8 +99,16 @@ def menu_html(window):
                      f'<div class="popup" role="menu">')
         for item in menu.findall("./addaction"):
             item_name = item.get("name")
-            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem">'
-                         f'{html.escape(actions[item_name])}</div>')
+            if item_name == "separator":
+                parts.append('<div class="menu-separator" role="separator"></div>')
+                continue
+            action = actions[item_name]
+            # An item the form disables stays so until the page's script enables it.
+            enabled = action.find("./property[@name='enabled']/bool")
+            disabled = enabled is not None and enabled.text == "false"
+            state = ' aria-disabled="true"' if disabled else ""
+            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem"{state}>'
+                         f'{html.escape(text_property(action, "text"))}</div>')
         parts.append("</div></div>")
     parts.append("</div>")
     return "".join(parts)

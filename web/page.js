@@ -175,10 +175,50 @@
             result.value = strela.UTF8ToString(strela._strela_published_text(index));
             result.scrollLeft = 0; // a long text shows its first digits
         }
+        enableRunItems(strela._strela_run_complete() === 1);
         if (outcome === MESSAGE)
             showMessageDialog(messageText());
         else if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    // "Сохранить отчёт…" and "Копировать результаты" serve the last run, once it is complete.
+    function enableRunItems(enabled) {
+        for (const name of ["N7", "N8"]) {
+            const item = document.getElementById(name);
+            if (enabled)
+                item.removeAttribute("aria-disabled");
+            else
+                item.setAttribute("aria-disabled", "true");
+        }
+    }
+
+    // "Сохранить отчёт…": a page has no save dialog of its own, so the report is downloaded
+    // as strela-report.html, where the browser keeps its downloads or asks where to.
+    function n7Click() {
+        const report = strela.UTF8ToString(strela._strela_report());
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([report], { type: "text/html" }));
+        link.download = "strela-report.html";
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    // "Копировать результаты": both forms on the clipboard at once, through the copy command,
+    // which works in a page opened from disk as well as from a server.
+    function n8Click() {
+        const text = strela.UTF8ToString(strela._strela_copied_text());
+        const html = strela.UTF8ToString(strela._strela_copied_html());
+        const fill = (event) => {
+            event.clipboardData.setData("text/plain", text);
+            event.clipboardData.setData("text/html", html);
+            event.preventDefault();
+        };
+        document.addEventListener("copy", fill, { once: true });
+        document.execCommand("copy");
+        document.removeEventListener("copy", fill);
     }
 
     // "Выход": a page cannot close its own tab, so it shows that the program has ended and
@@ -258,6 +298,8 @@
             for (const item of menu.querySelectorAll(".menu-item")) {
                 item.addEventListener("click", (event) => {
                     event.stopPropagation();
+                    if (item.getAttribute("aria-disabled") === "true")
+                        return; // a disabled item keeps its menu open, as on the desktop
                     closeMenus();
                     const command = commands[item.id];
                     if (command)
@@ -334,7 +376,7 @@
             field(number).addEventListener("input", () => inputChanged(number));
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click });
+        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click });
         connectFocus();
         form1.inert = false;
         field(1).focus();

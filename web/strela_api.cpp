@@ -5,6 +5,8 @@
 #include "cli/input_texts.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
+#include "report/report_document.h"
+#include "report/results_copy.h"
 #include "ui/texts/decimal_mark.h"
 #include "ui/texts/error_text.h"
 #include "ui/texts/number_text.h"
@@ -26,6 +28,10 @@ public:
     std::vector<TPublishedText> published;
     std::string message;
     std::string markText;
+    // The inputs and results of the last run, for its report and its copied results.
+    TLineInputs runInputs;
+    TRunResults run;
+    std::string document;
 
     // Runs a handler as the error guard of the window does: an error that leaves it is
     // shown in the error box, after the unit is reset for the next calculation.
@@ -43,6 +49,7 @@ public:
 
     void Publish(TValueId id, double value) override {
         published.push_back({ResultFieldNumber(id), NumberToText(value)});
+        run.Store(id, value);
     }
 
     void ShowValidityMessage(const std::string& validityMessage) override {
@@ -91,6 +98,8 @@ int strela_input_changed(int field, const char* text) {
 int strela_run(void) {
     TPageSession& session = Session();
     session.published.clear();
+    session.run.Clear();
+    session.runInputs = session.inputs;
     return session.Guarded([&] {
         RunCalculation(session.inputs, session);
         return session.message.empty() ? STRELA_DONE : STRELA_MESSAGE;
@@ -111,6 +120,40 @@ const char* strela_published_text(int index) {
 
 const char* strela_message_text(void) {
     return Session().message.c_str();
+}
+
+int strela_run_complete(void) {
+    return Session().run.Complete() ? 1 : 0;
+}
+
+const char* strela_report(void) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? ReportDocument(session.runInputs, session.run.Results())
+                           : std::string();
+    return session.document.c_str();
+}
+
+namespace {
+
+// The copied results of a complete run, one of its two forms; empty otherwise.
+template <class Form>
+const char* CopiedForm(Form form) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? form(CopiedResults(session.runInputs, session.run.Results()))
+                           : std::string();
+    return session.document.c_str();
+}
+
+} // namespace
+
+const char* strela_copied_text(void) {
+    return CopiedForm([](const TCopiedResults& copied) { return copied.tabSeparated; });
+}
+
+const char* strela_copied_html(void) {
+    return CopiedForm([](const TCopiedResults& copied) { return copied.html; });
 }
 
 double strela_stored_input(int field) {

@@ -41,6 +41,15 @@ def native_results(texts, mark):
     return fields[:39] + [""] * (39 - len(fields[:39])), fields[39] if len(fields) > 39 else ""
 
 
+def native_report(texts, mark):
+    """The report that native strela-cli writes for one calculation."""
+    names = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
+    arguments = [f"{name}={text.replace('.', mark)}" for name, text in zip(names, texts)]
+    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark] + arguments,
+                         stdout=subprocess.PIPE, check=True)
+    return run.stdout.decode()
+
+
 class PageTest(unittest.TestCase):
     language = "en-US"
     mark = "."
@@ -238,6 +247,57 @@ class PageTest(unittest.TestCase):
             [0, 2])
         self.press(Keys.ENTER)
         self.assertNoDialog()
+
+    def item_enabled(self, name):
+        return self.element(name).get_attribute("aria-disabled") != "true"
+
+    def test_the_report_and_the_copied_results_of_a_complete_run(self):
+        # Downloads and copies are caught where the page hands them to the browser.
+        self.driver.execute_script("""
+            window.caught = { downloads: [], copied: [] };
+            HTMLAnchorElement.prototype.click = function () {
+                window.caught.downloads.push([this.download, this.href]);
+            };
+            window.addEventListener("copy", (event) => window.caught.copied.push(
+                [event.clipboardData.getData("text/plain"),
+                 event.clipboardData.getData("text/html")]));""")
+        for name in ("N7", "N8"):
+            self.assertFalse(self.item_enabled(name))
+        self.element("N1").click()
+        self.element("N7").click()  # disabled: nothing, and the menu stays open
+        self.assertTrue(self.element("N8").is_displayed())
+        self.element("N1").click()
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        for name in ("N7", "N8"):
+            self.assertTrue(self.item_enabled(name))
+        self.type_into(2, "0")  # after the run: the report keeps the run's inputs
+        self.element("N1").click()
+        self.element("N7").click()
+        self.element("N1").click()
+        self.element("N8").click()
+        downloads = self.driver.execute_script("return window.caught.downloads")
+        self.assertEqual([name for name, _ in downloads], ["strela-report.html"])
+        report = self.driver.execute_async_script(
+            "fetch(arguments[0]).then((r) => r.text()).then(arguments[1])", downloads[0][1])
+        self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark))
+        [[text, html]] = self.driver.execute_script("return window.caught.copied")
+        lines = text.split("\n")
+        self.assertEqual(lines.pop(), "")
+        self.assertEqual(len(lines), 9 + 39)
+        self.assertEqual([line.split("\t")[1] for line in lines[9:]],
+                         native_results(WORKED_EXAMPLE, self.mark)[0])
+        self.assertEqual(html.count("<tr>"), 48)
+        # A run that ends early leaves both disabled.
+        self.element("Button1").click()
+        self.assertNoDialog()
+        self.type_into(8, "-", replace=True)
+        self.close_with(Keys.ENTER)
+        self.type_into(8, "1")
+        self.element("Button1").click()
+        self.close_with(Keys.ENTER)
+        for name in ("N7", "N8"):
+            self.assertFalse(self.item_enabled(name))
 
     def test_exit_ends_the_program_and_offers_a_new_start(self):
         self.element("N3").click()

@@ -2,6 +2,7 @@
 #include "tests/worked_example.h"
 #include "web/strela_api.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -75,6 +76,27 @@ TEST_F(WebApi, AFaultEndsTheRunAfterWhatWasPublished) {
     // The next run starts clean.
     TypeInputs(WorkedExampleTexts);
     EXPECT_EQ(strela_run(), STRELA_DONE);
+}
+
+TEST_F(WebApi, TheReportAndTheCopiedResultsServeOnlyACompleteRun) {
+    TypeInputs(WorkedExampleTexts);
+    ASSERT_EQ(strela_run(), STRELA_DONE);
+    EXPECT_EQ(strela_run_complete(), 1);
+    // After the run: the report keeps the inputs of the run.
+    ASSERT_EQ(strela_input_changed(2, "2000"), STRELA_DONE);
+    const std::string report = strela_report();
+    EXPECT_EQ(report.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(report.find(">6.65399239543726<"), std::string::npos);
+    const std::string copied = strela_copied_text();
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 9 + 39);
+    EXPECT_NE(copied.find("Введите растояние между опорами, L\t200\n"), std::string::npos);
+    EXPECT_NE(std::string(strela_copied_html()).find("<table>"), std::string::npos);
+
+    ASSERT_EQ(strela_input_changed(8, "-82500000000"), STRELA_DONE);
+    EXPECT_EQ(strela_run(), STRELA_ERROR);
+    EXPECT_EQ(strela_run_complete(), 0);
+    EXPECT_STREQ(strela_report(), "");
+    EXPECT_STREQ(strela_copied_text(), "");
 }
 
 TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {
