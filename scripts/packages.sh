@@ -1,11 +1,12 @@
-# The Debian 12 packages that building, running and testing need.
-build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 libcli11-dev nlohmann-json3-dev
-    fonts-liberation help2man librsvg2-bin)
+# The Debian 12 packages that building and running the programs need.
+build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 qt6-translations-l10n
+    libcli11-dev nlohmann-json3-dev fonts-liberation help2man librsvg2-bin)
 # What CPack needs to build the .deb and find its dependencies.
 package_packages=(dpkg-dev file)
+# What the tests, benchmarks and robustness checks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev valgrind
+    clang-14 libclang-rt-14-dev valgrind xvfb openbox xdotool x11-utils
     python3 chromium poppler-utils)
 # The picture of the printed report in docs/ (scripts/report-picture.sh).
 picture_packages=(imagemagick)

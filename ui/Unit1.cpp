@@ -4,9 +4,13 @@
 #include "report/report_document.h"
 #include "report/results_copy.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/classic_palette.h"
+#include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
+#include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
 #include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
@@ -16,8 +20,10 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QShortcut>
 #include <cmath>
 
 TForm1* Form1 = nullptr;
@@ -34,10 +40,18 @@ double FieldValue(const QLineEdit* field) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    // The form declares the colours of its face; every other colour is the classic one, so
+    // that no desktop theme puts its own text colours on that face.
+    setPalette(ClassicPaletteWith(palette()));
     ApplyWindowFont();
     move(160, 8);
-    new OuterSizeFit(this);
+    new OuterSizeFit(this, Application()->WindowGeometryRequested());
+    for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
+        new ClippedTextHint(field);
     ConnectHandlers();
+    // F10 takes the keyboard to the menu bar, as in other desktop programs.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
     ui->Edit1->setFocus();
 }
 
@@ -69,9 +83,14 @@ void TForm1::ConnectHandlers() {
         {ui->Edit7, &TForm1::Edit7Change}, {ui->Edit8, &TForm1::Edit8Change},
         {ui->Edit9, &TForm1::Edit9Change},
     };
-    for (const auto& [field, handler] : inputHandlers)
-        connect(field, &QLineEdit::textChanged, this,
-                Guarded([this, field, handler] { (this->*handler)(field); }));
+    // A field is marked from a change until its text has been stored.
+    for (const auto& input : inputHandlers)
+        connect(input.first, &QLineEdit::textChanged, this,
+                Guarded([this, field = input.first, handler = input.second] {
+                    MarkNotStored(*field, true);
+                    (this->*handler)(field);
+                    MarkNotStored(*field, false);
+                }));
     connect(ui->Button1, &QPushButton::clicked, this,
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));

@@ -144,7 +144,11 @@ int TextWidth(const QLabel* label) {
 
 class MainWindowLayoutTest : public testing::Test {
 protected:
-    void SetUp() override { form.show(); }
+    // The outer size is fitted once the window is on the screen with its frame.
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
 
     template <class Widget>
     Widget* Find(const QString& name) const {
