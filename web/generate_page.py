@@ -84,7 +84,8 @@ def client_html(container, tab_index):
 
 
 def menu_html(window):
-    """The menu bar: each submenu's title, then its items, from the form's actions."""
+    """The menu bar: each submenu's title, then its items and separators, from the form's
+    actions; an action that the form disables starts disabled."""
     bar = window.find("./widget[@class='QMenuBar']")
     if bar is None:
         return ""
@@ -103,11 +104,10 @@ def menu_html(window):
                 parts.append('<div class="menu-separator" role="separator"></div>')
                 continue
             action = actions[item_name]
-            # An item the form disables stays so until the page's script enables it.
             enabled = action.find("./property[@name='enabled']/bool")
-            disabled = enabled is not None and enabled.text == "false"
-            state = ' aria-disabled="true"' if disabled else ""
-            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem"{state}>'
+            disabled = ' aria-disabled="true"' if enabled is not None and enabled.text == "false" \
+                else ""
+            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem"{disabled}>'
                          f'{html.escape(text_property(action, "text"))}</div>')
         parts.append("</div></div>")
     parts.append("</div>")

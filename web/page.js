@@ -167,7 +167,9 @@
             showErrorBox(messageText());
     }
 
+    // The items of the last run are disabled until this run has published its last value.
     function button1Click() {
+        enableRunItems(false);
         const outcome = strela._strela_run();
         const count = strela._strela_published_count();
         for (let index = 0; index < count; ++index) {
@@ -182,21 +184,18 @@
             showErrorBox(messageText());
     }
 
-    // "Сохранить отчёт…" and "Копировать результаты" serve the last run, once it is complete.
     function enableRunItems(enabled) {
         for (const name of ["N7", "N8"]) {
             const item = document.getElementById(name);
-            if (enabled)
-                item.removeAttribute("aria-disabled");
-            else
-                item.setAttribute("aria-disabled", "true");
+            if (item)
+                item.setAttribute("aria-disabled", enabled ? "false" : "true");
         }
     }
 
-    // "Сохранить отчёт…": a page has no save dialog of its own, so the report is downloaded
-    // as strela-report.html, where the browser keeps its downloads or asks where to.
+    // "Сохранить отчёт…": the report of the last run goes where the browser saves what it
+    // downloads, as strela-report.html; a page has no file dialog of its own.
     function n7Click() {
-        const report = strela.UTF8ToString(strela._strela_report());
+        const report = strela.UTF8ToString(strela._strela_report_document());
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([report], { type: "text/html" }));
         link.download = "strela-report.html";
@@ -206,19 +205,22 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     }
 
-    // "Копировать результаты": both forms on the clipboard at once, through the copy command,
-    // which works in a page opened from disk as well as from a server.
+    // "Копировать результаты": the inputs and results of the last run on the clipboard, as
+    // tab-separated lines and as an HTML table.
     function n8Click() {
-        const text = strela.UTF8ToString(strela._strela_copied_text());
-        const html = strela.UTF8ToString(strela._strela_copied_html());
-        const fill = (event) => {
+        const text = strela.UTF8ToString(strela._strela_results_tab_separated());
+        const table = strela.UTF8ToString(strela._strela_results_html());
+        const copy = (event) => {
             event.clipboardData.setData("text/plain", text);
-            event.clipboardData.setData("text/html", html);
+            event.clipboardData.setData("text/html", table);
             event.preventDefault();
         };
-        document.addEventListener("copy", fill, { once: true });
-        document.execCommand("copy");
-        document.removeEventListener("copy", fill);
+        document.addEventListener("copy", copy);
+        try {
+            document.execCommand("copy");
+        } finally {
+            document.removeEventListener("copy", copy);
+        }
     }
 
     // "Выход": a page cannot close its own tab, so it shows that the program has ended and
@@ -299,7 +301,7 @@
                 item.addEventListener("click", (event) => {
                     event.stopPropagation();
                     if (item.getAttribute("aria-disabled") === "true")
-                        return; // a disabled item keeps its menu open, as on the desktop
+                        return;
                     closeMenus();
                     const command = commands[item.id];
                     if (command)

@@ -2,6 +2,7 @@
 
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
+#include "calc/run_results.h"
 #include "cli/input_texts.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
@@ -28,7 +29,7 @@ public:
     std::vector<TPublishedText> published;
     std::string message;
     std::string markText;
-    // The inputs and results of the last run, for its report and its copied results.
+    // The last run, for its report and its copied results.
     TLineInputs runInputs;
     TRunResults run;
     std::string document;
@@ -126,7 +127,8 @@ int strela_run_complete(void) {
     return Session().run.Complete() ? 1 : 0;
 }
 
-const char* strela_report(void) {
+// The texts of an incomplete run are empty: "Файл" offers nothing then.
+const char* strela_report_document(void) {
     TPageSession& session = Session();
     session.document = session.run.Complete()
                            ? ReportDocument(session.runInputs, session.run.Results())
@@ -134,26 +136,20 @@ const char* strela_report(void) {
     return session.document.c_str();
 }
 
-namespace {
-
-// The copied results of a complete run, one of its two forms; empty otherwise.
-template <class Form>
-const char* CopiedForm(Form form) {
+const char* strela_results_tab_separated(void) {
     TPageSession& session = Session();
     session.document = session.run.Complete()
-                           ? form(CopiedResults(session.runInputs, session.run.Results()))
+                           ? CopiedResults(session.runInputs, session.run.Results()).tabSeparated
                            : std::string();
     return session.document.c_str();
 }
 
-} // namespace
-
-const char* strela_copied_text(void) {
-    return CopiedForm([](const TCopiedResults& copied) { return copied.tabSeparated; });
-}
-
-const char* strela_copied_html(void) {
-    return CopiedForm([](const TCopiedResults& copied) { return copied.html; });
+const char* strela_results_html(void) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? CopiedResults(session.runInputs, session.run.Results()).html
+                           : std::string();
+    return session.document.c_str();
 }
 
 double strela_stored_input(int field) {

@@ -42,18 +42,12 @@ const char* strela_published_text(int index);
 // a full stop when it needs one.
 const char* strela_message_text(void);
 
-// 1 when the last run published all its values, so that its report and its copied results
-// can be had; 0 otherwise.
+// "Файл": whether the last run published all its values, and then its report (one HTML
+// document) and its results to copy (tab-separated lines, and the same as an HTML table).
 int strela_run_complete(void);
-
-// The report of the last complete run (an HTML document), the same as strela-cli
-// --format=html writes for its inputs; empty when the last run did not complete.
-const char* strela_report(void);
-
-// The inputs and results of the last complete run with their captions: tab-separated lines
-// for a spreadsheet, and the same rows as an HTML table; empty when it did not complete.
-const char* strela_copied_text(void);
-const char* strela_copied_html(void);
+const char* strela_report_document(void);
+const char* strela_results_tab_separated(void);
+const char* strela_results_html(void);
 
 // The stored value of input field EditN (N = 1 to 9), for tests.
 double strela_stored_input(int field);

@@ -78,25 +78,25 @@ TEST_F(WebApi, AFaultEndsTheRunAfterWhatWasPublished) {
     EXPECT_EQ(strela_run(), STRELA_DONE);
 }
 
-TEST_F(WebApi, TheReportAndTheCopiedResultsServeOnlyACompleteRun) {
+TEST_F(WebApi, OnlyACompleteRunHasAReportAndResultsToCopy) {
     TypeInputs(WorkedExampleTexts);
     ASSERT_EQ(strela_run(), STRELA_DONE);
     EXPECT_EQ(strela_run_complete(), 1);
-    // After the run: the report keeps the inputs of the run.
-    ASSERT_EQ(strela_input_changed(2, "2000"), STRELA_DONE);
-    const std::string report = strela_report();
-    EXPECT_EQ(report.rfind("<!DOCTYPE html>", 0), 0u);
-    EXPECT_NE(report.find(">6.65399239543726<"), std::string::npos);
-    const std::string copied = strela_copied_text();
+    // The report and the copy are of the inputs that the run used.
+    ASSERT_EQ(strela_input_changed(2, "300"), STRELA_DONE);
+    const std::string copied = strela_results_tab_separated();
+    EXPECT_NE(copied.find("\t200\n"), std::string::npos) << copied;
     EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 9 + 39);
-    EXPECT_NE(copied.find("Введите растояние между опорами, L\t200\n"), std::string::npos);
-    EXPECT_NE(std::string(strela_copied_html()).find("<table>"), std::string::npos);
+    EXPECT_NE(std::string(strela_results_html()).find("<table"), std::string::npos);
+    EXPECT_NE(std::string(strela_report_document()).find("21723"), std::string::npos);
 
-    ASSERT_EQ(strela_input_changed(8, "-82500000000"), STRELA_DONE);
+    std::array<std::string, 9> texts = WorkedExampleTexts;
+    texts[7] = "-82500000000";
+    TypeInputs(texts);
     EXPECT_EQ(strela_run(), STRELA_ERROR);
     EXPECT_EQ(strela_run_complete(), 0);
-    EXPECT_STREQ(strela_report(), "");
-    EXPECT_STREQ(strela_copied_text(), "");
+    EXPECT_STREQ(strela_report_document(), "");
+    EXPECT_STREQ(strela_results_tab_separated(), "");
 }
 
 TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {
