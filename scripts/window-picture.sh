@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}" xvfb openbox xdotool x11-utils \
     "${picture_packages[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSTRELA_BUILD_TESTS=OFF -DSTRELA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build --parallel "$(nproc)" --target strela
 
 # The Russian locale, made here if the system has not generated it.
