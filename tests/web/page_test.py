@@ -44,6 +44,15 @@ def native_results(texts, mark):
     return fields[:39] + [""] * (39 - len(fields[:39])), fields[39] if len(fields) > 39 else ""
 
 
+def native_report(texts, mark):
+    """The report that native strela-cli writes for one calculation."""
+    names = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
+    arguments = [f"{name}={text.replace('.', mark)}" for name, text in zip(names, texts)]
+    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark] + arguments,
+                         stdout=subprocess.PIPE, check=True)
+    return run.stdout.decode()
+
+
 class PageTest(unittest.TestCase):
     language = "en-US"
     mark = "."
@@ -283,7 +292,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return window.saved"), "strela-report.html")
         report = self.driver.execute_async_script(
             "window.savedBlob.text().then(arguments[arguments.length - 1])")
-        self.assertIn("21723", report)
+        self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark))
         # A run that ends early disables both again.
         self.type_into(1, "0", replace=True)
         self.element("Button1").click()
