@@ -2,8 +2,7 @@
 
 #include "ui/texts/number_text.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -33,11 +32,16 @@ std::string Number(Extended value) {
     return Escaped(NumberToText(value));
 }
 
+// Written from the whole number of hundredths, so that neither the C library's locale nor
+// the decimal mark can change the point.
 std::string Coordinate(Extended pixels) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), RoundToDouble(pixels),
-                                   std::chars_format::fixed, 2);
-    return std::string(text.data(), end.ptr);
+    const long long hundredths = std::llround(RoundToDouble(pixels * 100));
+    const long long size = hundredths < 0 ? -hundredths : hundredths;
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(size / 100);
+    text += size % 100 < 10 ? ".0" : ".";
+    text += std::to_string(size % 100);
+    return text;
 }
 
 std::string SvgLine(Extended x1, Extended y1, Extended x2, Extended y2,
