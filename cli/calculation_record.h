@@ -3,13 +3,12 @@
 #pragma once
 
 #include "calc/published_value.h"
+#include "calc/result_map.h"
 #include "cli/input_texts.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-inline constexpr std::size_t PublishedValueCount = 39;
 
 struct TPublishedValue {
     TValueId id;

@@ -1,5 +1,6 @@
 #include "cli/table_writer.h"
 
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "ui/texts/number_text.h"
 
@@ -33,8 +34,9 @@ constexpr std::array<std::pair<F, std::string_view>, 7> LoadCaptions{{
     {F::Qvert, "Вертикальная нагрузка Qvert"},
     {F::Q2, "Полная нагрузка Q2"},
 }};
-constexpr std::array<std::string_view, 4> CaseOrdinals{"1-го", "2-го", "3-го", "4-го"};
-constexpr std::array<std::string_view, 4> SagCaptions{
+constexpr std::array<std::string_view, DesignCases.size()> CaseOrdinals{"1-го", "2-го", "3-го",
+                                                                        "4-го"};
+constexpr std::array<std::string_view, DesignCases.size()> SagCaptions{
     "",
     "Для второго случая стрела провисания равна",
     "Для третьего случая стрела провисания равна",
@@ -63,7 +65,7 @@ void TTableWriter::Write(const TCalculationRecord& record) {
     WriteInputs(record);
     if (Shown(0, F::H1))
         WriteLoads();
-    for (int caseNumber = 1; caseNumber <= 4; ++caseNumber) {
+    for (int caseNumber = 1; caseNumber <= static_cast<int>(DesignCases.size()); ++caseNumber) {
         if (Shown(caseNumber, F::FirstTemperature))
             WriteCase(caseNumber);
     }
@@ -95,9 +97,10 @@ void TTableWriter::WriteCase(int caseNumber) {
     if (Shown(caseNumber, F::K))
         output_ << "H2^3+(" << Text(caseNumber, F::K) << ")*H2^2-" << Text(caseNumber, F::B)
                 << "=0  H2=" << Text(caseNumber, F::H2) << '\n';
-    if (caseNumber > 1 && Shown(caseNumber, F::Sag)) {
+    const TDesignCase& design = DesignCases[caseNumber - 1];
+    if (design.Sag && Shown(caseNumber, F::Sag)) {
         output_ << SagCaptions[caseNumber - 1] << ' ' << Text(caseNumber, F::Sag);
-        if (caseNumber == 2)
+        if (design.WireLength)
             output_ << WireLengthCaption << ' ' << Text(caseNumber, F::WireLength);
         output_ << '\n';
     }

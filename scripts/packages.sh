@@ -5,4 +5,4 @@ build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 libcli11-dev nlohm
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev valgrind)
+    clang-14 libclang-rt-14-dev valgrind locales)

@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
 scripts/build.sh
-if [ -x build/ui/strela ]; then
-    exec build/ui/strela "$@"
-fi
-echo "The calculation is built; the window is not there yet."
+exec build/ui/strela "$@"

@@ -28,8 +28,9 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the program with the arguments, given as shell words, and the text as its input.
 ProgramRun RunProgram(const std::string& arguments, const std::string& input = "") {
-    // CTest runs the tests side by side: each has files of its own.
-    const std::string files = testing::TempDir() + "strela_cli_" +
+    // CTest runs the tests side by side, and other builds may run them at the same time: each
+    // test of each process has files of its own.
+    const std::string files = testing::TempDir() + "strela_cli_" + std::to_string(getpid()) + "_" +
                               testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(files + ".in", std::ios::binary) << input;
     // The C locale: the default decimal mark is "." whatever this machine's regional settings.
