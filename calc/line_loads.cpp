@@ -5,8 +5,6 @@
 #include <initializer_list>
 
 namespace {
-// pi/4 for the area of the ice ring, as the nearest extended value to 0.785.
-constexpr long double IceAreaFactor = 0.785L;
 // Weight of ice per unit volume.
 constexpr std::int32_t IceSpecificWeight = 9000;
 constexpr int DiameterFactor = 2;

@@ -2,6 +2,8 @@
 // seven loads of the conductor. No unit is converted: every formula takes the numbers as typed.
 #pragma once
 
+#include "platform/extended.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -47,6 +49,9 @@ struct TLineLoads {
     double Qvert = 0.0; // vertical load
     double Q2 = 0.0;    // full load
 };
+
+// pi/4 for the area of the ice ring, as the nearest extended value to 0.785.
+inline constexpr Extended IceAreaFactor = Extended::FromBits(0x3FFE, 0xC8F5C28F5C28F5C3);
 
 inline constexpr char ValidityMessage[] =
     "Введите все данные или введённые данные заведомо неверные";

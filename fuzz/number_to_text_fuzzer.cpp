@@ -21,26 +21,25 @@ std::string Describe(double value, const std::string& text) {
 }
 
 // One unit of the 15th significant digit of a, a finite non-zero magnitude.
-long double FifteenthDigitUnit(long double a) {
+Extended FifteenthDigitUnit(double a) {
     int exponent = static_cast<int>(std::floor(std::log10(a))) + 1; // 10^(e-1) <= a < 10^e
-    if (a >= std::pow(10.0L, exponent))
+    if (Extended(a) >= ScaleByPowerOf10(1, exponent))
         ++exponent;
-    else if (a < std::pow(10.0L, exponent - 1))
+    else if (Extended(a) < ScaleByPowerOf10(1, exponent - 1))
         --exponent;
-    return std::pow(10.0L, exponent - 15);
+    return ScaleByPowerOf10(1, exponent - 15);
 }
 
 void CheckReadBack(double value, const std::string& text) {
-    long double readBack;
+    Extended readBack;
     try {
-        readBack = TextToNumber(text).Value();
+        readBack = TextToNumber(text);
     } catch (...) {
         FuzzFailure("a shown finite value reads back", Describe(value, text));
     }
-    const long double magnitude = std::fabs(static_cast<long double>(value));
-    FuzzCheck(std::fabs(readBack - value) <= FifteenthDigitUnit(magnitude),
+    FuzzCheck(Abs(readBack - value) <= FifteenthDigitUnit(std::fabs(value)),
               "the text reads back within one unit of the 15th digit", Describe(value, text));
-    FuzzCheck(std::signbit(readBack) == std::signbit(value), "the text keeps the sign",
+    FuzzCheck(IsNegative(readBack) == std::signbit(value), "the text keeps the sign",
               Describe(value, text));
 }
 

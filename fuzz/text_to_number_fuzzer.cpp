@@ -7,15 +7,14 @@
 #include "ui/texts/decimal_mark.h"
 #include "ui/texts/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
 namespace {
 
-std::optional<long double> Convert(const std::string& text) {
+std::optional<Extended> Convert(const std::string& text) {
     try {
-        return TextToNumber(text).Value();
+        return TextToNumber(text);
     } catch (const EConvertError& error) {
         FuzzCheck(error.Message() == "'" + text + "' is not a valid floating point value",
                   "the conversion error names the whole text", error.Message());
@@ -31,16 +30,17 @@ bool WrittenNegative(const std::string& text) {
 }
 
 void CheckConversion(const std::string& text) {
-    const std::optional<long double> value = Convert(text);
+    const std::optional<Extended> value = Convert(text);
     FuzzCheck(ReadFloatingPointUnit().controlWord == StartupControlWord,
               "the conversion restores the control word", text);
     if (!value)
         return;
-    FuzzCheck(std::isfinite(*value), "a converted value lies within the extended range", text);
-    FuzzCheck(std::signbit(*value) == WrittenNegative(text), "the value's sign is the sign written",
+    FuzzCheck(!IsInfinite(*value) && !IsNaN(*value),
+              "a converted value lies within the extended range", text);
+    FuzzCheck(IsNegative(*value) == WrittenNegative(text), "the value's sign is the sign written",
               text);
-    const std::optional<long double> again = Convert(text);
-    FuzzCheck(again && *again == *value && std::signbit(*again) == std::signbit(*value),
+    const std::optional<Extended> again = Convert(text);
+    FuzzCheck(again && again->Bits() == value->Bits(),
               "a text that converts gives the same value again", text);
 }
 

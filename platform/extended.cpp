@@ -20,19 +20,18 @@ void RaiseOverflow() {
     throw EOverflow();
 }
 
-// A non-finite operand is an earlier overflow of the same line, which comes first; then
-// 0/0 is an invalid operation, and any other number over zero a division by zero.
-void RaiseDivisionFault(long double dividend, long double divisor) {
-    if (!__builtin_isfinite(dividend) || !__builtin_isfinite(divisor))
+// 0/0 is an invalid operation, any other number over zero a division by zero.
+void RaiseDivisionFault(bool operandNotFinite, bool dividendIsZero) {
+    if (operandNotFinite)
         RaiseOverflow();
-    if (dividend == 0)
+    if (dividendIsZero)
         RaiseInvalidOp();
     ResetFloatingPointUnit();
     throw EZeroDivide();
 }
 
-void RaiseSquareRootFault(long double operand) {
-    if (!__builtin_isfinite(operand))
+void RaiseSquareRootFault(bool operandNotFinite) {
+    if (operandNotFinite)
         RaiseOverflow();
     RaiseInvalidOp();
 }

@@ -1,5 +1,7 @@
 #include "platform/fpu.h"
 
+#if defined(__i386__) || defined(__x86_64__)
+
 void ResetFloatingPointUnit() {
     const std::uint16_t controlWord = StartupControlWord;
     asm volatile("fninit\n\tfldcw %0"
@@ -13,3 +15,13 @@ FloatingPointUnitState ReadFloatingPointUnit() {
     asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(state.controlWord), "=m"(state.statusWord));
     return state;
 }
+
+#else
+
+void ResetFloatingPointUnit() {}
+
+FloatingPointUnitState ReadFloatingPointUnit() {
+    return {StartupControlWord, 0};
+}
+
+#endif

@@ -1,8 +1,16 @@
 // The x87 unit's own state. Faults are detected by the operations of Extended, so the
 // hardware runs with every exception masked, extended precision and rounding to nearest.
+// On a processor without the unit there is no such state: the reset does nothing and the
+// state read is always the start-up one.
 #pragma once
 
 #include <cstdint>
+
+#if defined(__i386__) || defined(__x86_64__)
+inline constexpr bool HasX87Unit = true;
+#else
+inline constexpr bool HasX87Unit = false;
+#endif
 
 inline constexpr std::uint16_t StartupControlWord = 0x037F;
 

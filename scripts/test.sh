@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: built with g++, then with clang,
-# then with g++ under the sanitizers; then a bounded run of each fuzz target. Every build
-# treats warnings as errors.
+# Installs what is missing, builds, and runs every test: built with g++, then with the
+# software extended type, then with clang, then with g++ under the sanitizers; then a bounded
+# run of each fuzz target. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -12,6 +12,7 @@ clang_build_options=()
 
 scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/test-soft.sh
 scripts/test-clang.sh "${clang_build_options[@]}"
 scripts/test-sanitizers.sh
 scripts/fuzz.sh 30

@@ -1,6 +1,8 @@
 #include "calc/line_loads.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +61,17 @@ TEST(ComputeLoads, SmallWholeNumbersGiveTheIceRingAndTheResultant) {
     EXPECT_EQ(loads.Q2, static_cast<double>(std::sqrt(81.0L + 56524.0L * 56524.0L)));
     EXPECT_GT(loads.Q2, loads.Qvert);
 }
+
+#if LDBL_MANT_DIG == 64
+// The constant written as its bits is the one that the literal 0.785L gives the x87 unit.
+TEST(ComputeLoads, TheIceAreaFactorIsTheExtendedLiteral) {
+    const long double literal = 0.785L;
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &literal, 8);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&literal) + 8, 2);
+    EXPECT_EQ(IceAreaFactor.Bits(), bits);
+}
+#endif
 
 TEST(ComputeLoads, NoWindAndNoIceLeaveTheConductorWeight) {
     TLineInputs inputs = AllOnes();

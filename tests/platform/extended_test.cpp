@@ -11,30 +11,31 @@
 namespace {
 
 constexpr double Huge = std::numeric_limits<double>::max();
+constexpr Extended LargestExtended = Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 
 TEST(ExtendedArithmetic, RoundsEveryOperationToTheExtendedSignificand) {
     // 1 + 2^-64 is halfway between 1 and the next extended value: ties to even gives 1.
-    const Extended tie = Extended(1.0L) + Extended(0x1p-64L);
-    EXPECT_EQ(tie.Value(), 1.0L);
-    const Extended above = Extended(1.0L) + Extended(0x1.8p-64L);
-    EXPECT_EQ(above.Value(), 1.0L + 0x1p-63L);
+    const Extended tie = Extended(1.0) + Extended(0x1p-64);
+    EXPECT_EQ(tie.Bits(), Extended(1.0).Bits());
+    const Extended above = Extended(1.0) + Extended(0x1.8p-64);
+    EXPECT_EQ(above.Bits(), Extended::FromBits(0x3FFF, 0x8000000000000001).Bits());
 }
 
 TEST(ExtendedArithmetic, IntermediatesBeyondTheDoubleRangeStayExtended) {
     const Extended square = Extended(Huge) * Huge;
-    EXPECT_GT(square.Value(), static_cast<long double>(Huge));
+    EXPECT_GT(square, Extended(Huge));
     EXPECT_EQ(RoundToDouble(square / Huge), Huge);
 }
 
 TEST(RoundToDouble, RoundsToNearestWithTiesToEven) {
     // 1 + 2^-53 lies halfway between 1 and 1 + 2^-52.
-    EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x1p-53L)), 1.0);
-    EXPECT_EQ(RoundToDouble(Extended(1.0L + 0x3p-53L)), 1.0 + 0x1p-51);
+    EXPECT_EQ(RoundToDouble(Extended(1.0) + 0x1p-53), 1.0);
+    EXPECT_EQ(RoundToDouble(Extended(1.0) + 0x3p-53), 1.0 + 0x1p-51);
     // Below the double range: a subnormal, or zero, and no error.
-    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074L)), 0x1p-1074);
-    EXPECT_EQ(RoundToDouble(Extended(1e-400L)), 0.0);
+    EXPECT_EQ(RoundToDouble(Extended(0x1p-1074)), 0x1p-1074);
+    EXPECT_EQ(RoundToDouble(Extended(1e-200) * 1e-200), 0.0);
     // A value just above the largest double that rounds to it is no overflow.
-    EXPECT_EQ(RoundToDouble(Extended(static_cast<long double>(Huge) * (1 + 0x1p-60L))), Huge);
+    EXPECT_EQ(RoundToDouble(Extended(Huge) + Extended(Huge) * 0x1p-60), Huge);
 }
 
 struct FaultCase {
@@ -76,17 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "Floating point division by zero"},
         FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-one) / -zero); }, "EZeroDivide",
                   "Floating point division by zero"},
-        FaultCase{"ExtendedProductOverflows",
-                  [] { (void)RoundToDouble(Extended(LDBL_MAX) * 2 * 0); }, "EOverflow",
-                  "Floating point overflow"},
+        FaultCase{"ExtendedProductOverflows", [] { (void)RoundToDouble(LargestExtended * 2 * 0); },
+                  "EOverflow", "Floating point overflow"},
         FaultCase{"ExtendedQuotientOverflows",
-                  [] { (void)RoundToDouble(Extended(LDBL_MAX) / 0.5 - LDBL_MAX); }, "EOverflow",
+                  [] { (void)RoundToDouble(LargestExtended / 0.5 - LargestExtended); }, "EOverflow",
                   "Floating point overflow"},
-        FaultCase{"OverflowBeforeADivisionByZero", [] { (void)(Extended(LDBL_MAX) * 2 / zero); },
+        FaultCase{"OverflowBeforeADivisionByZero", [] { (void)(LargestExtended * 2 / zero); },
                   "EOverflow", "Floating point overflow"},
-        FaultCase{"OverflowInADivisor", [] { (void)(Extended(one) / (Extended(LDBL_MAX) * 2)); },
+        FaultCase{"OverflowInADivisor", [] { (void)(Extended(one) / (LargestExtended * 2)); },
                   "EOverflow", "Floating point overflow"},
-        FaultCase{"OverflowUnderASquareRoot", [] { (void)SquareRoot(Extended(-LDBL_MAX) * 2); },
+        FaultCase{"OverflowUnderASquareRoot", [] { (void)SquareRoot(-LargestExtended * 2); },
                   "EOverflow", "Floating point overflow"},
         FaultCase{"StoreIntoDoubleOverflows", [] { (void)RoundToDouble(Extended(huge) * 2); },
                   "EOverflow", "Floating point overflow"}),
@@ -108,6 +108,7 @@ TEST(ErrorClasses, FollowThePlatformHierarchy) {
     EXPECT_STREQ(convert.ClassName(), "EConvertError");
 }
 
+#if defined(__i386__) || defined(__x86_64__)
 TEST(FloatingPointUnit, ResetClearsTheFlagsAndLoadsTheStartupControlWord) {
     volatile long double tiny = LDBL_MIN;
     volatile long double underflowed = tiny * tiny; // sets the (masked) underflow flag
@@ -117,5 +118,6 @@ TEST(FloatingPointUnit, ResetClearsTheFlagsAndLoadsTheStartupControlWord) {
     EXPECT_EQ(ReadFloatingPointUnit().statusWord & 0x3F, 0);
     EXPECT_EQ(ReadFloatingPointUnit().controlWord, StartupControlWord);
 }
+#endif
 
 } // namespace

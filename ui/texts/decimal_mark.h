@@ -21,5 +21,6 @@ char DecimalMarkFromSymbol(const std::optional<std::string>& symbol);
 // The decimal symbol of the user's regional settings: the numeric category of the locale
 // that the environment names, LC_ALL first, then LC_NUMERIC, then LANG, resolved by the C
 // library as setlocale would, but without changing the process's locale. Nothing when the
-// named locale is not installed.
+// named locale is not installed. In WebAssembly, the host's symbol for that locale under
+// node, and for the browser's language in a page.
 std::optional<std::string> UserDecimalSymbol();

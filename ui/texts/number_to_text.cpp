@@ -4,7 +4,6 @@
 #include "ui/texts/decimal_mark.h"
 #include "ui/texts/number_text.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,8 +11,8 @@ namespace {
 
 constexpr int ScaledDigits = 18;
 constexpr int ShownDigits = 15;
-constexpr long double SmallestScaled = 1e17L; // 10^(ScaledDigits - 1)
-constexpr long double ScaledLimit = 1e18L;    // 10^ScaledDigits
+constexpr Extended SmallestScaled = PowersOfTen[ScaledDigits - 1];
+constexpr Extended ScaledLimit = PowersOfTen[ScaledDigits];
 
 // |v| is 0.digits * 10^exponent; the digits have neither leading nor trailing zeros.
 struct DecimalDigits {
@@ -21,15 +20,15 @@ struct DecimalDigits {
     int exponent;
 };
 
-long double ScaledWholeNumber(long double magnitude, int exponent) {
-    return std::rint(ScaleByPowerOf10(magnitude, ScaledDigits - exponent));
+Extended ScaledWholeNumber(Extended magnitude, int exponent) {
+    return RoundToWholeNumber(ScaleByPowerOf10(magnitude, ScaledDigits - exponent));
 }
 
-DecimalDigits DigitsOf(long double magnitude) {
+DecimalDigits DigitsOf(Extended magnitude) {
     // 19728 / 65536 stands for log10 2; the floor is taken for negative exponents too.
-    const int binaryExponent = std::ilogb(magnitude);
+    const int binaryExponent = BinaryExponent(magnitude);
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
-    long double scaled = ScaledWholeNumber(magnitude, exponent);
+    Extended scaled = ScaledWholeNumber(magnitude, exponent);
     // For some values below 1 the estimate exceeds the decimal exponent by one, and the
     // scaled number falls short of 18 digits; the decimal exponent is taken instead. The
     // scaling errs by far less than one unit, so a scaled number of exactly 10^17 gives
@@ -41,12 +40,12 @@ DecimalDigits DigitsOf(long double magnitude) {
     // One below the decimal exponent, which happens only just above a power of ten, the
     // scaled number has 19 digits and is brought back to 18.
     if (scaled >= ScaledLimit) {
-        scaled = std::rint(scaled / 10);
+        scaled = RoundToWholeNumber(scaled / 10);
         ++exponent;
     }
 
     std::string digits(ScaledDigits, '0');
-    auto whole = static_cast<std::uint64_t>(scaled);
+    std::uint64_t whole = WholeNumberToUnsigned(scaled);
     for (int i = ScaledDigits - 1; i >= 0; --i, whole /= 10)
         digits[i] = static_cast<char>('0' + whole % 10);
 
@@ -115,13 +114,12 @@ std::string Layout(const DecimalDigits& number, char mark) {
 } // namespace
 
 std::string NumberToText(Extended value) {
-    const long double v = value.Value();
-    if (std::isnan(v))
+    if (IsNaN(value))
         return "NAN";
-    if (std::isinf(v))
-        return v < 0 ? "-INF" : "INF";
-    if (v == 0)
+    if (IsInfinite(value))
+        return IsNegative(value) ? "-INF" : "INF";
+    if (value == 0)
         return "0";
-    const std::string text = Layout(DigitsOf(std::fabs(v)), DecimalMark);
-    return v < 0 ? "-" + text : text;
+    const std::string text = Layout(DigitsOf(Abs(value)), DecimalMark);
+    return IsNegative(value) ? "-" + text : text;
 }

@@ -5,7 +5,6 @@
 #include "ui/texts/number_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -65,7 +64,7 @@ Extended TextToNumber(const std::string& text) {
     const bool negative = reader.ReadSign();
 
     // Each digit: the accumulator times 10, rounded to extended, plus the digit, rounded.
-    long double accumulator = 0;
+    Extended accumulator = 0;
     bool hasMantissa = false;
     while (reader.NextIsDigit()) {
         accumulator = accumulator * 10 + reader.ReadDigit();
@@ -93,11 +92,11 @@ Extended TextToNumber(const std::string& text) {
         RaiseNotANumber(text);
 
     // Once infinite the accumulator stays so, and a scaling to zero must not hide it.
-    if (std::isinf(accumulator))
+    if (IsInfinite(accumulator))
         RaiseNotANumber(text);
     const std::int64_t scale = std::max<std::int64_t>(exponent - fractionDigits, LowestScale);
-    const long double value = ScaleByPowerOf10(accumulator, static_cast<int>(scale));
-    if (std::isinf(value))
+    const Extended value = ScaleByPowerOf10(accumulator, static_cast<int>(scale));
+    if (IsInfinite(value))
         RaiseNotANumber(text);
     return negative ? -value : value;
 }

@@ -1,5 +1,6 @@
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/texts/exact_decimal.h"
+#include "tests/ui/texts/extended_values.h"
 #include "ui/texts/number_text.h"
 
 #include <algorithm>
@@ -32,37 +33,37 @@ volatile double zero = 0.0;
 INSTANTIATE_TEST_SUITE_P(
     UnderBothMarks, DisplayTest,
     testing::Combine(
-        testing::Values(Display{1.5, "1,5"}, Display{-40.0, "-40"}, Display{100000.0, "100000"},
-                        Display{-0.5, "-0,5"}, Display{0.0001, "0,0001"}, Display{0.00009, "9E-5"},
-                        Display{0.00001, "1E-5"},
-                        Display{0.000123456789012345678, "0,000123456789012346"},
-                        Display{2.5E-7, "2,5E-7"}, Display{0.1 + zero + 0.2, "0,3"},
-                        Display{1.0 / 3, "0,333333333333333"},
-                        Display{2.0 / 3, "0,666666666666667"}, Display{1e15 - 1, "999999999999999"},
-                        // The rounding to 15 digits carries into a sixteenth integer digit.
-                        Display{1e15 - 0.1, "1E15"}, Display{1e15, "1E15"},
-                        Display{1.234567890123456e15, "1,23456789012346E15"}, Display{1e20, "1E20"},
-                        Display{1.23456789012345678e17, "1,23456789012346E17"},
-                        // Exactly -744477.31579551449976...: the 18 digits end in 500, and the
-                        // rounding to 15 digits looks only at their 16th.
-                        Display{-744477.3157955145, "-744477,315795515"},
-                        Display{std::numeric_limits<double>::max(), "1,79769313486232E308"},
-                        Display{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
-                        Display{2147483647, "2147483647"}, Display{-2147483647 - 1, "-2147483648"},
-                        Display{0.0, "0"}, Display{-0.0, "0"},
-                        // Extended values beyond the double range; below 1 the estimate of the
-                        // decimal exponent can be one too high, as it is for 2^-16384.
-                        Display{LDBL_MAX, "1,18973149535723E4932"},
-                        Display{LDBL_TRUE_MIN, "3,64519953188247E-4951"},
-                        Display{0x1p-16384L, "8,40525785778023E-4933"}, Display{HUGE_VALL, "INF"},
-                        Display{-HUGE_VALL, "-INF"},
-                        Display{std::numeric_limits<long double>::quiet_NaN(), "NAN"},
-                        Display{-std::numeric_limits<long double>::quiet_NaN(), "NAN"}),
+        testing::Values(
+            Display{1.5, "1,5"}, Display{-40.0, "-40"}, Display{100000.0, "100000"},
+            Display{-0.5, "-0,5"}, Display{0.0001, "0,0001"}, Display{0.00009, "9E-5"},
+            Display{0.00001, "1E-5"}, Display{0.000123456789012345678, "0,000123456789012346"},
+            Display{2.5E-7, "2,5E-7"}, Display{0.1 + zero + 0.2, "0,3"},
+            Display{1.0 / 3, "0,333333333333333"}, Display{2.0 / 3, "0,666666666666667"},
+            Display{1e15 - 1, "999999999999999"},
+            // The rounding to 15 digits carries into a sixteenth integer digit.
+            Display{1e15 - 0.1, "1E15"}, Display{1e15, "1E15"},
+            Display{1.234567890123456e15, "1,23456789012346E15"}, Display{1e20, "1E20"},
+            Display{1.23456789012345678e17, "1,23456789012346E17"},
+            // Exactly -744477.31579551449976...: the 18 digits end in 500, and the
+            // rounding to 15 digits looks only at their 16th.
+            Display{-744477.3157955145, "-744477,315795515"},
+            Display{std::numeric_limits<double>::max(), "1,79769313486232E308"},
+            Display{std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+            Display{2147483647, "2147483647"}, Display{-2147483647 - 1, "-2147483648"},
+            Display{0.0, "0"}, Display{-0.0, "0"},
+            // Extended values beyond the double range; below 1 the estimate of the
+            // decimal exponent can be one too high, as it is for 2^-16384.
+            Display{extended_values::Largest, "1,18973149535723E4932"},
+            Display{extended_values::SmallestSubnormal, "3,64519953188247E-4951"},
+            Display{extended_values::Scaled(extended_values::IntegerBit, -16384),
+                    "8,40525785778023E-4933"},
+            Display{extended_values::Infinity, "INF"}, Display{-extended_values::Infinity, "-INF"},
+            Display{extended_values::QuietNaN, "NAN"}, Display{-extended_values::QuietNaN, "NAN"}),
         testing::Values(',', '.')));
 
 // At most 15 significant digits, the first of them not zero, and within half a unit of the
 // 15th of them.
-void ExpectShownToFifteenDigits(long double value) {
+void ExpectShownToFifteenDigits(Extended value) {
     const std::string text = NumberToText(value);
     const std::size_t exponentAt = text.find('E');
     const std::string mantissa = text.substr(0, exponentAt);
@@ -74,14 +75,14 @@ void ExpectShownToFifteenDigits(long double value) {
     const std::string significant = mantissa.substr(firstSignificant);
     EXPECT_LE(significant.size() - std::count(significant.begin(), significant.end(), '.'), 15u)
         << text;
-    EXPECT_LE(std::fabs(ExactDecimal(text) / value - 1), 5.01e-15L) << text;
+    EXPECT_LE(Abs(ExactDecimal(text) / value - 1), Extended(5.01e-15)) << text;
 }
 
 TEST(NumberToText, ShowsEveryBinaryDecadeOfTheExtendedRange) {
     DecimalMarkScope point('.');
-    for (int n = LDBL_MIN_EXP - LDBL_MANT_DIG; n < LDBL_MAX_EXP; ++n) {
-        ExpectShownToFifteenDigits(std::ldexp(1.0L, n));
-        ExpectShownToFifteenDigits(std::ldexp(0x1.fffffffffffffffep0L, n));
+    for (int n = -16445; n <= 16383; ++n) {
+        ExpectShownToFifteenDigits(extended_values::Scaled(extended_values::IntegerBit, n));
+        ExpectShownToFifteenDigits(extended_values::Scaled(~std::uint64_t{0}, n));
     }
 }
 
@@ -89,14 +90,15 @@ TEST(NumberToText, ShowsEveryBinaryDecadeOfTheExtendedRange) {
 // them; the value and its two neighbours must all show the power itself.
 TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
     DecimalMarkScope point('.');
-    for (int p = LDBL_MIN_10_EXP; p <= LDBL_MAX_10_EXP; ++p) {
-        const long double power = ExactDecimal("1e" + std::to_string(p));
-        for (long double value :
-             {std::nextafter(power, 0.0L), power, std::nextafter(power, HUGE_VALL)}) {
-            if (std::isinf(value))
+    for (int p = -4931; p <= 4932; ++p) {
+        const Extended power = ExactDecimal("1e" + std::to_string(p));
+        for (Extended value :
+             {extended_values::NextDown(power), power, extended_values::NextUp(power)}) {
+            if (IsInfinite(value))
                 continue;
             const std::string text = NumberToText(value);
-            EXPECT_EQ(ExactDecimal(text), power) << "10^" << p << " shown as " << text;
+            EXPECT_EQ(ExactDecimal(text).Bits(), power.Bits())
+                << "10^" << p << " shown as " << text;
         }
     }
 }

@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextToNumber, KeepsTheExtendedValueForTheCaller) {
     DecimalMarkScope comma(',');
-    EXPECT_EQ(TextToNumber("9223372036854775807").Value(), 9223372036854775807.0L);
-    EXPECT_GT(TextToNumber("1e-400").Value(), 0.0L);
+    // 2^63 - 1 needs all 64 bits of the significand.
+    EXPECT_EQ(TextToNumber("9223372036854775807").Bits(),
+              Extended::FromBits(0x403D, 0xFFFFFFFFFFFFFFFE).Bits());
+    EXPECT_GT(TextToNumber("1e-400"), 0);
 }
 
 TEST(TextToNumber, BeyondTheDoubleRangeConvertsAndTheStoreOverflows) {

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""How fast the web page is in headless chromium on this machine: the time from the start of
+loading until the fields take input, and the time of one "Выполнить", worst case and worked
+example. Each figure is the median and the largest of several fresh loads and runs.
+
+    bench/web_page_benchmark.py [PAGE] [LOADS]   (default build-web/site/index.html, 20)
+"""
+
+import os
+import statistics
+import sys
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import Browser  # noqa: E402
+
+# All four tension scans run to 100001.
+WORST_CASE = ["1", "1", "0", "0", "1", "1", "200000", "1", "1"]
+WORKED_EXAMPLE = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000",
+                  "82500000000", "0.0000192"]
+
+# One click of "Выполнить", timed inside the page: the run, the fields written, any dialog.
+TIMED_CLICK = """
+const start = performance.now();
+document.getElementById('Button1').click();
+const time = performance.now() - start;
+const box = document.querySelector('.modal-layer');
+const shown = box ? box.textContent : '';
+if (box) box.remove();
+document.getElementById('TForm1').inert = false;
+return [time, shown];
+"""
+
+
+def summary(name, times):
+    return f"{name}: median {statistics.median(times):.1f} ms, largest {max(times):.1f} ms"
+
+
+def main():
+    page = sys.argv[1] if len(sys.argv) > 1 else "build-web/site/index.html"
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    url = page if "://" in page else "file://" + os.path.abspath(page)
+    browser = Browser()
+    driver = browser.driver
+    try:
+        ready = []
+        for _ in range(loads):
+            driver.get(url)
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return document.body.dataset.ready"))
+            ready.append(float(driver.execute_script("return document.body.dataset.ready")))
+        print(summary("Fields take input after the start of loading", ready))
+        for name, texts in (("Выполнить, every scan to 100001", WORST_CASE),
+                            ("Выполнить, the worked example", WORKED_EXAMPLE)):
+            driver.get(url)
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return document.body.dataset.ready"))
+            for number, text in enumerate(texts, start=1):
+                driver.find_element(By.ID, f"Edit{number}").send_keys(text)
+            times = []
+            for _ in range(loads):
+                time, shown = driver.execute_script(TIMED_CLICK)
+                if shown:
+                    raise SystemExit(f"the run showed a dialog: {shown}")
+                times.append(time)
+            print(summary(name, times))
+    finally:
+        browser.close()
+
+
+if __name__ == "__main__":
+    main()

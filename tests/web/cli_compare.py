@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""strela-cli.js under node against the native strela-cli: byte for byte the same output and
+the same exit status, on a seeded batch of varied calculations (JSON Lines, split over the
+given number of processes) and on a set of single calls in every format.
+
+    cli_compare.py NATIVE_STRELA_CLI STRELA_CLI_JS [CALCULATIONS [PROCESSES]]
+"""
+
+import random
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+NAMES = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
+WORKED_EXAMPLE = [0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192]
+ODD_TEXTS = ["", " ", "-", "+", ".", ",", "e5", ".e5", "1e", "1e+", "1e-", "1e400", "1e5000",
+             "2e4932", "1e-400", "-0", " 12 ", "1 2", "1,5", "1.5.", "abc", "0x10",
+             "1е1", "7420321946270288282", "742032194627028828.20", "12345678901234567890123"]
+
+
+def number_text(value, rng):
+    """A text for a value in one of the ways a user writes numbers."""
+    form = rng.randrange(6)
+    if form == 0:
+        return repr(value)
+    if form == 1:
+        return f"{value:.{rng.randrange(1, 18)}g}"
+    if form == 2:
+        return f"{value:.{rng.randrange(0, 6)}e}".replace("e", rng.choice("eE"))
+    if form == 3:
+        return f"{value:.{rng.randrange(0, 10)}f}"
+    if form == 4:
+        return " " * rng.randrange(3) + f"{value:g}" + " " * rng.randrange(3)
+    return str(int(value)) if abs(value) < 1e15 else f"{value:e}"
+
+
+def calculation(rng):
+    """Nine texts around the worked example: scaled, sometimes negative, zero or not a
+    number, so that runs end in every way and the scans stop at every length."""
+    texts = []
+    for base in WORKED_EXAMPLE:
+        choice = rng.random()
+        if choice < 0.03:
+            texts.append(rng.choice(ODD_TEXTS))
+            continue
+        value = base * 10 ** rng.uniform(-1.5, 1.5) if choice < 0.6 else base
+        if choice > 0.985:
+            value = -value
+        elif choice > 0.975:
+            value = 0.0
+        texts.append(number_text(value, rng))
+    return texts
+
+
+def run(command, stdin=b""):
+    done = subprocess.run(command, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+def compare(native, node, arguments, stdin=b""):
+    expected = run([native] + arguments, stdin)
+    actual = run(["node", node] + arguments, stdin)
+    if expected != actual:
+        first = next((pair for pair in zip(expected[1].splitlines(), actual[1].splitlines())
+                      if pair[0] != pair[1]), (b"", b""))
+        at = next((i for i, pair in enumerate(zip(*first)) if pair[0] != pair[1]),
+                  min(map(len, first)))
+        around = slice(max(0, at - 120), at + 80)
+        sys.exit(f"strela-cli {' '.join(arguments)}: node differs from native\n"
+                 f"  exit status: {expected[0]} and {actual[0]}\n"
+                 f"  first different line, from byte {around.start}:\n"
+                 f"    {first[0][around]!r}\n    {first[1][around]!r}\n"
+                 f"  errors: {expected[2][:300]!r}\n          {actual[2][:300]!r}")
+    return expected
+
+
+def single_calls(rng):
+    calls = [["--help"], ["--version"], ["--format=xml"], ["--decimal-mark=ab"], ["Z=1"],
+             ["A=1", "A=2"]]
+    for _ in range(20):
+        texts = calculation(rng)
+        mark = rng.choice([".", ","])
+        named = [f"{name}={text.replace('.', mark)}" for name, text in zip(NAMES, texts)
+                 if rng.random() < 0.9]
+        calls.append([f"--format={rng.choice(['table', 'tsv', 'json'])}",
+                      f"--decimal-mark={mark}"] + named)
+    return calls
+
+
+def main():
+    native, node = sys.argv[1], sys.argv[2]
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
+    processes = int(sys.argv[4]) if len(sys.argv) > 4 else 2
+    rng = random.Random(14)
+
+    for arguments in single_calls(rng):
+        compare(native, node, arguments)
+
+    lines = ["\t".join(calculation(rng)) for _ in range(count)]
+    lines.insert(count // 2, "1\t2\t3")  # a line with the wrong number of fields
+    share = (len(lines) + processes - 1) // processes
+    batches = [("\n".join(lines[i:i + share]) + "\n").encode()
+               for i in range(0, len(lines), share)]
+    with ThreadPoolExecutor(processes) as pool:
+        results = list(pool.map(
+            lambda batch: compare(native, node, ["--format=json", "--decimal-mark=."], batch),
+            batches))
+    outcomes = b"".join(result[1] for result in results)
+    complete = outcomes.count(b'"message": null, "error": null')
+    print(f"strela-cli.js and strela-cli agree byte for byte on {count} calculations "
+          f"({complete} complete) and {len(single_calls(random.Random(14)))} single calls")
+
+
+if __name__ == "__main__":
+    main()

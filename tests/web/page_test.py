@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""The web page in headless chromium, driven as a user drives it: keys typed one by one into
+the fields, clicks on the menu and the button, keys in the dialogs. The texts it shows are
+compared with those of the native strela-cli, which computes what the desktop window shows.
+
+    page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
+"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+PAGE = None
+NATIVE_CLI = None
+
+TITLE = "strela"
+VALIDITY_MESSAGE = "Введите все данные или введённые данные заведомо неверные"
+WORKED_EXAMPLE = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000",
+                  "82500000000", "0.0000192"]
+NEGATIVE_MODULUS = WORKED_EXAMPLE[:7] + ["-82500000000"] + WORKED_EXAMPLE[8:]
+RESULT_FIELDS = range(10, 49)
+
+
+def native_results(texts, mark):
+    """The 39 result texts (empty where the run did not reach) and the message of native
+    strela-cli for one calculation."""
+    line = "\t".join(text.replace(".", mark) for text in texts) + "\n"
+    run = subprocess.run([NATIVE_CLI, "--format=tsv", "--decimal-mark=" + mark],
+                         input=line.encode(), stdout=subprocess.PIPE, check=False)
+    fields = run.stdout.decode().rstrip("\n").split("\t")
+    return fields[:39] + [""] * (39 - len(fields[:39])), fields[39] if len(fields) > 39 else ""
+
+
+class PageTest(unittest.TestCase):
+    language = "en-US"
+    mark = "."
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(language=cls.language)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.driver.get(PAGE)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+    # ---- helpers ----
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def field_text(self, number):
+        return self.element(f"Edit{number}").get_property("value")
+
+    def results(self):
+        return [self.field_text(number) for number in RESULT_FIELDS]
+
+    def type_into(self, number, text, replace=False):
+        field = self.element(f"Edit{number}")
+        if replace:
+            field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def type_inputs(self, texts):
+        for number, text in enumerate(texts, start=1):
+            self.type_into(number, text.replace(".", self.mark))
+            self.assertNoDialog()
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def press_shift_tab(self):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+
+    def active_id(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def dialog(self, name):
+        found = self.driver.find_elements(By.ID, name)
+        return found[0] if found else None
+
+    def assertNoDialog(self):
+        for name in ("ErrorBox", "MessageForm", "Form2"):
+            self.assertIsNone(self.dialog(name), name)
+
+    def assertErrorBox(self, text):
+        box = self.dialog("ErrorBox")
+        self.assertIsNotNone(box, "no error box")
+        self.assertEqual(box.find_element(By.CLASS_NAME, "caption-text").text, TITLE)
+        self.assertEqual(self.element("ErrorText").text, text)
+        self.assertEqual(self.active_id(), "ErrorOK")
+        self.assertTrue(self.driver.execute_script("return document.getElementById('TForm1').inert"))
+
+    def close_with(self, *keys):
+        self.press(*keys)
+        self.assertNoDialog()
+
+    # ---- the cases ----
+
+    def test_the_worked_example_typed_key_by_key(self):
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        self.assertNoDialog()
+        expected, message = native_results(WORKED_EXAMPLE, self.mark)
+        self.assertEqual(message, "")
+        self.assertEqual(self.results(), expected)
+        self.assertEqual(self.field_text(23), "21723")
+
+    def test_a_text_that_does_not_convert_keeps_the_stored_value(self):
+        self.type_inputs(WORKED_EXAMPLE)
+        self.type_into(2, "x")
+        self.assertErrorBox("'200x' is not a valid floating point value.")
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.active_id(), "Edit2", "the focus comes back to the field")
+        self.assertEqual(self.field_text(2), "200x", "the field keeps the typed text")
+        self.element("Button1").click()
+        self.assertNoDialog()
+        self.assertEqual(self.results(), native_results(WORKED_EXAMPLE, self.mark)[0])
+
+    def test_a_number_beyond_the_double_range_keeps_the_stored_value(self):
+        self.type_inputs(WORKED_EXAMPLE)
+        self.type_into(2, "1e40", replace=True)
+        self.assertNoDialog()
+        self.type_into(2, "0")
+        self.assertErrorBox("Floating point overflow.")
+        self.close_with(Keys.ESCAPE)
+        self.assertEqual(self.field_text(2), "1e400")
+        self.element("Button1").click()
+        with_1e40 = WORKED_EXAMPLE[:1] + ["1e40"] + WORKED_EXAMPLE[2:]
+        expected, message = native_results(with_1e40, self.mark)
+        self.assertEqual(self.results(), expected)
+        if message:
+            self.assertErrorBox(message)
+
+    def test_the_validity_dialog(self):
+        for keys in ((Keys.ENTER,), (Keys.ESCAPE,), (Keys.SPACE,), None):
+            self.element("Button1").click()
+            dialog = self.dialog("MessageForm")
+            self.assertIsNotNone(dialog)
+            self.assertEqual(dialog.find_element(By.CLASS_NAME, "caption-text").text, TITLE)
+            self.assertEqual(self.element("Message").text, VALIDITY_MESSAGE)
+            self.assertEqual(self.element("OK").text, "OK")
+            self.assertEqual(self.active_id(), "OK")
+            self.assertEqual(dialog.find_elements(By.CLASS_NAME, "error-icon"), [])
+            if keys:
+                self.close_with(*keys)
+            else:
+                dialog.find_element(By.CLASS_NAME, "close-box").click()
+                self.assertNoDialog()
+            self.assertEqual(self.active_id(), "Button1")
+        self.assertEqual(self.results(), [""] * 39)
+
+    def test_a_negative_modulus_ends_the_run_after_21_fields(self):
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        worked, _ = native_results(WORKED_EXAMPLE, self.mark)
+        # The lone minus sign does not convert; the digits after it do.
+        self.type_into(8, "-", replace=True)
+        self.assertErrorBox("'-' is not a valid floating point value.")
+        self.close_with(Keys.ENTER)
+        self.type_into(8, "82500000000")
+        self.assertNoDialog()
+        self.element("Button1").click()
+        expected, message = native_results(NEGATIVE_MODULUS, self.mark)
+        self.assertEqual(message, "Floating point division by zero.")
+        self.assertErrorBox(message)
+        results = self.results()
+        self.assertEqual(results[:21], expected[:21])
+        self.assertEqual(results[21:], worked[21:], "the later fields keep their texts")
+        self.close_with(Keys.SPACE)
+
+    def test_the_information_window_closes_by_ok_and_its_close_box_only(self):
+        for close in ("enter", "close box", "click"):
+            self.element("N3").click()
+            self.element("N4").click()
+            host = self.dialog("Form2")
+            self.assertIsNotNone(host)
+            root = host.shadow_root
+            window = root.find_element(By.CSS_SELECTOR, ".window")
+            self.assertEqual(window.find_element(By.CLASS_NAME, "caption-text").text,
+                             "Сведения о программе.")
+            place = self.driver.execute_script(
+                "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top,"
+                " r.width, r.height];", window)
+            self.assertEqual([round(value) for value in place], [286, 105, 535, 319])
+            self.assertEqual(root.find_element(By.ID, "Label7").get_property("textContent"),
+                             "12,34 или 1,234е1 а для чисел 0,0234 или 2,34е-2. ")
+            focused = self.driver.execute_script(
+                "return arguments[0].shadowRoot.activeElement.id", host)
+            self.assertEqual(focused, "Button1")
+            self.press(Keys.ESCAPE)
+            self.assertIsNotNone(self.dialog("Form2"), "Escape does nothing")
+            # The main window takes no input meanwhile.
+            with self.assertRaises(WebDriverException):
+                self.element("Edit1").click()
+            if close == "enter":
+                self.press(Keys.ENTER)
+            elif close == "close box":
+                root.find_element(By.CSS_SELECTOR, ".close-box").click()
+            else:
+                root.find_element(By.ID, "Button1").click()
+            self.assertNoDialog()
+
+    def test_the_tab_order(self):
+        self.assertEqual(self.active_id(), "Edit1")
+        order = []
+        for _ in range(49):
+            self.press(Keys.TAB)
+            order.append(self.active_id())
+        expected = ([f"Edit{n}" for n in range(2, 12)] + ["Button1"] +
+                    [f"Edit{n}" for n in range(12, 49)] + ["Edit1"])
+        self.assertEqual(order, expected)
+        self.press_shift_tab()
+        self.assertEqual(self.active_id(), "Edit48")
+        # A field reached by Tab selects its whole text; Enter in it runs nothing.
+        self.type_into(1, "12")
+        self.press_shift_tab()
+        self.press(Keys.TAB)
+        self.assertEqual(self.active_id(), "Edit1")
+        self.assertEqual(self.driver.execute_script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"),
+            [0, 2])
+        self.press(Keys.ENTER)
+        self.assertNoDialog()
+
+    def test_exit_ends_the_program_and_offers_a_new_start(self):
+        self.element("N3").click()
+        self.element("N6").click()  # "Выпуск" does nothing
+        self.assertNoDialog()
+        self.type_into(1, "5")
+        self.element("N1").click()
+        self.element("N2").click()
+        self.assertEqual(self.driver.find_elements(By.ID, "TForm1"), [])
+        ended = self.element("Ended")
+        self.assertTrue(ended.is_displayed())
+        self.element("Restart").click()
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        self.assertEqual(self.field_text(1), "")
+        self.assertEqual(self.active_id(), "Edit1")
+
+
+class RussianPageTest(PageTest):
+    """The same under the browser language Russian, whose decimal mark is ","."""
+    language = "ru"
+    mark = ","
+
+
+class PhonePageTest(unittest.TestCase):
+    """A phone's screen: the window keeps its layout, scaled to the width, and takes taps."""
+
+    def test_the_window_scales_to_the_width_and_takes_taps(self):
+        browser = Browser(width=390, height=844, mobile=True)
+        try:
+            driver = browser.driver
+            driver.get(PAGE)
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return document.body.dataset.ready"))
+            width = driver.execute_script(
+                "return document.getElementById('TForm1').getBoundingClientRect().width")
+            self.assertAlmostEqual(width, 390, delta=1)
+            field = driver.find_element(By.ID, "Edit9")
+            field.click()
+            field.send_keys("1")
+            self.assertEqual(driver.execute_script("return document.activeElement.id"),
+                             "Edit9")
+            self.assertEqual(field.get_property("value"), "1")
+        finally:
+            browser.close()
+
+
+if __name__ == "__main__":
+    page, NATIVE_CLI = sys.argv[1], os.path.abspath(sys.argv[2])
+    PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,98 @@
+#include "calc/line_loads.h"
+#include "tests/worked_example.h"
+#include "web/strela_api.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The C API holds the page's one input record, so every test types all nine fields first.
+class WebApi : public testing::Test {
+protected:
+    void SetUp() override { strela_load_decimal_mark("."); }
+
+    static void TypeInputs(const std::array<std::string, 9>& texts) {
+        for (int field = 1; field <= 9; ++field)
+            ASSERT_EQ(strela_input_changed(field, texts[field - 1].c_str()), STRELA_DONE)
+                << strela_message_text();
+    }
+
+    static std::vector<std::string> Published() {
+        std::vector<std::string> texts;
+        for (int i = 0; i < strela_published_count(); ++i) {
+            EXPECT_EQ(strela_published_field(i), 10 + i);
+            texts.emplace_back(strela_published_text(i));
+        }
+        return texts;
+    }
+};
+
+TEST_F(WebApi, TheWorkedExamplePublishesEveryFieldInOrder) {
+    TypeInputs(WorkedExampleTexts);
+    EXPECT_EQ(strela_stored_input(8), WorkedExample.E);
+    ASSERT_EQ(strela_run(), STRELA_DONE);
+    EXPECT_EQ(Published(), WorkedExampleResults);
+    EXPECT_STREQ(strela_message_text(), "");
+}
+
+TEST_F(WebApi, ATextThatFailsKeepsTheStoredValueAndGivesTheErrorBoxText) {
+    TypeInputs(WorkedExampleTexts);
+    const struct {
+        const char* text;
+        const char* errorBoxText;
+    } cases[] = {
+        {"", "'' is not a valid floating point value."},
+        {"abc", "'abc' is not a valid floating point value."},
+        {"1,5", "'1,5' is not a valid floating point value."},
+        {"1e400", "Floating point overflow."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(strela_input_changed(2, c.text), STRELA_ERROR) << c.text;
+        EXPECT_STREQ(strela_message_text(), c.errorBoxText);
+        EXPECT_EQ(strela_stored_input(2), WorkedExample.L);
+    }
+    EXPECT_EQ(strela_input_changed(2, "1e-400"), STRELA_DONE);
+    EXPECT_EQ(strela_stored_input(2), 0.0);
+}
+
+TEST_F(WebApi, AFailedValidityRuleTellsItsMessageAndPublishesNothing) {
+    TypeInputs(WorkedExampleTexts);
+    ASSERT_EQ(strela_input_changed(1, "0"), STRELA_DONE);
+    EXPECT_EQ(strela_run(), STRELA_MESSAGE);
+    EXPECT_STREQ(strela_message_text(), ValidityMessage);
+    EXPECT_EQ(strela_published_count(), 0);
+}
+
+TEST_F(WebApi, AFaultEndsTheRunAfterWhatWasPublished) {
+    std::array<std::string, 9> texts = WorkedExampleTexts;
+    texts[7] = "-82500000000";
+    TypeInputs(texts);
+    EXPECT_EQ(strela_run(), STRELA_ERROR);
+    EXPECT_STREQ(strela_message_text(), "Floating point division by zero.");
+    EXPECT_EQ(Published(), NegativeModulusResults());
+    // The next run starts clean.
+    TypeInputs(WorkedExampleTexts);
+    EXPECT_EQ(strela_run(), STRELA_DONE);
+}
+
+TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {
+    strela_load_decimal_mark(",");
+    EXPECT_STREQ(strela_decimal_mark(), ",");
+    EXPECT_EQ(strela_input_changed(9, "1.5"), STRELA_ERROR);
+    EXPECT_EQ(strela_input_changed(9, "0,0000192"), STRELA_DONE);
+    EXPECT_EQ(strela_stored_input(9), WorkedExample.alfa);
+    for (const char* symbol : {"", "\u066B", ".."}) {
+        strela_load_decimal_mark(symbol);
+        EXPECT_STREQ(strela_decimal_mark(), ".") << symbol;
+    }
+}
+
+TEST_F(WebApi, AnInputFieldOutsideOneToNineStoresNothing) {
+    EXPECT_EQ(strela_input_changed(10, "abc"), STRELA_DONE);
+    EXPECT_EQ(strela_input_changed(0, "abc"), STRELA_DONE);
+    EXPECT_EQ(strela_stored_input(10), 0.0);
+}
+
+} // namespace

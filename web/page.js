@@ -1,0 +1,349 @@
+// The behaviour of the strela page: the main window's handlers, its menu, the information
+// window and the two dialogs. Every conversion, every run and every text shown comes from the
+// calculator module; this script only moves texts between it and the page.
+"use strict";
+
+(function () {
+    const MESSAGE = 1;
+    const ERROR = 2;
+
+    // Where the windows stand on the screen; the forms give their sizes only.
+    const MainWindowPlace = { left: 160, top: 8 };
+    const InformationWindowPlace = { left: 286, top: 105 };
+
+    const title = document.body.dataset.title;
+    const desktop = document.getElementById("Desktop");
+    const screenArea = document.getElementById("Screen");
+    const form1 = document.getElementById("TForm1");
+    const client = document.getElementById("ClientArea");
+    const field = (number) => document.getElementById("Edit" + number);
+    const inputCount = 9;
+    const tabStops = Array.from(client.querySelectorAll("[tabindex]"))
+        .filter((element) => element.tabIndex > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex);
+    const markOverride = new URLSearchParams(location.search).get("mark");
+
+    let strela = null;
+    let scale = 1;
+
+    // ---- The calculator module ----
+
+    function withText(text, call) {
+        const size = strela.lengthBytesUTF8(text) + 1;
+        const address = strela._malloc(size);
+        try {
+            strela.stringToUTF8(text, address, size);
+            return call(address);
+        } finally {
+            strela._free(address);
+        }
+    }
+
+    // The decimal mark of the browser's language, or the one that ?mark= gives.
+    function loadDecimalMark() {
+        if (markOverride === null)
+            strela._strela_load_decimal_mark(0);
+        else
+            withText(markOverride, (address) => strela._strela_load_decimal_mark(address));
+    }
+
+    function messageText() {
+        return strela.UTF8ToString(strela._strela_message_text());
+    }
+
+    // ---- Modal display: the other windows take no input while a dialog is open ----
+
+    const openDialogs = [];
+
+    function showModal(windowElement, focusElement, onClose) {
+        const layer = document.createElement("div");
+        layer.className = "modal-layer";
+        const returnFocus = document.activeElement;
+        const beneath = [form1, ...openDialogs.map((dialog) => dialog.layer)];
+        beneath.forEach((element) => { element.inert = true; });
+        const dialog = { layer: layer, beneath: beneath, returnFocus: returnFocus };
+        openDialogs.push(dialog);
+        layer.appendChild(windowElement);
+        document.body.appendChild(layer);
+        focusElement.focus();
+        return function close() {
+            if (!layer.isConnected)
+                return;
+            layer.remove();
+            openDialogs.splice(openDialogs.indexOf(dialog), 1);
+            beneath.forEach((element) => { element.inert = false; });
+            // The focus comes back as it was, without selecting the field's text.
+            if (returnFocus && returnFocus.isConnected) {
+                restoringFocus = true;
+                returnFocus.focus();
+                restoringFocus = false;
+            }
+            if (onClose)
+                onClose();
+        };
+    }
+
+    // A dialog window: the caption bar with the title, its close box, and a client area.
+    function dialogWindow(caption) {
+        const windowElement = document.createElement("div");
+        windowElement.className = "window dialog";
+        const colours = getComputedStyle(form1);
+        for (const colour of ["--light", "--dark"])
+            windowElement.style.setProperty(colour, colours.getPropertyValue(colour));
+        windowElement.style.setProperty("--face", colours.getPropertyValue("--button-face"));
+        const bar = document.createElement("div");
+        bar.className = "caption";
+        const text = document.createElement("span");
+        text.className = "caption-text";
+        text.textContent = caption;
+        const closeBox = document.createElement("button");
+        closeBox.className = "close-box";
+        closeBox.type = "button";
+        closeBox.tabIndex = -1;
+        closeBox.setAttribute("aria-label", "Закрыть");
+        bar.append(text, closeBox);
+        const body = document.createElement("div");
+        body.className = "client dialog-client";
+        windowElement.append(bar, body);
+        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
+        return { windowElement: windowElement, body: body, closeBox: closeBox };
+    }
+
+    // The message dialog and the error box: a text and one button "OK", which has the focus
+    // and which Enter, Space and Escape press; the close box closes too.
+    function showTextDialog(text, withErrorIcon, ids) {
+        const parts = dialogWindow(title);
+        const row = document.createElement("div");
+        row.className = "dialog-body";
+        if (withErrorIcon) {
+            const icon = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+            icon.setAttribute("class", "error-icon");
+            icon.setAttribute("viewBox", "0 0 32 32");
+            icon.innerHTML = '<circle cx="16" cy="16" r="15" fill="#e00000" stroke="#800000"/>' +
+                '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="3.5"/>';
+            row.appendChild(icon);
+        }
+        const message = document.createElement("div");
+        message.className = "dialog-text";
+        message.id = ids.text;
+        message.textContent = text;
+        // No line wider than half the screen, unless one word is wider.
+        message.style.maxWidth = Math.floor(screenWidth() / 2) + "px";
+        row.appendChild(message);
+        const ok = document.createElement("button");
+        ok.className = "button";
+        ok.type = "button";
+        ok.id = ids.button;
+        ok.textContent = "OK";
+        parts.body.append(row, ok);
+        parts.windowElement.id = ids.window;
+        const close = showModal(parts.windowElement, ok);
+        ok.addEventListener("click", close);
+        parts.closeBox.addEventListener("click", close);
+        parts.windowElement.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                close();
+            } else if (event.key === "Tab") {
+                event.preventDefault();
+            }
+        });
+    }
+
+    function showMessageDialog(text) {
+        showTextDialog(text, false, { window: "MessageForm", text: "Message", button: "OK" });
+    }
+
+    function showErrorBox(text) {
+        showTextDialog(text, true, { window: "ErrorBox", text: "ErrorText", button: "ErrorOK" });
+    }
+
+    // ---- The main window's handlers ----
+
+    function inputChanged(number) {
+        const text = field(number).value;
+        const outcome = withText(text, (address) => strela._strela_input_changed(number, address));
+        if (outcome === ERROR)
+            showErrorBox(messageText());
+    }
+
+    function button1Click() {
+        const outcome = strela._strela_run();
+        const count = strela._strela_published_count();
+        for (let index = 0; index < count; ++index) {
+            const result = field(strela._strela_published_field(index));
+            result.value = strela.UTF8ToString(strela._strela_published_text(index));
+            result.scrollLeft = 0; // a long text shows its first digits
+        }
+        if (outcome === MESSAGE)
+            showMessageDialog(messageText());
+        else if (outcome === ERROR)
+            showErrorBox(messageText());
+    }
+
+    // "Выход": a page cannot close its own tab, so it shows that the program has ended and
+    // offers to start it again.
+    function n2Click() {
+        closeMenus();
+        form1.remove();
+        desktop.hidden = true;
+        const ended = document.getElementById("Ended");
+        ended.hidden = false;
+        const restart = document.getElementById("Restart");
+        restart.addEventListener("click", () => location.reload());
+        restart.focus();
+    }
+
+    // "О программе": a fresh information window each time, at its designed place; its
+    // components keep their own names inside a shadow root of their own.
+    function n4Click() {
+        closeMenus();
+        const host = document.createElement("div");
+        host.id = "Form2";
+        host.className = "form2-host";
+        const root = host.attachShadow({ mode: "open" });
+        root.appendChild(document.getElementById("Form2Template").content.cloneNode(true));
+        const windowElement = root.querySelector(".window");
+        windowElement.style.left = InformationWindowPlace.left + "px";
+        windowElement.style.top = InformationWindowPlace.top + "px";
+        host.style.position = "absolute";
+        host.style.left = "0";
+        host.style.top = "0";
+        // Within the modal layer, the window takes the screen's place and scale.
+        const holder = document.createElement("div");
+        holder.className = "window-holder";
+        holder.style.position = "absolute";
+        holder.style.left = "0";
+        holder.style.top = "0";
+        holder.style.transformOrigin = "0 0";
+        holder.style.transform = scale < 1 ? `scale(${scale})` : "";
+        holder.appendChild(host);
+        const ok = root.getElementById("Button1");
+        const close = showModal(holder, ok);
+        holder.parentElement.style.display = "block";
+        ok.addEventListener("click", close);
+        root.querySelector(".close-box").addEventListener("click", close);
+        // Escape does nothing here, and Tab stays on "OK", its only focusable component.
+        root.addEventListener("keydown", (event) => {
+            if (event.key === "Escape" || event.key === "Tab")
+                event.preventDefault();
+        });
+    }
+
+    // ---- The menu ----
+
+    const menus = Array.from(form1.querySelectorAll(".menu"));
+
+    function closeMenus() {
+        menus.forEach((menu) => menu.classList.remove("open"));
+    }
+
+    function connectMenu(commands) {
+        for (const menu of menus) {
+            const titleElement = menu.querySelector(".menu-title");
+            titleElement.addEventListener("click", (event) => {
+                event.stopPropagation();
+                const wasOpen = menu.classList.contains("open");
+                closeMenus();
+                if (!wasOpen)
+                    menu.classList.add("open");
+            });
+            // With one menu open, pointing at another title opens that one instead.
+            titleElement.addEventListener("mouseenter", () => {
+                if (menus.some((other) => other !== menu && other.classList.contains("open"))) {
+                    closeMenus();
+                    menu.classList.add("open");
+                }
+            });
+            for (const item of menu.querySelectorAll(".menu-item")) {
+                item.addEventListener("click", (event) => {
+                    event.stopPropagation();
+                    closeMenus();
+                    const command = commands[item.id];
+                    if (command)
+                        command();
+                });
+            }
+        }
+        // The menu takes no focus: the field that had it keeps it.
+        form1.querySelector(".menubar").addEventListener("mousedown", (event) => event.preventDefault());
+        document.addEventListener("click", closeMenus);
+        document.addEventListener("keydown", (event) => {
+            if (event.key === "Escape")
+                closeMenus();
+        });
+    }
+
+    // ---- Focus and keys ----
+
+    // A field selects its whole text when the focus arrives by the keyboard or from the
+    // program, not when it is clicked or when the focus comes back after a dialog.
+    let pointerFocus = false;
+    let restoringFocus = false;
+
+    function connectFocus() {
+        client.addEventListener("pointerdown", () => { pointerFocus = true; }, true);
+        document.addEventListener("pointerup", () => { pointerFocus = false; }, true);
+        client.addEventListener("focusin", (event) => {
+            const target = event.target;
+            if (target.classList.contains("edit") && !pointerFocus && !restoringFocus)
+                target.select();
+        });
+        // Tab goes round the window's tab order, from the last stop back to the first.
+        form1.addEventListener("keydown", (event) => {
+            if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey)
+                return;
+            const at = tabStops.indexOf(document.activeElement);
+            event.preventDefault();
+            const step = event.shiftKey ? -1 : 1;
+            const next = at < 0 ? 0 : (at + step + tabStops.length) % tabStops.length;
+            tabStops[next].focus();
+        });
+    }
+
+    // ---- Screen size: the window keeps its layout and scales to a narrower screen ----
+
+    function screenWidth() {
+        return document.documentElement.clientWidth / scale;
+    }
+
+    function fitScreen() {
+        const width = form1.offsetWidth;
+        const height = form1.offsetHeight;
+        const available = document.documentElement.clientWidth;
+        scale = Math.min(1, available / width);
+        const designWidth = available / scale;
+        const left = Math.max(0, Math.min(MainWindowPlace.left, designWidth - width));
+        const top = scale < 1 ? 0 : MainWindowPlace.top;
+        form1.style.left = left + "px";
+        form1.style.top = top + "px";
+        screenArea.style.width = designWidth + "px";
+        screenArea.style.height = top + height + "px";
+        screenArea.style.transform = scale < 1 ? `scale(${scale})` : "";
+        desktop.style.height = Math.ceil((top + height) * scale) + "px";
+    }
+
+    // ---- Start-up ----
+
+    function start(module) {
+        strela = module;
+        loadDecimalMark();
+        if (markOverride === null)
+            window.addEventListener("languagechange", loadDecimalMark);
+        for (let number = 1; number <= inputCount; ++number)
+            field(number).addEventListener("input", () => inputChanged(number));
+        document.getElementById("Button1").addEventListener("click", button1Click);
+        form1.querySelector(".close-box").addEventListener("click", n2Click);
+        connectMenu({ N2: n2Click, N4: n4Click });
+        connectFocus();
+        form1.inert = false;
+        field(1).focus();
+        document.body.dataset.ready = performance.now().toFixed(1);
+    }
+
+    document.title = form1.querySelector(".caption-text").textContent;
+    form1.inert = true;
+    fitScreen();
+    window.addEventListener("resize", fitScreen);
+    createStrela().then(start);
+})();

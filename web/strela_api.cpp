@@ -1,0 +1,118 @@
+#include "web/strela_api.h"
+
+#include "calc/line_calculation.h"
+#include "calc/result_map.h"
+#include "cli/input_texts.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+#include "ui/texts/decimal_mark.h"
+#include "ui/texts/error_text.h"
+#include "ui/texts/number_text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TPublishedText {
+    int field;
+    std::string text;
+};
+
+// The page's one program state: the input record and what the last handler left to show.
+class TPageSession : public TCalculationSink {
+public:
+    TLineInputs inputs;
+    std::vector<TPublishedText> published;
+    std::string message;
+    std::string markText;
+
+    // Runs a handler as the error guard of the window does: an error that leaves it is
+    // shown in the error box, after the unit is reset for the next calculation.
+    template <class Handler>
+    int Guarded(Handler handler) {
+        message.clear();
+        try {
+            return handler();
+        } catch (const Exception& error) {
+            ResetFloatingPointUnit();
+            message = ErrorBoxText(error.Message());
+            return STRELA_ERROR;
+        }
+    }
+
+    void Publish(TValueId id, double value) override {
+        published.push_back({ResultFieldNumber(id), NumberToText(value)});
+    }
+
+    void ShowValidityMessage(const std::string& validityMessage) override {
+        message = validityMessage;
+    }
+};
+
+TPageSession& Session() {
+    static TPageSession session;
+    return session;
+}
+
+bool IsInputField(int field) {
+    return field >= 1 && field <= static_cast<int>(InputFields.size());
+}
+
+bool IsPublished(int index) {
+    return index >= 0 && index < static_cast<int>(Session().published.size());
+}
+
+} // namespace
+
+void strela_load_decimal_mark(const char* symbol) {
+    if (symbol == nullptr)
+        LoadDecimalMark();
+    else
+        LoadDecimalMark(std::optional<std::string>(symbol));
+}
+
+const char* strela_decimal_mark(void) {
+    Session().markText = std::string(1, DecimalMark);
+    return Session().markText.c_str();
+}
+
+int strela_input_changed(int field, const char* text) {
+    if (!IsInputField(field))
+        return STRELA_DONE;
+    TPageSession& session = Session();
+    return session.Guarded([&] {
+        session.inputs.*InputFields[field - 1].value =
+            RoundToDouble(TextToNumber(text != nullptr ? text : ""));
+        return STRELA_DONE;
+    });
+}
+
+int strela_run(void) {
+    TPageSession& session = Session();
+    session.published.clear();
+    return session.Guarded([&] {
+        RunCalculation(session.inputs, session);
+        return session.message.empty() ? STRELA_DONE : STRELA_MESSAGE;
+    });
+}
+
+int strela_published_count(void) {
+    return static_cast<int>(Session().published.size());
+}
+
+int strela_published_field(int index) {
+    return IsPublished(index) ? Session().published[index].field : 0;
+}
+
+const char* strela_published_text(int index) {
+    return IsPublished(index) ? Session().published[index].text.c_str() : "";
+}
+
+const char* strela_message_text(void) {
+    return Session().message.c_str();
+}
+
+double strela_stored_input(int field) {
+    return IsInputField(field) ? Session().inputs.*InputFields[field - 1].value : 0.0;
+}
