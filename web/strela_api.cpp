@@ -2,7 +2,6 @@
 
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
-#include "cli/input_texts.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "ui/texts/decimal_mark.h"
@@ -83,7 +82,7 @@ int strela_input_changed(int field, const char* text) {
     TPageSession& session = Session();
     return session.Guarded([&] {
         session.inputs.*InputFields[field - 1].value =
-            RoundToDouble(TextToNumber(text != nullptr ? text : ""));
+            StoredInputValue(text != nullptr ? text : "");
         return STRELA_DONE;
     });
 }
