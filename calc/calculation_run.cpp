@@ -1,34 +1,10 @@
 #include "calc/calculation_run.h"
 
+#include "calc/sag_and_length.h"
 #include "calc/state_equation.h"
 #include "platform/extended.h"
 
 namespace {
-
-double LoadFrom(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads) {
-    switch (source) {
-    case TLoadSource::Q1:
-        return inputs.Q1;
-    case TLoadSource::Q2:
-        return loads.Q2;
-    case TLoadSource::Qvert:
-        return loads.Qvert;
-    }
-    return 0.0;
-}
-
-// Sag of the conductor at tension H2 under the load q2; H2 = 0 divides by zero.
-double ComputeSag(const TLineInputs& in, double q2, std::int32_t H2) {
-    const Extended L = in.L;
-    const std::int32_t n = 8 * H2;
-    return RoundToDouble(L * L * q2 / n);
-}
-
-// L + 8*Sag^2/(3*L), evaluated as the product below.
-double ComputeWireLength(const TLineInputs& in, double Sag) {
-    const Extended L = in.L;
-    return RoundToDouble((Extended(Sag) * Sag * 8 / (L * L * 3) + 1) * L);
-}
 
 class Publisher {
 public:
@@ -63,6 +39,18 @@ private:
 
 } // namespace
 
+double CaseLoad(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads) {
+    switch (source) {
+    case TLoadSource::Q1:
+        return inputs.Q1;
+    case TLoadSource::Q2:
+        return loads.Q2;
+    case TLoadSource::Qvert:
+        return loads.Qvert;
+    }
+    return 0.0;
+}
+
 void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink) {
     if (!InputsAreValid(inputs)) {
         sink.ShowValidityMessage(ValidityMessage);
@@ -77,9 +65,9 @@ void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink) {
         const TDesignCase& design = DesignCases[number - 1];
         TCaseResult& result = results.cases[number - 1];
         result.FirstTemperature = design.FirstTemperature;
-        result.FirstLoad = LoadFrom(design.FirstLoad, inputs, loads);
+        result.FirstLoad = CaseLoad(design.FirstLoad, inputs, loads);
         result.SecondTemperature = design.SecondTemperature;
-        result.SecondLoad = LoadFrom(design.SecondLoad, inputs, loads);
+        result.SecondLoad = CaseLoad(design.SecondLoad, inputs, loads);
         publish.States(number, result);
         // The loads are shown after the states of the first case, in the window's order.
         if (number == 1)

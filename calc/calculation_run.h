@@ -27,6 +27,18 @@ inline constexpr std::array<TDesignCase, 4> DesignCases{{
     {-5.0, TLoadSource::Q2, 40.0, TLoadSource::Q1, true, false},
 }};
 
+// The load that a design case takes, from the inputs or the loads of its run.
+double CaseLoad(TLoadSource source, const TLineInputs& inputs, const TLineLoads& loads);
+
+// A run publishes the seven loads, seven values of each case, and its sag and length where the
+// case has them.
+inline constexpr std::size_t PublishedValueCount = [] {
+    std::size_t count = 7;
+    for (const TDesignCase& design : DesignCases)
+        count += 7 + (design.Sag ? 1 : 0) + (design.WireLength ? 1 : 0);
+    return count;
+}();
+
 struct TCaseResult {
     double FirstTemperature = 0.0;
     double FirstLoad = 0.0;

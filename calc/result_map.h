@@ -8,28 +8,6 @@
 #include <array>
 #include <cstddef>
 
-namespace result_map_detail {
-
-constexpr int Count(TResultField first, TResultField last) {
-    return static_cast<int>(last) - static_cast<int>(first) + 1;
-}
-
-// The loads, and a design case's values up to its tension.
-constexpr int LoadCount = Count(TResultField::H1, TResultField::Q2);
-constexpr int CaseCount = Count(TResultField::FirstTemperature, TResultField::H2);
-
-constexpr std::size_t CountPublishedValues() {
-    std::size_t count = LoadCount;
-    for (const TDesignCase& design : DesignCases)
-        count += CaseCount + (design.Sag ? 1 : 0) + (design.WireLength ? 1 : 0);
-    return count;
-}
-
-} // namespace result_map_detail
-
-// The number of values that a complete run publishes.
-inline constexpr std::size_t PublishedValueCount = result_map_detail::CountPublishedValues();
-
 // Every value of a complete run in the order of publication: the two states of case 1, the
 // loads, the rest of case 1, then each further case; a case's sag and conductor length only
 // where its design case has them.

@@ -2,7 +2,7 @@
 // and how it ended. One record is reused for every line of a batch.
 #pragma once
 
-#include "calc/published_value.h"
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "cli/input_texts.h"
 

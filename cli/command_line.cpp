@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <map>
 
 namespace {
@@ -21,6 +22,9 @@ Formats:
   tsv    one line per calculation: the texts of Edit10 to Edit48 separated by
          tabs; when a calculation ends early, the fields it did not reach are
          empty and a 40th field holds the validity message or the error
+  html   the report of one calculation, to print and hand in: the results,
+         a drawing of the span and a sag-tension table; the input then holds
+         one calculation
   json   JSON Lines, one object per calculation:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
@@ -40,6 +44,33 @@ std::string CheckDecimalMark(const std::string& mark) {
                     "E, e, a space or a control character";
 }
 
+// FROM:TO:STEP in whole degrees, each a plain decimal whole number.
+std::optional<TTemperatureRange> ParseTemperatureRange(const std::string& text) {
+    TTemperatureRange range;
+    const char* next = text.data();
+    const char* const end = text.data() + text.size();
+    for (int* part : {&range.from, &range.to, &range.step}) {
+        if (part != &range.from) {
+            if (next == end || *next != ':')
+                return std::nullopt;
+            ++next;
+        }
+        const auto [stop, error] = std::from_chars(next, end, *part);
+        if (error != std::errc())
+            return std::nullopt;
+        next = stop;
+    }
+    if (next != end)
+        return std::nullopt;
+    return range;
+}
+
+std::string CheckTemperatures(const std::string& text) {
+    const std::optional<TTemperatureRange> range = ParseTemperatureRange(text);
+    return range ? CheckTemperatureRange(*range)
+                 : "the temperatures must be FROM:TO:STEP in whole degrees";
+}
+
 } // namespace
 
 std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* argv,
@@ -57,11 +88,18 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         ->check(CheckDecimalMark);
     const std::map<std::string, TOutputFormat> formats{{"table", TOutputFormat::Table},
                                                        {"tsv", TOutputFormat::Tsv},
-                                                       {"json", TOutputFormat::Json}};
+                                                       {"json", TOutputFormat::Json},
+                                                       {"html", TOutputFormat::Html}};
     std::string format = "table";
-    app.add_option("--format", format, "table (the default), tsv or json")
+    app.add_option("--format", format, "table (the default), tsv, json or html")
         ->type_name("FORMAT")
         ->check(CLI::IsMember(formats));
+    std::string temperatures;
+    app.add_option("--temperatures", temperatures,
+                   "The temperatures of the report's sag-tension table, in whole degrees "
+                   "(default: -40:40:5, at most 201 rows); with --format=html only")
+        ->type_name("FROM:TO:STEP")
+        ->check(CheckTemperatures);
     app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
         ->type_name("NAME=TEXT");
 
@@ -71,6 +109,13 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
     }
     commandLine.format = formats.at(format);
+    if (!temperatures.empty()) {
+        if (commandLine.format != TOutputFormat::Html) {
+            errors << "strela-cli: --temperatures needs --format=html\n";
+            return ExitUsageError;
+        }
+        commandLine.temperatures = *ParseTemperatureRange(temperatures);
+    }
     if (!decimalMark.empty())
         commandLine.decimalMark = decimalMark[0];
     return commandLine;

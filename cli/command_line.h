@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/record_writer.h"
+#include "report/sag_tension_table.h"
 
 #include <optional>
 #include <ostream>
@@ -17,6 +18,7 @@ struct TCommandLine {
     TOutputFormat format = TOutputFormat::Table;
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
+    TTemperatureRange temperatures; // of the report's sag-tension table
 };
 
 // The parsed command line, or, after --help, --version or a usage error, the exit status;

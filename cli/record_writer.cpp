@@ -15,6 +15,8 @@ std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostre
         return std::make_unique<TTsvWriter>(output);
     case TOutputFormat::Json:
         return std::make_unique<TJsonWriter>(output);
+    case TOutputFormat::Html:
+        break;
     }
     return nullptr;
 }

@@ -1,4 +1,5 @@
-// Writes each calculation record to the output in one of the three formats.
+// Writes each calculation record to the output in one of the three formats of records; the
+// fourth, html, is the report of one calculation (cli/html_report.h).
 #pragma once
 
 #include "cli/calculation_record.h"
@@ -7,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-enum class TOutputFormat { Table, Tsv, Json };
+enum class TOutputFormat { Table, Tsv, Json, Html };
 
 class TRecordWriter {
 public:
@@ -15,6 +16,7 @@ public:
     virtual void Write(const TCalculationRecord& record) = 0;
 };
 
+// Nothing for Html.
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output);
 
 // The message that ends an incomplete calculation in the table and tsv formats: the

@@ -1,6 +1,7 @@
 #include "cli/strela_cli.h"
 
 #include "cli/command_line.h"
+#include "cli/html_report.h"
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
 #include "platform/fpu.h"
@@ -26,6 +27,15 @@ int RunStrelaCli(int argc, const char* const* argv, std::istream& input, std::os
         DecimalMark = *commandLine.decimalMark;
     else
         LoadDecimalMark();
+
+    if (commandLine.format == TOutputFormat::Html) {
+        const std::optional<TInputTexts> texts =
+            commandLine.namedInputs.empty() ? ReadTheOneCalculation(input, errors) : named.texts;
+        const int status = texts ? WriteHtmlReport(*texts, commandLine.temperatures, output, errors)
+                                 : ExitUsageError;
+        output.flush();
+        return status;
+    }
 
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(commandLine.format, output);
     const int status = commandLine.namedInputs.empty()

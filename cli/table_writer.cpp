@@ -2,6 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "report/captions.h"
 #include "ui/texts/number_text.h"
 
 #include <algorithm>
@@ -9,40 +10,6 @@
 namespace {
 
 using F = TResultField;
-
-// The captions of the main window. Label1 ends in the Cyrillic letter А, and Label14, the
-// "Т2=" of the first block, begins with the Cyrillic letter Т.
-constexpr std::string_view InputHeading = "Вводимые данные";
-constexpr std::array<std::string_view, 9> InputCaptions{
-    "Введите сечение провода, А",
-    "Введите растояние между опорами, L",
-    "Введите скоростной напор ветра, P",
-    "Введите толщину слоя льда, dL",
-    "Введите расчётный диаметр провода, D",
-    "Введите расчётный вес провода, Q1",
-    "Введите допустимое напряжение, sigma",
-    "Введите модуль упругости, E",
-    "Введите температурный коэффоциент, alfa",
-};
-constexpr std::string_view ResultHeading = "Результат расчёта ";
-constexpr std::array<std::pair<F, std::string_view>, 7> LoadCaptions{{
-    {F::H1, "Допустимое напряжение H1"},
-    {F::DDL, "Диаметр провода с учётом обледенения DDL"},
-    {F::AL, "Площадь поперечного сечения льда AL"},
-    {F::Qlda, "Нагрузка от льда на 1 м провода Qlda"},
-    {F::Qgor, "Горизонтальная нагрузка от ветра Qgor"},
-    {F::Qvert, "Вертикальная нагрузка Qvert"},
-    {F::Q2, "Полная нагрузка Q2"},
-}};
-constexpr std::array<std::string_view, DesignCases.size()> CaseOrdinals{"1-го", "2-го", "3-го",
-                                                                        "4-го"};
-constexpr std::array<std::string_view, DesignCases.size()> SagCaptions{
-    "",
-    "Для второго случая стрела провисания равна",
-    "Для третьего случая стрела провисания равна",
-    "Для четвёртого случая стрела провисания равна",
-};
-constexpr std::string_view WireLengthCaption = ", а длина провода равна";
 
 // The captions and their values line up in one column.
 constexpr std::size_t CaptionWidth = 42;
@@ -86,20 +53,21 @@ void TTableWriter::WriteLoads() {
 }
 
 void TTableWriter::WriteCase(int caseNumber) {
-    const std::string_view ordinal = CaseOrdinals[caseNumber - 1];
     output_ << '\n';
-    output_ << "Температура первого состояния для " << ordinal
-            << " пункта  T1=" << Text(caseNumber, F::FirstTemperature)
-            << " при Q1=" << Text(caseNumber, F::FirstLoad) << '\n';
-    output_ << "Температура второго состояния для " << ordinal << " пункта  "
-            << (caseNumber == 1 ? "Т2=" : "T2=") << Text(caseNumber, F::SecondTemperature)
-            << " при Q2=" << Text(caseNumber, F::SecondLoad) << '\n';
+    output_ << FirstStateHeading(caseNumber) << "  " << StateLabel(caseNumber, F::FirstTemperature)
+            << Text(caseNumber, F::FirstTemperature) << ' ' << StateLabel(caseNumber, F::FirstLoad)
+            << Text(caseNumber, F::FirstLoad) << '\n';
+    output_ << SecondStateHeading(caseNumber) << "  "
+            << StateLabel(caseNumber, F::SecondTemperature)
+            << Text(caseNumber, F::SecondTemperature) << ' '
+            << StateLabel(caseNumber, F::SecondLoad) << Text(caseNumber, F::SecondLoad) << '\n';
     if (Shown(caseNumber, F::K))
-        output_ << "H2^3+(" << Text(caseNumber, F::K) << ")*H2^2-" << Text(caseNumber, F::B)
-                << "=0  H2=" << Text(caseNumber, F::H2) << '\n';
+        output_ << EquationOpening << Text(caseNumber, F::K) << EquationMiddle
+                << Text(caseNumber, F::B) << EquationClosing << "  " << TensionLabel
+                << Text(caseNumber, F::H2) << '\n';
     const TDesignCase& design = DesignCases[caseNumber - 1];
     if (design.Sag && Shown(caseNumber, F::Sag)) {
-        output_ << SagCaptions[caseNumber - 1] << ' ' << Text(caseNumber, F::Sag);
+        output_ << SagCaption(caseNumber) << ' ' << Text(caseNumber, F::Sag);
         if (design.WireLength)
             output_ << WireLengthCaption << ' ' << Text(caseNumber, F::WireLength);
         output_ << '\n';

@@ -15,6 +15,7 @@
 // back into a finite number without passing a division or a store, which look for it.
 #pragma once
 
+#include "platform/bit_cast.h"
 #include "platform/extended_bits.h"
 
 #include <bit>
@@ -130,7 +131,7 @@ inline double RoundToDouble(Extended x) {
     // Tested on the stored bits: an exponent of all ones is an infinity or a NaN. Read into
     // an integer register, the test costs the scan almost nothing.
     constexpr std::uint64_t ExponentBits = 0x7FF0000000000000;
-    if ((std::bit_cast<std::uint64_t>(stored) & ExponentBits) == ExponentBits) [[unlikely]]
+    if ((BitCast<std::uint64_t>(stored) & ExponentBits) == ExponentBits) [[unlikely]]
         extended_detail::RaiseOverflow();
     return stored;
 }

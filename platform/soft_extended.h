@@ -5,6 +5,7 @@
 // faults themselves are raised by Extended around these operations.
 #pragma once
 
+#include "platform/bit_cast.h"
 #include "platform/extended_bits.h"
 #include "platform/wide_integer.h"
 
@@ -295,7 +296,7 @@ constexpr bool Equal(SoftExtended a, SoftExtended b) {
 
 // Exact.
 constexpr SoftExtended FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -331,17 +332,17 @@ constexpr double ToDouble(SoftExtended x) {
     constexpr std::uint64_t FractionMask = (std::uint64_t{1} << 52) - 1;
     constexpr std::uint64_t InfiniteBits = std::uint64_t{0x7FF} << 52;
     if (IsNaN(x))
-        return std::bit_cast<double>(sign | InfiniteBits | (std::uint64_t{1} << 51) |
-                                     ((x.significand >> 11) & FractionMask));
+        return BitCast<double>(sign | InfiniteBits | (std::uint64_t{1} << 51) |
+                               ((x.significand >> 11) & FractionMask));
     if (IsInfinite(x))
-        return std::bit_cast<double>(sign | InfiniteBits);
+        return BitCast<double>(sign | InfiniteBits);
     if (IsZero(x))
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     const Unpacked u = Unpack(x);
     int biased = u.exponent + 1023;
     const int shift = biased >= 1 ? 11 : 12 - biased;
     if (shift > 64)
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     const std::uint64_t kept = shift == 64 ? 0 : u.significand >> shift;
     const std::uint64_t dropped = shift == 64 ? u.significand : u.significand - (kept << shift);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
@@ -350,15 +351,15 @@ constexpr double ToDouble(SoftExtended x) {
         ++rounded;
     // A subnormal's rounding may carry into the exponent field: the smallest normal double.
     if (biased < 1)
-        return std::bit_cast<double>(sign | rounded);
+        return BitCast<double>(sign | rounded);
     if (rounded == std::uint64_t{1} << 53) {
         rounded >>= 1;
         ++biased;
     }
     if (biased >= 0x7FF)
-        return std::bit_cast<double>(sign | InfiniteBits);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (rounded & FractionMask));
+        return BitCast<double>(sign | InfiniteBits);
+    return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                           (rounded & FractionMask));
 }
 
 // The nearest whole number, ties to even; the sign of a zero result is kept.

@@ -2,6 +2,7 @@
 // run with every exception masked, extended precision and rounding to nearest.
 #pragma once
 
+#include "platform/bit_cast.h"
 #include "platform/extended_bits.h"
 
 #include <bit>
@@ -25,10 +26,10 @@ struct Image {
 };
 
 constexpr long double FromBits(ExtendedBits bits) {
-    return std::bit_cast<long double>(Image{bits.significand, bits.signExponent, {}});
+    return BitCast<long double>(Image{bits.significand, bits.signExponent, {}});
 }
 inline ExtendedBits ToBits(long double x) {
-    const Image image = std::bit_cast<Image>(x);
+    const Image image = BitCast<Image>(x);
     return {image.significand, image.signExponent};
 }
 

@@ -1,11 +1,15 @@
-# The Debian 12 packages that building, running and testing need.
-build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 libcli11-dev nlohmann-json3-dev
-    fonts-liberation help2man librsvg2-bin)
+# The Debian 12 packages that building and running the programs need.
+build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 qt6-translations-l10n
+    libcli11-dev nlohmann-json3-dev fonts-liberation help2man librsvg2-bin)
 # What CPack needs to build the .deb and find its dependencies.
 package_packages=(dpkg-dev file)
+# What the tests, benchmarks and robustness checks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev valgrind locales)
+    clang-14 libclang-rt-14-dev valgrind xvfb openbox xdotool x11-utils locales
+    python3 chromium poppler-utils)
+# The picture of the printed report in docs/ (scripts/report-picture.sh).
+picture_packages=(imagemagick)
 # The browser version: emscripten and node build it, Debian's python3 writes the page, and
 # chromium drives it in its tests.
 web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-json3-dev)

@@ -1,16 +1,29 @@
 #include "ui/Unit1.h"
 
 #include "calc/result_map.h"
+#include "report/report_document.h"
+#include "report/results_copy.h"
 #include "ui/Unit2.h"
+#include "ui/application.h"
+#include "ui/classic_palette.h"
+#include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
+#include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
 #include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
 
+#include <QClipboard>
+#include <QFileDialog>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QShortcut>
 #include <cmath>
 #include <iterator>
 
@@ -18,10 +31,18 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    // The form declares the colours of its face; every other colour is the classic one, so
+    // that no desktop theme puts its own text colours on that face.
+    setPalette(ClassicPaletteWith(palette()));
     ApplyWindowFont();
     move(160, 8);
-    new OuterSizeFit(this);
+    new OuterSizeFit(this, Application()->WindowGeometryRequested());
+    for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
+        new ClippedTextHint(field);
     ConnectHandlers();
+    // F10 takes the keyboard to the menu bar, as in other desktop programs.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
     ui->Edit1->setFocus();
 }
 
@@ -52,16 +73,22 @@ void TForm1::ConnectHandlers() {
         &TForm1::Edit7Change, &TForm1::Edit8Change, &TForm1::Edit9Change,
     };
     static_assert(std::size(inputHandlers) == InputFields.size());
+    // A field is marked from a change until its text has been stored.
     for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number) {
         QLineEdit* const field = Field(number);
         const TInputHandler handler = inputHandlers[number - 1];
-        connect(field, &QLineEdit::textChanged, this,
-                Guarded([this, field, handler] { (this->*handler)(field); }));
+        connect(field, &QLineEdit::textChanged, this, Guarded([this, field, handler] {
+                    MarkNotStored(*field, true);
+                    (this->*handler)(field);
+                    MarkNotStored(*field, false);
+                }));
     }
     connect(ui->Button1, &QPushButton::clicked, this,
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
     connect(ui->N4, &QAction::triggered, this, Guarded([this] { N4Click(ui->N4); }));
+    connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
+    connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
 }
 
 void TForm1::Edit1Change(QObject*) {
@@ -98,7 +125,12 @@ void TForm1::StoreInput(int number) {
     Inputs.*InputFields[number - 1].value = StoredInputValue(Field(number)->text().toStdString());
 }
 
+// The items of the last run stay disabled until this run has published its last value; a
+// run that ends early leaves them so.
 void TForm1::Button1Click(QObject*) {
+    EnableRunItems(false);
+    Run.Clear();
+    RunInputs = Inputs;
     RunCalculation(Inputs, *this);
 }
 
@@ -115,7 +147,49 @@ void TForm1::N4Click(QObject*) {
     Form2 = nullptr;
 }
 
+// Saves the report of the last run where the user chooses, strela-report.html by default.
+void TForm1::N7Click(QObject*) {
+    QFileDialog dialog(this, "Сохранить отчёт");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter("Документ HTML (*.html)");
+    dialog.setDefaultSuffix("html");
+    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
+    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
+    dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
+    dialog.setLabelText(QFileDialog::Accept, "Сохранить");
+    dialog.setLabelText(QFileDialog::Reject, "Отмена");
+    dialog.selectFile("strela-report.html");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::string report = ReportDocument(RunInputs, Run.Results());
+    QSaveFile file(dialog.selectedFiles().first());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(report.data(), static_cast<qint64>(report.size())) !=
+            static_cast<qint64>(report.size()) ||
+        !file.commit())
+        throw Exception("Отчёт не сохранён в " + file.fileName().toStdString() + ": " +
+                        file.errorString().toStdString());
+}
+
+// Puts the inputs and results of the last run on the clipboard, as tab-separated lines for
+// a spreadsheet and as an HTML table for a word processor.
+void TForm1::N8Click(QObject*) {
+    const TCopiedResults copied = CopiedResults(RunInputs, Run.Results());
+    auto* mimeData = new QMimeData;
+    mimeData->setText(QString::fromStdString(copied.tabSeparated));
+    mimeData->setHtml(QString::fromStdString(copied.html));
+    QGuiApplication::clipboard()->setMimeData(mimeData);
+}
+
+void TForm1::EnableRunItems(bool enabled) {
+    ui->N7->setEnabled(enabled);
+    ui->N8->setEnabled(enabled);
+}
+
 void TForm1::Publish(TValueId id, double value) {
+    Run.Store(id, value);
+    if (Run.Complete())
+        EnableRunItems(true);
     QLineEdit* field = Field(ResultFieldNumber(id));
     field->setText(QString::fromStdString(NumberToText(value)));
     field->setCursorPosition(0); // a long text shows its first digits, not its last

@@ -1,5 +1,6 @@
 // The main window: the nine input fields, stored into the input record as the user types;
-// the command "Выполнить", which runs the calculation into the 39 result fields; the menu.
+// the command "Выполнить", which runs the calculation into the 39 result fields; the menu,
+// whose "Файл" saves the report of the last complete run or copies its results.
 // Its content is the form ui/Unit1.ui. It holds no arithmetic: it converts texts, stores
 // them, starts the run and writes what the run publishes.
 #pragma once
@@ -39,6 +40,8 @@ private:
     void Button1Click(QObject* Sender);
     void N2Click(QObject* Sender);
     void N4Click(QObject* Sender);
+    void N7Click(QObject* Sender);
+    void N8Click(QObject* Sender);
 
     // The window as the receiver of a calculation run.
     void Publish(TValueId id, double value) override;
@@ -50,8 +53,14 @@ private:
     void StoreInput(int number);
     QLineEdit* Field(int number) const;
 
+    // "Сохранить отчёт…" and "Копировать результаты" serve the last run, once it is complete.
+    void EnableRunItems(bool enabled);
+
     std::unique_ptr<Ui::TForm1> ui;
     TLineInputs Inputs;
+    // The inputs and results of the last run, for its report and its copied results.
+    TLineInputs RunInputs;
+    TRunResults Run;
 };
 
 // The main window of the program, once created.

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "ui/classic_palette.h"
 #include "ui/error_guard.h"
 #include "ui/outer_size_fit.h"
 #include "ui_Unit2.h"
@@ -23,15 +24,12 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window), ui(std::make_unique
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(DesignedLeft, DesignedTop);
     new OuterSizeFit(this);
-    // The main window's font, with the replacements it chose where MS Sans Serif is missing,
-    // and its system colours.
-    if (owner != nullptr) {
+    // The main window's font, with the replacements it chose where MS Sans Serif is missing.
+    if (owner != nullptr)
         setFont(owner->font());
-        setPalette(owner->palette());
-    }
     // The window's face is drawn in the colour of button faces. Changing the background role
     // instead would turn its labels to the button text colour.
-    QPalette face = palette();
+    QPalette face = ClassicPalette();
     face.setBrush(QPalette::Window, face.button());
     setPalette(face);
     // Each label is as wide as its text.

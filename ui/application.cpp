@@ -2,11 +2,17 @@
 
 #include "platform/errors.h"
 #include "platform/fpu.h"
+#include "ui/classic_palette.h"
 #include "ui/modal_display.h"
 #include "ui/texts/error_text.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QToolTip>
 #include <QWidget>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -20,10 +26,29 @@ void CancelMouseModes() {
         grabber->releaseMouse();
 }
 
+// Qt takes its own options out of argv while the application object is made: the window
+// geometry request is noted before.
+bool geometryRequestedAtStart = false;
+
+int& NoteStartRequests(int& argc, char** argv) {
+    geometryRequestedAtStart = GeometryRequestedIn(argc, argv);
+    return argc;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(TitleFromExecutablePath(applicationFilePath())) {}
+    : QApplication(NoteStartRequests(argc, argv), argv),
+      title_(TitleFromExecutablePath(applicationFilePath())),
+      geometryRequested_(geometryRequestedAtStart) {
+    // Menus, tool tips and Qt's own dialogs in the windows' colours, whatever the theme.
+    setPalette(ClassicPalette());
+    QToolTip::setPalette(ClassicPalette());
+    // The windows speak Russian, and so do Qt's own texts in them (a field's context menu).
+    if (qtTexts_.load(QLocale(QLocale::Russian), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
+}
 
 void TApplication::ShowErrorBox(const Exception& error) {
     // A fault can leave flags and registers behind; the next calculation starts clean.
@@ -31,8 +56,14 @@ void TApplication::ShowErrorBox(const Exception& error) {
         ResetFloatingPointUnit();
     CancelMouseModes();
     QMessageBox box(QMessageBox::Critical, title_,
-                    QString::fromStdString(ErrorBoxText(error.Message())), QMessageBox::Ok);
+                    QString::fromStdString(ErrorBoxText(error.Message())), QMessageBox::NoButton,
+                    DialogOwner(), DialogFrame);
+    box.setPalette(ClassicPalette());
     box.setTextFormat(Qt::PlainText);
+    // A plain "OK" as in the message dialog: a standard button would carry the theme's icon.
+    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     ShowModal(box);
 }
 
@@ -55,4 +86,14 @@ TApplication* Application() {
 QString TitleFromExecutablePath(const QString& path) {
     const QString name = path.mid(path.lastIndexOf('/') + 1).section('.', 0, 0);
     return name.left(1) + name.mid(1).toLower();
+}
+
+bool GeometryRequestedIn(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        // Qt reads its options with one dash or two.
+        const char* option = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (std::strcmp(option, "-geometry") == 0 || std::strcmp(option, "-qwindowgeometry") == 0)
+            return true;
+    }
+    return false;
 }

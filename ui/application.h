@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <string>
 
 class Exception;
@@ -14,6 +15,10 @@ public:
     // Derived once at start-up from the executable's file name; the caption of both dialogs.
     const QString& Title() const { return title_; }
 
+    // Whether the command line asked for the main window's place or size (-geometry,
+    // -qwindowgeometry), which Qt then gives it.
+    bool WindowGeometryRequested() const { return geometryRequested_; }
+
     // Shows the error's message in the error box and returns when the box is closed. The
     // other windows take no input meanwhile; focus and activation return afterwards.
     void ShowErrorBox(const Exception& error);
@@ -24,6 +29,8 @@ public:
 
 private:
     QString title_;
+    bool geometryRequested_;
+    QTranslator qtTexts_;
 };
 
 // The one application object of the program.
@@ -32,3 +39,6 @@ TApplication* Application();
 // The title for an executable path: the file name after the last "/", cut at its first ".",
 // every character after the first in lower case.
 QString TitleFromExecutablePath(const QString& path);
+
+// Whether the arguments hold Qt's option for the first window's geometry.
+bool GeometryRequestedIn(int argc, char** argv);

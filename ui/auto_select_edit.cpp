@@ -1,6 +1,7 @@
 #include "ui/auto_select_edit.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 TAutoSelectEdit::TAutoSelectEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -16,4 +17,10 @@ void TAutoSelectEdit::focusInEvent(QFocusEvent* event) {
     default:
         break;
     }
+}
+
+void TAutoSelectEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        selectAll();
 }

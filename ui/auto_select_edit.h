@@ -1,7 +1,8 @@
 // A single-line edit field that selects its whole text when the focus arrives by the
 // keyboard or from the program (Tab, Shift+Tab, the initial focus), so that typing replaces
 // the old value. A mouse click places the cursor instead, and the focus coming back with its
-// window after a dialog leaves the text as it was.
+// window after a dialog leaves the text as it was. A field holds one number: a double-click
+// selects all of it, not the word between a minus sign, the decimal mark or the E.
 #pragma once
 
 #include <QLineEdit>
@@ -14,4 +15,5 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

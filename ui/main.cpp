@@ -2,13 +2,20 @@
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/no_display_report.h"
 #include "ui/program.h"
 #include "ui/texts/decimal_mark.h"
+
+#include <optional>
 
 int main(int argc, char** argv) {
     ResetFloatingPointUnit();
     LoadDecimalMark();
-    TApplication application(argc, argv);
+    std::optional<TApplication> application;
+    {
+        const NoDisplayReport noDisplayReport;
+        application.emplace(argc, argv);
+    }
     return RunProgram([]() -> QWidget* {
         Form1 = new TForm1;
         return Form1;

@@ -4,6 +4,6 @@
 #include "ui/modal_display.h"
 
 void ShowMessageDialog(const std::string& text) {
-    TMessageForm form(QString::fromStdString(text));
+    TMessageForm form(QString::fromStdString(text), DialogOwner());
     ShowModal(form);
 }

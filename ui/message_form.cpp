@@ -1,6 +1,8 @@
 #include "ui/message_form.h"
 
 #include "ui/application.h"
+#include "ui/classic_palette.h"
+#include "ui/modal_display.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,16 +29,14 @@ struct DialogUnits {
     int height;
 };
 
-constexpr Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint |
-                                        Qt::MSWindowsFixedSizeDialogHint;
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
 
 } // namespace
 
-TMessageForm::TMessageForm(const QString& text)
-    : QDialog(nullptr, DialogFrame), Message(new QLabel(this)), OK(new QPushButton("OK", this)) {
+TMessageForm::TMessageForm(const QString& text, QWidget* owner)
+    : QDialog(owner, DialogFrame), Message(new QLabel(this)), OK(new QPushButton("OK", this)) {
     setWindowTitle(Application()->Title());
+    setPalette(ClassicPalette());
     setFont(QApplication::font("QMessageBox"));
     Message->setObjectName("Message");
     OK->setObjectName("OK");

@@ -9,8 +9,9 @@ class QPushButton;
 class TMessageForm : public QDialog {
 public:
     // Lays the text out in the system's message font, in lines no wider than half the
-    // primary screen; the dialog is just large enough for it and the button.
-    explicit TMessageForm(const QString& text);
+    // primary screen; the dialog is just large enough for it and the button. It stays in
+    // front of its owner, whose taskbar entry it shares.
+    TMessageForm(const QString& text, QWidget* owner);
 
     QLabel* Message;
     QPushButton* OK;

@@ -65,6 +65,16 @@ void CentreOn(QWidget& dialog, const QScreen& screen) {
 
 } // namespace
 
+QWidget* DialogOwner() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip)
+            return window;
+    return nullptr;
+}
+
 void ShowModal(QDialog& dialog) {
     QScreen* screen = DialogScreen();
     OtherWindowsDisabled others(dialog);

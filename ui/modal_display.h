@@ -1,7 +1,19 @@
 // How both dialogs of the program are shown.
 #pragma once
 
+#include <Qt>
+
 class QDialog;
+class QWidget;
+
+// The frame of both dialogs: a title bar with the close box only, and a fixed size.
+constexpr Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
+
+// The window that a dialog opened now belongs to, and stays in front of: the active window,
+// else the first visible one; nullptr when no window is shown.
+QWidget* DialogOwner();
 
 // Shows the dialog modally, centred on the screen of the active window (the primary screen
 // when there is none), and returns when it has closed. Meanwhile every other visible and

@@ -35,7 +35,7 @@ depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     grep -qF "$library (>= " <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-for run_time_need in libqt6svg6 fonts-liberation; do
+for run_time_need in libqt6svg6 fonts-liberation qt6-translations-l10n; do
     grep -qE "(^|, )$run_time_need(,|$)" <<<"$depends" || fail "Depends lacks $run_time_need"
 done
 
@@ -44,7 +44,7 @@ contents=$(dpkg-deb --contents "$deb")
 grep -vE '^[d-][rwx-]{9} root/root .* \./(usr(/.*)?)?$' <<<"$contents" &&
     fail "entries outside /usr or not owned by root (above)"
 grep -E '^d' <<<"$contents" | grep -v '^drwxr-xr-x ' && fail "directories not 0755 (above)"
-for path in usr/bin/strela usr/bin/strela-cli; do
+for path in usr/bin/strela usr/bin/strela-cli usr/share/doc/strela/copyright; do
     grep -qE " \./$path$" <<<"$contents" || fail "the package lacks /$path"
 done
 

@@ -22,6 +22,7 @@ expected=(
     bin/strela
     bin/strela-cli
     share/applications/$app_id.desktop
+    share/doc/strela/copyright
     share/icons/hicolor/scalable/apps/$app_id.svg
     share/man/man1/strela-cli.1.gz
     share/man/man1/strela.1.gz
@@ -53,12 +54,26 @@ if [ -f "$desktop" ]; then
     [ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the installed icon's name $app_id"
+    # One main category of the menu specification, or some menus list the program twice.
+    main_categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
+        grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+    [ "$main_categories" -eq 1 ] || fail "the menu entry has $main_categories main categories"
 fi
 if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $app_id.desktop"
     grep -q "<release version=\"$version\"" "$metainfo" ||
         fail "the metainfo has no release entry for version $version"
+    grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+        fail "the metainfo names no project licence GPL-3.0-or-later"
+fi
+
+# The licence in Debian's machine-readable copyright format.
+copyright=$prefix/share/doc/strela/copyright
+if [ -f "$copyright" ]; then
+    head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+"
 fi
 
 for page in strela strela-cli; do

@@ -49,8 +49,13 @@ void ExpectErrorBox(QWidget* dialog, const QString& text) {
     EXPECT_EQ(box->windowTitle(), Application()->Title());
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->buttons().size(), 1);
+    // One plain "OK", as in the message dialog, which Enter, Esc and the close box press.
+    ASSERT_EQ(box->buttons().size(), 1);
+    QAbstractButton* ok = box->buttons().front();
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->icon().isNull());
+    EXPECT_EQ(box->defaultButton(), ok);
+    EXPECT_EQ(box->escapeButton(), ok);
 }
 
 TEST(ErrorBox, ShowsTheMessageAndIsClosedByItsButton) {
@@ -58,7 +63,7 @@ TEST(ErrorBox, ShowsTheMessageAndIsClosedByItsButton) {
     WhenModalShown([&](QWidget* dialog) {
         ExpectErrorBox(dialog, "'<b>1,5</b>' is not a valid floating point value.");
         auto* box = qobject_cast<QMessageBox*>(dialog);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         closed = !dialog->isVisible();
     });
     Application()->ShowErrorBox(EConvertError("'<b>1,5</b>' is not a valid floating point value"));

@@ -46,4 +46,34 @@ TEST(ProgramProcess, EndsWithCodeZeroWhenTheSystemAsksItToEnd) {
     }
 }
 
+// Without a display Qt would abort with its plugin report; the program says what is missing
+// in one line and ends with code 1.
+TEST(ProgramProcess, WithoutADisplaySaysSoInOneLineAndEndsWithCodeOne) {
+    const struct {
+        const char* display; // nullptr: not set
+        const char* said;
+    } cases[] = {
+        {nullptr, "strela: no display to show the window on (DISPLAY is not set, "
+                  "WAYLAND_DISPLAY is not set)\n"},
+        {":4711", "strela: no display to show the window on (DISPLAY=:4711, WAYLAND_DISPLAY is "
+                  "not set)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+        if (c.display != nullptr)
+            environment.insert("DISPLAY", c.display);
+        QProcess strela;
+        strela.setProcessEnvironment(environment);
+        strela.start(STRELA_EXECUTABLE, {});
+        ASSERT_TRUE(strela.waitForFinished(10000));
+        EXPECT_EQ(strela.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(strela.exitCode(), 1);
+        EXPECT_EQ(strela.readAllStandardError().toStdString(), c.said);
+        EXPECT_TRUE(strela.readAllStandardOutput().isEmpty());
+    }
+}
+
 } // namespace

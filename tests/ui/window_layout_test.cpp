@@ -144,7 +144,11 @@ int TextWidth(const QLabel* label) {
 
 class MainWindowLayoutTest : public testing::Test {
 protected:
-    void SetUp() override { form.show(); }
+    // The outer size is fitted once the window is on the screen with its frame.
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
 
     template <class Widget>
     Widget* Find(const QString& name) const {
@@ -253,9 +257,17 @@ TEST_F(MainWindowLayoutTest, NoCaptionRunsIntoTheComponentBesideIt) {
 TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeysOrShortcuts) {
     const QMenuBar* menuBar = Find<QMenuBar>("MainMenu1");
     EXPECT_EQ(form.menuBar(), menuBar);
-    const std::map<QString, QStringList> menus = {{"N1", {"N2"}}, {"N3", {"N4", "N6"}}};
-    const std::map<QString, QString> captions = {
-        {"N1", "Файл"}, {"N2", "Выход"}, {"N3", "Помощь"}, {"N4", "О программе"}, {"N6", "Выпуск"}};
+    // "Файл" saves the report and copies the results above "Выход", after a separator.
+    const std::map<QString, QStringList> menus = {{"N1", {"N7", "N8", "", "N2"}},
+                                                  {"N3", {"N4", "N6"}}};
+    const std::map<QString, QString> captions = {{"N1", "Файл"},
+                                                 {"N2", "Выход"},
+                                                 {"N3", "Помощь"},
+                                                 {"N4", "О программе"},
+                                                 {"N6", "Выпуск"},
+                                                 {"N7", "Сохранить отчёт…"},
+                                                 {"N8", "Копировать результаты"},
+                                                 {"", ""}};
     QStringList bar;
     for (const QAction* entry : menuBar->actions())
         bar << entry->menu()->objectName();
@@ -266,6 +278,7 @@ TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeysOrShortcuts) {
         QStringList items;
         for (const QAction* item : menu->actions()) {
             items << item->objectName();
+            EXPECT_EQ(item->isSeparator(), item->objectName().isEmpty());
             EXPECT_EQ(item->text(), captions.at(item->objectName()));
             EXPECT_TRUE(item->shortcut().isEmpty());
         }

@@ -1,0 +1,27 @@
+// The results of one run, gathered from what it publishes, for showing them again later.
+#pragma once
+
+#include "calc/calculation_run.h"
+
+#include <vector>
+
+class TRunResults {
+public:
+    // Forgets the values of an earlier run.
+    void Clear();
+    // Keeps one published value in its field of the results.
+    void Store(TValueId id, double value);
+    // True once the run has published all its values.
+    bool Complete() const { return stored_ == PublishedValueCount; }
+    const TLineResults& Results() const { return results_; }
+
+private:
+    TLineResults results_;
+    std::size_t stored_ = 0;
+};
+
+// The value of the results that a run publishes as id.
+double ResultValue(const TLineResults& results, TValueId id);
+
+// The identity of every value that a complete run publishes: the loads, then the cases.
+std::vector<TValueId> PublishedValueIds();

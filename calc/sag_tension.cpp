@@ -1,0 +1,37 @@
+#include "calc/sag_tension.h"
+
+#include "calc/calculation_run.h"
+#include "calc/sag_and_length.h"
+
+namespace {
+
+// Case 2 goes from its first state to the conductor's own weight, and case 4 from the same
+// state to the same load; the table varies only the temperature between them.
+constexpr TDesignCase TableCase = DesignCases[1];
+static_assert(TableCase.FirstTemperature == DesignCases[3].FirstTemperature &&
+              TableCase.FirstLoad == DesignCases[3].FirstLoad &&
+              TableCase.SecondLoad == DesignCases[3].SecondLoad);
+
+} // namespace
+
+int DesignCaseAt(double T) {
+    for (std::size_t i = 0; i < DesignCases.size(); ++i) {
+        const TDesignCase& design = DesignCases[i];
+        if (design.FirstTemperature == TableCase.FirstTemperature &&
+            design.FirstLoad == TableCase.FirstLoad && design.SecondLoad == TableCase.SecondLoad &&
+            design.SecondTemperature == T)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
+                                        double T) {
+    const double q1 = CaseLoad(TableCase.FirstLoad, inputs, loads);
+    const double q2 = CaseLoad(TableCase.SecondLoad, inputs, loads);
+    TSagTensionState state;
+    state.equation = BuildStateEquation(inputs, loads, TableCase.FirstTemperature, q1, T, q2);
+    state.H2 = FindTension(state.equation);
+    state.Sag = ComputeSag(inputs, q2, state.H2);
+    return state;
+}

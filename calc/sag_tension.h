@@ -1,0 +1,25 @@
+// The conductor of the design cases brought to any temperature: the rows of a sag-tension
+// table. Each state starts from the first state of the second design case, the full load Q2
+// at -5 degrees at the tension H1, and ends under the conductor's own weight Q1 at the
+// temperature T, exactly as that case does; so the states at 15 and 40 degrees are the second
+// states of cases 2 and 4.
+#pragma once
+
+#include "calc/line_loads.h"
+#include "calc/state_equation.h"
+
+#include <cstdint>
+
+struct TSagTensionState {
+    TStateEquation equation;
+    std::int32_t H2 = 0;
+    double Sag = 0.0;
+};
+
+// The design case whose second state is the state at the temperature T (2 at 15 degrees, 4 at
+// 40), or 0 when there is none.
+int DesignCaseAt(double T);
+
+// The state equation, tension and sag at the temperature T; a fault raises its error.
+TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
+                                        double T);

@@ -1,0 +1,43 @@
+#include "report/results_copy.h"
+
+#include "calc/result_map.h"
+#include "calc/run_results.h"
+#include "cli/input_texts.h"
+#include "report/captions.h"
+#include "report/markup.h"
+#include "ui/texts/number_text.h"
+
+#include <algorithm>
+
+namespace {
+
+class TTableBuilder {
+public:
+    void Add(std::string_view caption, Extended value) {
+        const std::string text = NumberToText(value);
+        copied_.tabSeparated += std::string(caption) + '\t' + text + '\n';
+        copied_.html +=
+            "<tr><td>" + Escaped(caption) + "</td><td>" + Escaped(text) + "</td></tr>\n";
+    }
+    TCopiedResults Finish() {
+        copied_.html = "<table>\n" + copied_.html + "</table>\n";
+        return copied_;
+    }
+
+private:
+    TCopiedResults copied_;
+};
+
+} // namespace
+
+TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& results) {
+    TTableBuilder table;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        table.Add(InputCaptions[i], inputs.*InputFields[i].value);
+    std::vector<TValueId> ids = PublishedValueIds();
+    std::sort(ids.begin(), ids.end(),
+              [](TValueId a, TValueId b) { return ResultFieldNumber(a) < ResultFieldNumber(b); });
+    for (const TValueId id : ids)
+        table.Add(ValueCaption(id), ResultValue(results, id));
+    return table.Finish();
+}

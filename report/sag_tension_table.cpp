@@ -1,0 +1,41 @@
+#include "report/sag_tension_table.h"
+
+#include "platform/errors.h"
+#include "platform/fpu.h"
+#include "ui/texts/error_text.h"
+
+namespace {
+
+long long RowCount(const TTemperatureRange& range) {
+    return (static_cast<long long>(range.to) - range.from) / range.step + 1;
+}
+
+} // namespace
+
+std::string CheckTemperatureRange(const TTemperatureRange& range) {
+    if (range.step <= 0)
+        return "the step of the temperatures must be a positive whole number";
+    if (range.to < range.from)
+        return "the last temperature must not be below the first";
+    if (RowCount(range) > MaxSagTensionRows)
+        return "at most " + std::to_string(MaxSagTensionRows) + " temperatures";
+    return "";
+}
+
+std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
+                                                   const TLineLoads& loads,
+                                                   const TTemperatureRange& range) {
+    std::vector<TSagTensionRow> rows;
+    for (long long i = 0; i < RowCount(range); ++i) {
+        TSagTensionRow& row = rows.emplace_back();
+        row.temperature = static_cast<int>(range.from + i * range.step);
+        try {
+            row.state = ComputeSagTensionState(inputs, loads, row.temperature);
+        } catch (const Exception& error) {
+            // As before the error box: the next row starts from the start-up state.
+            ResetFloatingPointUnit();
+            row.error = ErrorBoxText(error.Message());
+        }
+    }
+    return rows;
+}

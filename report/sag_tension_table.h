@@ -1,0 +1,36 @@
+// The sag-tension table of a span: the conductor of the design cases at each temperature of
+// a range, each row computed on its own so that a row whose calculation faults shows its
+// error and the others stand.
+#pragma once
+
+#include "calc/line_loads.h"
+#include "calc/sag_tension.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whole degrees from `from` up to `to` in steps of `step`; the last row is the last step
+// that does not pass `to`.
+struct TTemperatureRange {
+    int from = -40;
+    int to = 40;
+    int step = 5;
+};
+
+inline constexpr long long MaxSagTensionRows = 201;
+
+// What is wrong with a range (a step that is not positive, `to` below `from`, more than
+// MaxSagTensionRows rows), or empty when it is usable.
+std::string CheckTemperatureRange(const TTemperatureRange& range);
+
+struct TSagTensionRow {
+    int temperature = 0;
+    std::optional<TSagTensionState> state; // empty when the row faulted
+    std::string error;                     // as the error box shows it, for a faulted row
+};
+
+// One row for each temperature of a usable range.
+std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
+                                                   const TLineLoads& loads,
+                                                   const TTemperatureRange& range);

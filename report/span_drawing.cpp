@@ -1,0 +1,179 @@
+#include "report/span_drawing.h"
+
+#include "report/captions.h"
+#include "report/drawing_scale.h"
+#include "report/markup.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 680;
+constexpr int SpanLeft = 80;
+constexpr int SpanWidth = 540;
+constexpr int Top = 36;          // the highest point drawn: a support's top, or a curve
+constexpr int LargestDrop = 170; // at most this far below the supports' points of suspension
+constexpr int ArmHeight = 18;    // from the suspension point up to the support's top
+constexpr int LegendLine = 18;
+
+constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
+                                       "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
+
+struct TCurve {
+    int caseNumber;
+    double sag;
+    const char* colour;
+    double tagAt; // where along the span its tag stands, as a share of L
+};
+
+// The cases that have a sag, each with its colour: cooler cases blue and green, the hottest
+// red.
+std::vector<TCurve> Curves(const TLineResults& results) {
+    constexpr const char* Colours[] = {"#1f5fbf", "#1f5fbf", "#2e8b57", "#c0392b"};
+    constexpr double TagPlaces[] = {0.5, 0.3, 0.5, 0.7};
+    std::vector<TCurve> curves;
+    for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
+        if (DesignCases[number - 1].Sag)
+            curves.push_back({number, results.cases[number - 1].Sag, Colours[number - 1],
+                              TagPlaces[number - 1]});
+    return curves;
+}
+
+// How many times the vertical scale is the horizontal one, and the sentence that says so,
+// escaped.
+struct TVerticalScale {
+    Extended factor = 1;
+    std::string statement;
+};
+
+TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
+    TVerticalScale scale;
+    if (largestSag == 0.0) {
+        scale.statement = "Масштабы по горизонтали и по вертикали одинаковы";
+        return scale;
+    }
+    const double fit = RoundToDouble(Extended(LargestDrop) / (largestSag * pixelsPerUnit));
+    if (fit >= 1.0) {
+        scale.factor = RoundNumberAtMost(fit);
+        scale.statement = RoundToDouble(scale.factor) == 1.0
+                              ? "Масштабы по горизонтали и по вертикали одинаковы"
+                              : "Масштаб по вертикали в " + Number(scale.factor) +
+                                    " раз крупнее, чем по горизонтали";
+    } else {
+        const Extended shrink = RoundNumberAtLeast(RoundToDouble(Extended(1) / fit));
+        scale.factor = Extended(1) / shrink;
+        scale.statement =
+            "Масштаб по вертикали в " + Number(shrink) + " раз мельче, чем по горизонтали";
+    }
+    return scale;
+}
+
+} // namespace
+
+std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) {
+    const std::vector<TCurve> curves = Curves(results);
+    const double span = inputs.L < 0 ? -inputs.L : inputs.L;
+    const Extended pixelsPerUnit = Extended(SpanWidth) / span;
+
+    double lowest = 0.0, highest = 0.0; // the sags below and above the supports
+    for (const TCurve& curve : curves) {
+        lowest = std::max(lowest, curve.sag);
+        highest = std::max(highest, -curve.sag);
+    }
+    const TVerticalScale scale = VerticalScale(std::max(lowest, highest), pixelsPerUnit);
+    const Extended verticalPixels = pixelsPerUnit * scale.factor;
+
+    const Extended suspension = Extended(Top + ArmHeight) + Extended(highest) * verticalPixels;
+    const Extended ground = suspension + Extended(lowest) * verticalPixels + 36;
+    const Extended left = SpanLeft, right = SpanLeft + SpanWidth;
+    const Extended rulerTop = ground + 14;
+    const Extended legendTop = rulerTop + 44;
+    const int height = static_cast<int>(RoundToDouble(legendTop)) +
+                       LegendLine * static_cast<int>(curves.size()) + 30;
+
+    std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
+    svg += "<g " + std::string(FontAttributes) + ">\n";
+
+    // The ground, the supports and the chord between their points of suspension.
+    svg += SvgLine(left - 40, ground, right + 40, ground, "stroke=\"#7a6a53\" stroke-width=\"2\"");
+    for (const Extended x : {left, right}) {
+        svg += SvgLine(x, ground, x, suspension - ArmHeight,
+                       "stroke=\"#444\" stroke-width=\"5\" stroke-linecap=\"square\"");
+        svg += SvgLine(x - 16, suspension - ArmHeight, x + 16, suspension - ArmHeight,
+                       "stroke=\"#444\" stroke-width=\"3\"");
+        svg += SvgCircle(x, suspension, 3, "fill=\"#444\"");
+    }
+    svg += SvgLine(left, suspension, right, suspension,
+                   "stroke=\"#888\" stroke-width=\"1\" stroke-dasharray=\"4 3\"");
+    svg += SvgLine((left + right) / 2, suspension - 6, (left + right) / 2, ground - 4,
+                   "stroke=\"#bbb\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
+
+    // Each curve is the parabola through both points of suspension with its sag at
+    // mid-span: the quadratic Bezier curve whose control point lies twice the sag down.
+    for (const TCurve& curve : curves) {
+        const Extended control = suspension + Extended(curve.sag) * 2 * verticalPixels;
+        svg += "<path d=\"M " + Coordinate(left) + " " + Coordinate(suspension) + " Q " +
+               Coordinate((left + right) / 2) + " " + Coordinate(control) + " " +
+               Coordinate(right) + " " + Coordinate(suspension) + "\" fill=\"none\" stroke=\"" +
+               curve.colour + "\" stroke-width=\"2\"/>\n";
+    }
+    for (const TCurve& curve : curves) {
+        const Extended t = curve.tagAt;
+        const Extended x = left + t * SpanWidth;
+        const Extended y =
+            suspension + Extended(curve.sag) * 4 * t * (Extended(1) - t) * verticalPixels;
+        svg += SvgCircle(x, y, 9,
+                         std::string("fill=\"#fff\" stroke=\"") + curve.colour +
+                             "\" stroke-width=\"1.5\"");
+        svg += SvgText(x, y + 4, std::to_string(curve.caseNumber),
+                       "text-anchor=\"middle\" font-weight=\"bold\"");
+    }
+
+    // The sag ruler at the left support, in the vertical scale.
+    if (lowest > 0.0) {
+        const TRuler ruler = RulerFor(0.0, lowest, 4);
+        const Extended x = left - 44;
+        svg += SvgLine(x, suspension, x, suspension + ruler.last * verticalPixels,
+                       "stroke=\"#1a1a1a\"");
+        for (int i = 0; i <= ruler.ticks; ++i) {
+            const Extended value = ruler.first + Extended(i) * ruler.step;
+            const Extended y = suspension + value * verticalPixels;
+            svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
+            svg += SvgText(x - 7, y + 4, Number(value), "text-anchor=\"end\"");
+        }
+        svg += SvgText(x, suspension - 8, "f", "text-anchor=\"middle\" font-style=\"italic\"");
+    }
+
+    // The span ruler under the ground, in the true scale.
+    const TRuler ruler = RulerFor(0.0, span, 5);
+    svg += SvgLine(left, rulerTop, right, rulerTop, "stroke=\"#1a1a1a\"");
+    for (int i = 0; i <= ruler.ticks; ++i) {
+        const Extended value = ruler.first + Extended(i) * ruler.step;
+        if (RoundToDouble(value / span) > 1.0)
+            break;
+        const Extended x = left + value * pixelsPerUnit;
+        svg += SvgLine(x, rulerTop, x, rulerTop + 5, "stroke=\"#1a1a1a\"");
+        svg += SvgText(x, rulerTop + 18, Number(value), "text-anchor=\"middle\"");
+    }
+    svg += SvgText(right + 8, rulerTop + 4, "L=" + Number(inputs.L), "");
+
+    // The legend: each case with its state and sag.
+    Extended y = legendTop;
+    for (const TCurve& curve : curves) {
+        const TCaseResult& result = results.cases[curve.caseNumber - 1];
+        svg += SvgLine(left, y - 4, left + 28, y - 4,
+                       std::string("stroke=\"") + curve.colour + "\" stroke-width=\"2\"");
+        svg += SvgText(left + 36, y,
+                       "Случай " + std::to_string(curve.caseNumber) + ": " +
+                           Escaped(StateLabel(curve.caseNumber, TResultField::SecondTemperature)) +
+                           Number(result.SecondTemperature) + " " +
+                           Escaped(StateLabel(curve.caseNumber, TResultField::SecondLoad)) +
+                           Number(result.SecondLoad) + ", стрела провисания " + Number(curve.sag),
+                       "");
+        y = y + LegendLine;
+    }
+    svg += SvgText(left, y + 6, scale.statement, "font-style=\"italic\"");
+    svg += "</g>\n</svg>\n";
+    return svg;
+}

@@ -1,0 +1,11 @@
+// The drawing of the span: the two supports L apart and the conductor in the design cases
+// that have a sag, each drawn as the parabola with its sag at mid-span. The horizontal scale
+// is true to the span; the vertical one is a round multiple of it, stated on the drawing.
+#pragma once
+
+#include "calc/calculation_run.h"
+
+#include <string>
+
+// An SVG element for the results of a complete run.
+std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results);

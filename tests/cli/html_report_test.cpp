@@ -1,0 +1,102 @@
+// strela-cli --format=html and --temperatures, run in process.
+#include "cli/strela_cli.h"
+#include "cli_examples.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct TCliRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+TCliRun RunCli(std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), "strela-cli");
+    arguments.insert(arguments.begin() + 1, "--decimal-mark=.");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunStrelaCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> WorkedExampleArguments() {
+    std::vector<std::string> arguments;
+    const TInputTexts texts = WorkedExampleInputTexts();
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        arguments.push_back(std::string(InputFields[i].name) + "=" + *texts[i]);
+    return arguments;
+}
+
+std::size_t TableRows(const std::string& report) {
+    std::size_t count = 0;
+    for (std::size_t at = report.find("<tr><td class=\"number\">"); at != std::string::npos;
+         at = report.find("<tr><td class=\"number\">", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(HtmlReport, FromArgumentsOrFromTheOneLineOfInputAlike) {
+    std::vector<std::string> arguments = WorkedExampleArguments();
+    arguments.push_back("--format=html");
+    const TCliRun fromArguments = RunCli(arguments);
+    EXPECT_EQ(fromArguments.status, 0) << fromArguments.errors;
+    EXPECT_EQ(fromArguments.output.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(TableRows(fromArguments.output), 17u);
+    std::string input = "\n"; // an empty line is no calculation
+    input += BatchLine(WorkedExampleInputTexts());
+    const TCliRun fromInput = RunCli({"--format=html"}, input);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
+    EXPECT_EQ(fromInput.output, fromArguments.output);
+}
+
+TEST(HtmlReport, TheTemperaturesOption) {
+    std::vector<std::string> arguments = WorkedExampleArguments();
+    arguments.push_back("--format=html");
+    arguments.push_back("--temperatures=-100:100:1");
+    const TCliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(TableRows(run.output), 201u);
+}
+
+TEST(HtmlReport, UsageErrors) {
+    const std::string line = BatchLine(WorkedExampleInputTexts());
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string told; // a part of the message on errors
+    } cases[] = {
+        {{"--format=html"}, line + line, "more than one line"},
+        {{"--format=html"}, "", "holds none"},
+        {{"--format=html"}, "1\t2\n", "2 fields"},
+        {{"--format=tsv", "--temperatures=0:10:5"}, line, "needs --format=html"},
+        {{"--format=html", "--temperatures=-100:101:1"}, line, "at most 201"},
+        {{"--format=html", "--temperatures=10:0:1"}, line, "below the first"},
+        {{"--format=html", "--temperatures=0:10:0"}, line, "positive"},
+        {{"--format=html", "--temperatures=0:10"}, line, "FROM:TO:STEP"},
+        {{"--format=html", "--temperatures=0:10:1:2"}, line, "FROM:TO:STEP"},
+        {{"--format=html", "--temperatures=0.5:10:1"}, line, "FROM:TO:STEP"},
+        {{"--format=html", "--temperatures=+1:10:1"}, line, "FROM:TO:STEP"},
+        {{"--format=html", "--temperatures=0:99999999999:1"}, line, "FROM:TO:STEP"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunCli(c.arguments, c.input);
+        EXPECT_EQ(run.status, 2) << c.arguments.back();
+        EXPECT_NE(run.errors.find(c.told), std::string::npos) << run.errors;
+        EXPECT_EQ(run.output, "") << c.arguments.back();
+    }
+}
+
+TEST(HtmlReport, ACalculationThatEndsEarlyGivesNoReport) {
+    const TCliRun run = RunCli({"--format=html"}, BatchLine(NegativeModulusTexts()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "strela-cli: no report: Floating point division by zero.\n");
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "report/report_document.h"
+#include "run_of.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "tests/worked_example.h"
+#include "ui/texts/number_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string WithMark(std::string text, char mark) {
+    std::replace(text.begin(), text.end(), '.', mark);
+    return text;
+}
+
+// The text of the table's row for the temperature, from its first cell to its end.
+std::string TableRow(const std::string& report, int temperature) {
+    const std::string start = "<tr><td class=\"number\">" + NumberToText(temperature) + "</td>";
+    const std::size_t at = report.find(start);
+    if (at == std::string::npos)
+        return "";
+    return report.substr(at, report.find("</tr>", at) - at);
+}
+
+// The text as the whole content of an element.
+std::string Element(const std::string& text) {
+    std::string element = ">";
+    element += text;
+    element += '<';
+    return element;
+}
+
+// True when an attribute's value starts with a number that has a comma: 12,5 or -3,25.
+bool HasAttributeWithDecimalComma(const std::string& markup) {
+    for (std::size_t at = markup.find("=\""); at != std::string::npos;
+         at = markup.find("=\"", at + 1)) {
+        std::size_t next = at + 2;
+        if (next < markup.size() && markup[next] == '-')
+            ++next;
+        const std::size_t digits = next;
+        while (next < markup.size() && std::isdigit(static_cast<unsigned char>(markup[next])))
+            ++next;
+        if (next > digits && next < markup.size() && markup[next] == ',')
+            return true;
+    }
+    return false;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
+    for (const char mark : {'.', ','}) {
+        DecimalMarkScope scope{mark};
+        const std::string report = ReportDocument(WorkedExample, RunOf(WorkedExample));
+        for (const std::string& text : WorkedExampleResults)
+            EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
+                << text << " with the mark " << mark;
+        // The inputs as the program stored them; alfa is shown as 1.92E-5.
+        for (const double input :
+             {0.00012, 200.0, 500.0, 0.01, 0.0152, 4.9, 120000000.0, 82500000000.0, 0.0000192})
+            EXPECT_NE(report.find(Element(NumberToText(input))), std::string::npos) << input;
+        // Drawing coordinates are SVG numbers with a point, whatever the mark.
+        EXPECT_FALSE(HasAttributeWithDecimalComma(report));
+    }
+}
+
+TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
+    DecimalMarkScope point{'.'};
+    const TLineResults results = RunOf(WorkedExample);
+    const std::string report = ReportDocument(WorkedExample, results);
+    for (const int number : {2, 4}) {
+        const TCaseResult& result = results.cases[number - 1];
+        const std::string row = TableRow(report, static_cast<int>(result.SecondTemperature));
+        ASSERT_FALSE(row.empty()) << "case " << number;
+        for (const Extended value : {Extended(result.K), Extended(result.H2), Extended(result.Sag)})
+            EXPECT_NE(row.find(Element(NumberToText(value))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(std::to_string(number)) + "/td>"), std::string::npos) << row;
+    }
+    // -40 to 40 in steps of 5 by default.
+    EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 17u);
+    EXPECT_FALSE(TableRow(report, -40).empty());
+    EXPECT_TRUE(TableRow(report, -45).empty());
+}
+
+TEST(ReportDocument, FaultingRowShowsItsErrorAndTheOthersStand) {
+    // A huge temperature coefficient: the cases all complete, but below -5 degrees K is about
+    // -1e300 and the scan's square term overflows.
+    DecimalMarkScope point{'.'};
+    TLineInputs inputs = WorkedExample;
+    inputs.alfa = 1e292;
+    const std::string report = ReportDocument(inputs, RunOf(inputs), {-10, 0, 5});
+    EXPECT_NE(TableRow(report, -10).find(">Floating point overflow.</td>"), std::string::npos);
+    for (const int temperature : {-5, 0}) {
+        const std::string row = TableRow(report, temperature);
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row.find("error"), std::string::npos) << row;
+    }
+    EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 3u);
+}
+
+TEST(ReportDocument, TemperatureRangesAndTheirLimits) {
+    const struct {
+        TTemperatureRange range;
+        bool usable;
+    } cases[] = {
+        {{-40, 40, 5}, true},
+        {{0, 0, 1}, true},
+        {{-100, 100, 1}, true},
+        {{-40, 40, 7}, true},
+        {{-100, 101, 1}, false},
+        {{1, 0, 1}, false},
+        {{0, 10, 0}, false},
+        {{0, 10, -1}, false},
+        {{-2147483647 - 1, 2147483647, 1}, false},
+        {{-2147483647 - 1, 2147483647, 2147483647}, true},
+    };
+    for (const auto& [range, usable] : cases)
+        EXPECT_EQ(CheckTemperatureRange(range).empty(), usable)
+            << range.from << ":" << range.to << ":" << range.step;
+}
+
+} // namespace

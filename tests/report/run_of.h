@@ -1,0 +1,21 @@
+// The results of a complete run of the calculation, for the report's tests.
+#pragma once
+
+#include "calc/run_results.h"
+
+#include <stdexcept>
+
+class TRunSink : public TCalculationSink {
+public:
+    void Publish(TValueId id, double value) override { run.Store(id, value); }
+    void ShowValidityMessage(const std::string& message) override {
+        throw std::logic_error(message);
+    }
+    TRunResults run;
+};
+
+inline TLineResults RunOf(const TLineInputs& inputs) {
+    TRunSink sink;
+    RunCalculation(inputs, sink);
+    return sink.run.Results();
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The program under a window manager (run by with_openbox.sh): the outer size fit of a plain
+# start, and the start-up requests it must not undo (a geometry on the command line, the
+# window manager's rules to maximise or minimise); the two dialogs as transient dialogs of
+# the main window with a close box only.
+# Usage: with_openbox.sh window_manager_test.sh STRELA
+set -uo pipefail
+strela=$1
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Polls the condition (a command) for up to five seconds.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+pid=
+start() {
+    "$strela" "$@" >/dev/null 2>&1 &
+    pid=$!
+    main=
+    eventually main_window_found || { fail "no main window with $*"; return 1; }
+    # The frame is known once the window manager has taken the window.
+    eventually framed "$main" || fail "the window manager did not frame the window"
+}
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+main_window_found() {
+    main=$(xdotool search --pid "$pid" --name 'Расчёт механических' 2>/dev/null | head -n 1)
+    [ -n "$main" ]
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+
+# left right top bottom of the frame; x y width height of the client area on the screen.
+frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+# The frame's place and size: x,y widthxheight.
+outer_of() {
+    read -r left right top bottom < <(frame_of "$1")
+    read -r x y width height < <(client_of "$1")
+    echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+}
+state_of() { xprop -id "$1" _NET_WM_STATE; }
+outer_is() { [ "$(outer_of "$1")" = "$2" ]; }
+
+# A plain start: the designed outer size at the designed place.
+if start; then
+    eventually outer_is "$main" "160,8 797x714" || fail "plain start: outer $(outer_of "$main")"
+    stop
+fi
+
+# The command line's geometry: the client area as asked, the frame's corner where asked.
+if start -geometry 500x300+10+20; then
+    sleep 1
+    read -r x y width height < <(client_of "$main")
+    [ "${width}x$height" = 500x300 ] || fail "-geometry: client ${width}x$height"
+    outer=$(outer_of "$main")
+    [ "${outer%% *}" = 10,20 ] || fail "-geometry: frame at ${outer%% *}"
+    stop
+fi
+
+# The window manager's rules to start it maximised or minimised stay in force.
+if start -name strela-maximised; then
+    sleep 1
+    state=$(state_of "$main")
+    grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+        fail "maximised start undone: $state, outer $(outer_of "$main")"
+    stop
+fi
+if start -name strela-minimised; then
+    sleep 1
+    grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$main")" ||
+        fail "minimised start undone: $(state_of "$main")"
+    stop
+fi
+
+# Both dialogs: transient for the main window, and asking for a close box only (openbox
+# keeps a minimise button on every dialog whatever it asks; minimising it then takes the
+# main window with it, and the two come back together).
+dialog=
+dialog_found() {
+    dialog=
+    for window in $(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null); do
+        [ "$(xprop -id "$window" WM_NAME)" = 'WM_NAME(STRING) = "strela"' ] && dialog=$window
+    done
+    [ -n "$dialog" ]
+}
+hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$1")"; }
+shown() { ! hidden "$1"; }
+check_dialog() {
+    local what=$1
+    eventually dialog_found || { fail "$what: no dialog"; return; }
+    xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$main")\$" ||
+        fail "$what: $(xprop -id "$dialog" WM_TRANSIENT_FOR), main window $(printf '0x%x' "$main")"
+    # Motif hints: flags, functions, decorations; minimise and maximise are 8 and 16 among
+    # the functions, 32 and 64 among the decorations.
+    read -r _ functions decorations _ < <(xprop -id "$dialog" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+    [ $((functions & 24)) -eq 0 ] && [ $((decorations & 96)) -eq 0 ] ||
+        fail "$what asks for more than a close box: $(xprop -id "$dialog" _MOTIF_WM_HINTS)"
+    actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
+    grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "$what cannot be closed: $actions"
+    grep -q _NET_WM_ACTION_MAXIMIZE <<<"$actions" && fail "$what can be maximised: $actions"
+    xdotool windowminimize "$dialog"
+    eventually hidden "$main" || fail "$what minimised alone, the main window stayed: $(state_of "$main")"
+    xdotool windowactivate "$main"
+    eventually shown "$dialog" || fail "$what did not come back with the main window"
+    eventually shown "$main"
+}
+if start; then
+    actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
+    grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && grep -q _NET_WM_ACTION_MAXIMIZE_HORZ <<<"$actions" ||
+        fail "the main window lost its minimise or maximise button: $actions"
+    xdotool windowactivate --sync "$main" type --delay 50 x
+    check_dialog "the error box"
+    xdotool windowactivate --sync "$dialog" key Return
+    eventually bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the error box did not close"
+    # The button comes after Edit11; A holds 0, so the run shows the validity message.
+    xdotool windowactivate --sync "$main" key --delay 30 Escape $(printf 'Tab %.0s' $(seq 11)) space
+    check_dialog "the message dialog"
+    xdotool windowactivate --sync "$dialog" key Escape
+    stop
+fi
+
+[ "$failures" -eq 0 ] && echo "Under openbox every start-up request holds and both dialogs belong to the main window."
+exit "$((failures > 0))"

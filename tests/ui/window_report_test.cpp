@@ -1,0 +1,180 @@
+// "Сохранить отчёт…" and "Копировать результаты" in the main window's "Файл", driven through
+// the real widgets; and the window's captions, which the report takes from its own list.
+#include "report/captions.h"
+#include "tests/ui/gui_test_support.h"
+#include "tests/ui/texts/decimal_mark_scope.h"
+#include "tests/worked_example.h"
+#include "ui/Unit1.h"
+#include "ui/texts/number_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowReportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QLineEdit* Field(int number) const {
+        return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
+    }
+    QAction* Item(const char* name) const { return form.findChild<QAction*>(name); }
+    QString Caption(int label) const {
+        return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(label))->text();
+    }
+
+    void Type(int number, const std::string& text) {
+        QTest::keyClicks(Field(number), QString::fromStdString(text));
+    }
+    void TypeWorkedExample() {
+        for (int number = 1; number <= 9; ++number)
+            Type(number, WorkedExampleTexts[number - 1]);
+    }
+    // Runs, closing the dialog that the run may show.
+    void ClickRun(bool showsDialog = false) {
+        if (showsDialog)
+            WhenModalShown([](QWidget* dialog) { CloseModal(dialog); });
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }
+    bool ItemsEnabled() const {
+        EXPECT_EQ(Item("N7")->isEnabled(), Item("N8")->isEnabled());
+        return Item("N7")->isEnabled();
+    }
+
+    DecimalMarkScope point{'.'};
+    TForm1 form;
+};
+
+TEST_F(WindowReportTest, ItemsServeOnlyARunThatPublishedAllItsValues) {
+    EXPECT_FALSE(ItemsEnabled());
+    ClickRun(true); // the validity message
+    EXPECT_FALSE(ItemsEnabled());
+    TypeWorkedExample();
+    ClickRun();
+    EXPECT_TRUE(ItemsEnabled());
+    // A negative modulus: the sag of case 2 divides by zero.
+    Field(8)->setFocus();
+    QTest::keyClick(Field(8), Qt::Key_Home);
+    QTest::keyClicks(Field(8), "-");
+    ClickRun(true);
+    EXPECT_FALSE(ItemsEnabled());
+    QTest::keyClick(Field(8), Qt::Key_Home);
+    QTest::keyClick(Field(8), Qt::Key_Delete);
+    ClickRun();
+    EXPECT_TRUE(ItemsEnabled());
+}
+
+TEST_F(WindowReportTest, SavedReportIsWhatStrelaCliWritesForTheRunsInputs) {
+    TypeWorkedExample();
+    ClickRun();
+    Type(2, "0"); // after the run: L is 2000 now, the report keeps the run's 200
+    QTemporaryDir folder;
+    const QString path = folder.filePath("strela-report.html");
+    QString offered;
+    WhenModalShown([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        offered = files->selectedFiles().value(0);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    Item("N7")->trigger();
+    EXPECT_TRUE(offered.endsWith("/strela-report.html")) << offered.toStdString();
+
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    QProcess cli;
+    QStringList arguments{"--format=html", "--decimal-mark=."};
+    const char* names[] = {"A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"};
+    for (int i = 0; i < 9; ++i)
+        arguments << QString("%1=%2").arg(names[i], QString::fromStdString(WorkedExampleTexts[i]));
+    cli.start(STRELA_CLI, arguments);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    const QByteArray expected = cli.readAllStandardOutput();
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(saved.readAll() == expected);
+}
+
+TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions) {
+    TypeWorkedExample();
+    ClickRun();
+    Item("N8")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QStringList lines = data->text().split('\n');
+    ASSERT_EQ(lines.takeLast(), ""); // every line ends in a line break
+    ASSERT_EQ(lines.size(), 9 + 39);
+    // The inputs as the run stored them: 0.0000192 is shown as 1.92E-5.
+    const double stored[] = {0.00012, 200,       500,         0.01,     0.0152,
+                             4.9,     120000000, 82500000000, 0.0000192};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(lines[i], Caption(i + 1) + '\t' + QString::fromStdString(NumberToText(stored[i])))
+            << i;
+    for (int i = 0; i < 39; ++i) {
+        const QStringList parts = lines[9 + i].split('\t');
+        ASSERT_EQ(parts.size(), 2) << lines[9 + i].toStdString();
+        EXPECT_FALSE(parts[0].isEmpty());
+        EXPECT_EQ(parts[1], QString::fromStdString(WorkedExampleResults[i]));
+        EXPECT_EQ(parts[1], Field(10 + i)->text());
+    }
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_EQ(data->html().count("<tr>"), 48);
+}
+
+// The report and the command line's table show the window's captions from their own list.
+TEST_F(WindowReportTest, CaptionListIsTheWindowsOwn) {
+    auto text = [](std::string_view caption) { return QString::fromUtf8(caption); };
+    EXPECT_EQ(form.windowTitle(), text(WindowCaption));
+    EXPECT_EQ(Caption(27), text(InputHeading));
+    EXPECT_EQ(Caption(28), text(ResultHeading));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Caption(1 + i), text(InputCaptions[i]));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(Caption(16 + i), text(LoadCaptions[i].second));
+    // Per block: the two headings, the four state labels, "H2^3+(", ")*H2^2-", "=0", "H2=",
+    // and the sag label.
+    const struct {
+        int first, second, states[4], equation[4], sag;
+    } blocks[] = {
+        {10, 13, {11, 12, 14, 15}, {23, 24, 25, 26}, 0},
+        {29, 34, {30, 31, 32, 33}, {35, 36, 37, 38}, 39},
+        {41, 42, {43, 44, 45, 46}, {47, 48, 49, 50}, 51},
+        {54, 55, {52, 53, 56, 57}, {58, 59, 60, 61}, 62},
+    };
+    const TResultField stateFields[] = {TResultField::FirstTemperature, TResultField::FirstLoad,
+                                        TResultField::SecondTemperature, TResultField::SecondLoad};
+    const std::string_view equation[] = {EquationOpening, EquationMiddle, EquationClosing,
+                                         TensionLabel};
+    for (int number = 1; number <= 4; ++number) {
+        const auto& block = blocks[number - 1];
+        EXPECT_EQ(Caption(block.first), text(FirstStateHeading(number)));
+        EXPECT_EQ(Caption(block.second), text(SecondStateHeading(number)));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Caption(block.states[i]), text(StateLabel(number, stateFields[i])));
+            EXPECT_EQ(Caption(block.equation[i]), text(equation[i]));
+        }
+        if (block.sag != 0) {
+            EXPECT_EQ(Caption(block.sag), text(SagCaption(number)));
+        }
+    }
+    EXPECT_EQ(Caption(40), text(WireLengthCaption));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+// A field narrower than its text cuts the text off; the whole text is then its tool tip and
+// its accessible description, and neither is set while the text fits.
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+class QLineEdit;
+
+class ClippedTextHint : public QObject {
+public:
+    // Watches the field's text, size and font, and lives as long as the field does.
+    explicit ClippedTextHint(QLineEdit* field);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Update();
+
+    QLineEdit* field_;
+};
+
+// Whether the field shows its whole text at once.
+bool TextFits(const QLineEdit& field);
