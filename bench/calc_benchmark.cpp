@@ -1,5 +1,6 @@
 // A whole run for the worked example and for the worst case, where all four tension scans
-// run to the end, beside what the bare x87 unit needs for the same 400,004 scan steps.
+// run to the end, beside what the bare x87 unit needs for the same 400,004 scan steps. Built
+// with either implementation of the extended type (bench/compare_extended.sh runs both).
 #include "calc/line_calculation.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,21 @@ void BM_RunCalculation_EveryScanToTheEnd(benchmark::State& state) {
     RunOnce(state, {1, 1, 0, 0, 1, 1, 200000, 1, 1});
 }
 BENCHMARK(BM_RunCalculation_EveryScanToTheEnd)->Unit(benchmark::kMillisecond);
+
+// The tension scan alone, to the end: with its exact shortcut, and step by step as written.
+void BM_FindTension_ToTheEnd(benchmark::State& state) {
+    const TStateEquation equation{-200000.0, 1.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindTension(equation));
+}
+BENCHMARK(BM_FindTension_ToTheEnd)->Unit(benchmark::kMillisecond);
+
+void BM_FindTensionStepByStep_ToTheEnd(benchmark::State& state) {
+    const TStateEquation equation{-200000.0, 1.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindTensionStepByStep(equation));
+}
+BENCHMARK(BM_FindTensionStepByStep_ToTheEnd)->Unit(benchmark::kMillisecond);
 
 // The reference: four scans of 100,001 steps as plain long double expressions with the
 // same stores to double and no fault checks.

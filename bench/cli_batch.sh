@@ -1,45 +1,92 @@
 #!/usr/bin/env bash
 # strela-cli as a user runs it: calculations per second for batches of worst-case and of
-# realistic lines, and the peak memory of a small and of a large batch, which stays the same
-# however many lines come. Needs the build in build/ (scripts/build.sh).
+# realistic lines, in each format on one thread and in tsv on 1, 2, 4 and 8 threads (--jobs),
+# and the peak memory of a small and of a large batch and of a line of 100 MiB, which stays
+# the same however many lines come and however long they are. Needs the build in build/
+# (scripts/build.sh). The machine's load is printed beside the figures: other programs on
+# the same processors take their share of the threads' time.
+#   bench/cli_batch.sh [REPEATS]   each figure the best of REPEATS runs (3 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=build/cli/strela-cli
+repeats=${1:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # repeat COUNT LINE: the line COUNT times
 repeat() { awk -v count="$1" -v line="$2" 'BEGIN { for (i = 0; i < count; ++i) print line }'; }
 
-worst=$'1\t1\t0\t0\t1\t1\t200000\t1\t1'        # every tension scan runs to 100001
-cheap=$'1\t1\t0\t0\t1\t1\t1\t1\t1'              # every scan stops at once
+worst=$'1\t1\t0\t0\t1\t1\t200000\t1\t1' # every tension scan runs to 100001
+cheap=$'1\t1\t0\t0\t1\t1\t1\t1\t1'      # every scan stops at once
 
-repeat 200 "$worst" >"$work/worst"
-# the worked example over 300 span lengths and two temperature coefficients
+repeat 800 "$worst" >"$work/worst"
+# the worked example over 300 span lengths and two temperature coefficients, 40 times
 for L in $(seq 100 1 399); do
     for alfa in 0.0000192 0.000023; do
         printf '0.00012\t%s\t500\t0.01\t0.0152\t4.9\t120000000\t82500000000\t%s\n' "$L" "$alfa"
     done
-done >"$work/realistic"
+done >"$work/sweep"
+for i in $(seq 40); do cat "$work/sweep"; done >"$work/realistic"
 repeat 10000 "$cheap" >"$work/small"
 repeat 200000 "$cheap" >"$work/large"
+{
+    head -c $((100 * 1024 * 1024)) /dev/zero | tr '\0' '1'
+    echo
+    echo "$cheap"
+} >"$work/long-line"
 
-# run FORMAT FILE: prints lines, seconds, calculations per second and peak memory in KiB
+echo "$(nproc) processors; load average $(cut -d' ' -f1-3 /proc/loadavg) before"
+
+# best FILE ARGUMENT...: the shortest of the runs' seconds and the largest peak memory in KiB
+best() {
+    local file=$1 seconds kib bestSeconds="" bestKib=0
+    shift
+    for _ in $(seq "$repeats"); do
+        /usr/bin/time -f '%e %M' -o "$work/time" "$cli" "$@" <"$file" >/dev/null || true
+        read -r seconds kib <"$work/time"
+        if [ -z "$bestSeconds" ] || awk -v a="$seconds" -v b="$bestSeconds" 'BEGIN { exit !(a < b) }'; then
+            bestSeconds=$seconds
+        fi
+        [ "$kib" -gt "$bestKib" ] && bestKib=$kib
+    done
+    echo "$bestSeconds $bestKib"
+}
+
+# run NAME FILE ARGUMENT...: prints lines, seconds, calculations per second and peak memory
 run() {
-    local lines
-    lines=$(wc -l <"$2")
-    /usr/bin/time -f '%e %M' -o "$work/time" "$cli" --format="$1" <"$2" >/dev/null
-    read -r seconds kib <"$work/time"
-    awk -v f="$1" -v n="$lines" -v s="$seconds" -v k="$kib" -v name="$(basename "$2")" \
-        'BEGIN { printf "%-9s %-5s %8d lines %7.2f s %10.0f calculations/s %7d KiB peak\n",
-                 name, f, n, s, (s > 0 ? n / s : 0), k }'
+    local name=$1 file=$2 lines seconds kib
+    shift 2
+    lines=$(wc -l <"$file")
+    read -r seconds kib < <(best "$file" "$@")
+    awk -v name="$name" -v a="$*" -v n="$lines" -v s="$seconds" -v k="$kib" \
+        'BEGIN { printf "%-10s %-22s %8d lines %7.2f s %10.0f calculations/s %7d KiB peak\n",
+                 name, a, n, s, (s > 0 ? n / s : 0), k }'
 }
 
 for format in table tsv json; do
-    run "$format" "$work/worst"
-    run "$format" "$work/realistic"
+    run worst "$work/worst" --format="$format" --jobs=1
+    run realistic "$work/realistic" --format="$format" --jobs=1
 done
-for format in table tsv json; do
-    run "$format" "$work/small"
-    run "$format" "$work/large"
-done
+
+# jobs NAME FILE: calculations per second on 1, 2, 4 and 8 threads, each against N times the
+# one-thread figure
+jobs() {
+    local name=$1 file=$2 lines seconds kib single=""
+    lines=$(wc -l <"$file")
+    for n in 1 2 4 8; do
+        read -r seconds kib < <(best "$file" --format=tsv --jobs=$n)
+        [ -n "$single" ] || single=$seconds
+        awk -v name="$name" -v n="$n" -v lines="$lines" -v s="$seconds" -v one="$single" \
+            'BEGIN { printf "%-10s --jobs=%d %10.0f calculations/s %5.2f times one thread (target %.1f)\n",
+                     name, n, lines / s, one / s, (n == 1 ? 1 : 0.8 * n) }'
+    done
+}
+jobs worst "$work/worst"
+jobs realistic "$work/realistic"
+
+run small "$work/small" --format=json --jobs=1
+run large "$work/large" --format=json --jobs=1
+run large "$work/large" --format=json --jobs=8
+run long-line "$work/long-line" --format=json --jobs=1
+run long-line "$work/long-line" --format=json --jobs=8
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg) after"

@@ -11,8 +11,13 @@ struct TStateEquation {
     double B = 0.0; // free term, subtracted
 };
 
-// The last whole number that the scan tries; one past it means no tension was found.
+// The last whole number that the scan tries; one past it means no tension was found. The
+// fuzz build lowers it, so that every calculation is short and the fuzzer reaches depth.
+#ifdef STRELA_FUZZ_TENSION_SCAN_LIMIT
+inline constexpr std::int32_t TensionScanLimit = STRELA_FUZZ_TENSION_SCAN_LIMIT;
+#else
 inline constexpr std::int32_t TensionScanLimit = 100000;
+#endif
 
 // Reads A, L, E and alfa of the inputs and H1 of the loads; T1, q1 and T2, q2 are the
 // temperature and load of the first and second state.
@@ -22,3 +27,12 @@ TStateEquation BuildStateEquation(const TLineInputs& inputs, const TLineLoads& l
 // The smallest H in 0..TensionScanLimit at which the computed cubic is positive, or
 // TensionScanLimit + 1 when there is none.
 std::int32_t FindTension(const TStateEquation& equation);
+
+// The same scan evaluated step by step as written, through Extended with every store; what
+// FindTension does outside the range of its exact shortcut, and the reference for it.
+std::int32_t FindTensionStepByStep(const TStateEquation& equation);
+
+// |B| up to this, with |K| in the range of ExactSquareTerm, lets FindTension take its
+// exact shortcut.
+inline constexpr double LargestShortcutB = 0x1p1000;
+bool ScanShortcutHolds(const TStateEquation& equation);

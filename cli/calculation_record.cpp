@@ -47,6 +47,10 @@ void Calculate(TCalculationRecord& record) {
     record.values.clear();
     record.validityMessage.reset();
     record.error.reset();
+    if (record.lineError) {
+        record.error = TCalculationError{"BadInputLine", *record.lineError};
+        return;
+    }
 
     TLineInputs inputs;
     if (!StoreInputs(record, inputs))

@@ -1,10 +1,15 @@
 #include "cli/command_line.h"
 
+#include "cli/batch_run.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <map>
 
 namespace {
+
+// More threads than any machine this runs on has processors for.
+constexpr unsigned MaxJobs = 1024;
 
 constexpr char Description[] =
     "Mechanical design of one span of an overhead power-line conductor: the seven loads and "
@@ -14,14 +19,17 @@ constexpr char Footer[] = R"(With NAME=TEXT arguments (NAME one of A, L, P, dL, 
 alfa), one calculation; an input that is not named holds 0. Without them, each
 non-empty line of standard input is one calculation: the nine texts A, L, P,
 dL, D, Q1, sigma, E, alfa in this order, separated by single tabs, each exactly
-as it would be typed into its field. Each result is written before the next
-line is read.
+as it would be typed into its field; a UTF-8 byte-order mark at the start is
+skipped. Each non-empty line gives one result, in input order: a line with
+other than nine fields, or longer than 1048576 bytes, gives one with no values
+and the error BadInputLine. Results are written as soon as they are known.
 
 Formats:
   table  a report with the captions of the main window
   tsv    one line per calculation: the texts of Edit10 to Edit48 separated by
          tabs; when a calculation ends early, the fields it did not reach are
-         empty and a 40th field holds the validity message or the error
+         empty and a 40th field holds the validity message or the error;
+         --header adds a first line with the names of the columns
   html   the report of one calculation, to print and hand in: the results,
          a drawing of the span and a sag-tension table; the input then holds
          one calculation
@@ -29,9 +37,12 @@ Formats:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
          U+FFFD
+In table and tsv, a control character in an echoed text is shown as \t, \r,
+\n or \xNN; JSON carries every text exactly.
 
 Exit status: 0 when every calculation published all 39 values, 1 when any
-ended with the validity message or an error, 2 on a usage error.)";
+ended with the validity message or an error, 2 on a usage error, 3 when
+reading the input or writing the results failed (the message says why).)";
 
 // One character that cannot be taken for a part of a number or for a separator.
 std::string CheckDecimalMark(const std::string& mark) {
@@ -94,6 +105,14 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
     app.add_option("--format", format, "table (the default), tsv, json or html")
         ->type_name("FORMAT")
         ->check(CLI::IsMember(formats));
+    app.add_flag("--header", commandLine.tsvHeader,
+                 "With --format=tsv: a first line naming the columns");
+    commandLine.jobs = ProcessorCount();
+    app.add_option("--jobs", commandLine.jobs,
+                   "The number of calculations of a batch computed at once (default: the number "
+                   "of processors); the results are the same and in input order for any number")
+        ->type_name("N")
+        ->check(CLI::Range(1u, MaxJobs));
     std::string temperatures;
     app.add_option("--temperatures", temperatures,
                    "The temperatures of the report's sag-tension table, in whole degrees "
@@ -105,6 +124,8 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
 
     try {
         app.parse(argc, argv);
+        if (commandLine.tsvHeader && format != "tsv")
+            throw CLI::ValidationError("--header", "goes with --format=tsv only");
     } catch (const CLI::ParseError& error) {
         return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
     }

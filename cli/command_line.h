@@ -13,11 +13,14 @@
 inline constexpr int ExitAllComplete = 0; // every calculation published all its values
 inline constexpr int ExitIncomplete = 1;  // the validity message or an error ended one
 inline constexpr int ExitUsageError = 2;
+inline constexpr int ExitInputOutputError = 3; // reading the input or writing a result failed
 
 struct TCommandLine {
     TOutputFormat format = TOutputFormat::Table;
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
+    bool tsvHeader = false;
+    unsigned jobs = 1;              // threads that calculate a batch
     TTemperatureRange temperatures; // of the report's sag-tension table
 };
 

@@ -7,7 +7,7 @@
 #include "cli/record_writer.h"
 #include "report/report_document.h"
 
-std::optional<TInputTexts> ReadTheOneCalculation(std::istream& input, std::ostream& errors) {
+std::optional<TInputTexts> ReadTheOneCalculation(TByteInput& input, std::ostream& errors) {
     TLineReader reader(input);
     TInputTexts texts;
     const TLineStatus first = reader.Next(texts);
@@ -15,10 +15,9 @@ std::optional<TInputTexts> ReadTheOneCalculation(std::istream& input, std::ostre
         errors << "strela-cli: --format=html needs one calculation, and the input holds none\n";
         return std::nullopt;
     }
-    if (first == TLineStatus::WrongFieldCount) {
-        errors << "strela-cli: line " << reader.LineNumber() << ": " << reader.FieldCount()
-               << (reader.FieldCount() == 1 ? " field" : " fields")
-               << ", expected 9 separated by tabs\n";
+    if (first == TLineStatus::WrongFieldCount || first == TLineStatus::TooLong) {
+        errors << "strela-cli: line " << reader.LineNumber() << ": " << reader.BadLineMessage()
+               << '\n';
         return std::nullopt;
     }
     TInputTexts more;

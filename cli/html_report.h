@@ -3,16 +3,16 @@
 // and a calculation that does not publish all its values gives no report.
 #pragma once
 
+#include "cli/byte_input.h"
 #include "cli/input_texts.h"
 #include "report/sag_tension_table.h"
 
-#include <istream>
 #include <optional>
 #include <ostream>
 
 // The one calculation of the input; empty, with the usage error told on errors, when the
 // input holds none or more than one.
-std::optional<TInputTexts> ReadTheOneCalculation(std::istream& input, std::ostream& errors);
+std::optional<TInputTexts> ReadTheOneCalculation(TByteInput& input, std::ostream& errors);
 
 // Writes the report of the calculation to output and returns the exit status; a calculation
 // that did not complete is told on errors instead.

@@ -1,8 +1,12 @@
+#include "cli/descriptor_io.h"
 #include "cli/strela_cli.h"
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    return RunStrelaCli(argc, argv, std::cin, std::cout, std::cerr);
+    TDescriptorInput input(STDIN_FILENO, "standard input");
+    TDescriptorOutput outputBuffer(STDOUT_FILENO);
+    std::ostream output(&outputBuffer);
+    return RunStrelaCli(argc, argv, {input, isatty(STDIN_FILENO) == 1, output, std::cerr});
 }

@@ -5,14 +5,13 @@
 #include "cli/tsv_writer.h"
 #include "ui/texts/error_text.h"
 
-#include <algorithm>
-
-std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output) {
+std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
+                                                const TWriterOptions& options) {
     switch (format) {
     case TOutputFormat::Table:
         return std::make_unique<TTableWriter>(output);
     case TOutputFormat::Tsv:
-        return std::make_unique<TTsvWriter>(output);
+        return std::make_unique<TTsvWriter>(output, options.tsvHeader);
     case TOutputFormat::Json:
         return std::make_unique<TJsonWriter>(output);
     case TOutputFormat::Html:
@@ -22,13 +21,29 @@ std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostre
 }
 
 std::string ClosingMessage(const TCalculationRecord& record) {
-    std::string message;
     if (record.validityMessage)
-        message = *record.validityMessage;
-    else if (record.error)
-        message = ErrorBoxText(record.error->message);
-    std::replace_if(
-        message.begin(), message.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; },
-        ' ');
-    return message;
+        return VisibleText(*record.validityMessage);
+    if (record.error)
+        return VisibleText(ErrorBoxText(record.error->message));
+    return "";
+}
+
+std::string VisibleText(std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string visible;
+    visible.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t')
+            visible += "\\t";
+        else if (c == '\r')
+            visible += "\\r";
+        else if (c == '\n')
+            visible += "\\n";
+        else if (byte < 0x20 || byte == 0x7F)
+            visible += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
+        else
+            visible += c;
+    }
+    return visible;
 }

@@ -7,20 +7,32 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 enum class TOutputFormat { Table, Tsv, Json, Html };
+
+// What a writer may be asked beyond its format.
+struct TWriterOptions {
+    bool tsvHeader = false; // a first line naming the columns of tsv
+};
 
 class TRecordWriter {
 public:
     virtual ~TRecordWriter() = default;
+    virtual void Begin() {} // before the first record, even when none comes
     virtual void Write(const TCalculationRecord& record) = 0;
+    virtual void End() {} // after the last record
 };
 
 // Nothing for Html.
-std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output);
+std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
+                                                const TWriterOptions& options = {});
 
 // The message that ends an incomplete calculation in the table and tsv formats: the
-// validity message unchanged, an error as the error box shows it. Tabs and line breaks,
-// which an input text from the command line may carry into a message, become spaces, so
-// that the message keeps to one line and one field.
+// validity message unchanged, an error as the error box shows it, as a visible text.
 std::string ClosingMessage(const TCalculationRecord& record);
+
+// The text with each control character shown as an escape: \t, \r, \n, and \xNN for the
+// others, so that a text echoed in a message keeps to one line and one field and shows
+// which character it holds. Every other byte stays as it is.
+std::string VisibleText(std::string_view text);

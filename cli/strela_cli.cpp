@@ -1,5 +1,6 @@
 #include "cli/strela_cli.h"
 
+#include "cli/batch_run.h"
 #include "cli/command_line.h"
 #include "cli/html_report.h"
 #include "cli/line_reader.h"
@@ -9,16 +10,22 @@
 
 #include <algorithm>
 
-int RunStrelaCli(int argc, const char* const* argv, std::istream& input, std::ostream& output,
-                 std::ostream& errors) {
-    const std::variant<TCommandLine, int> parsed = ParseCommandLine(argc, argv, output, errors);
+namespace {
+
+constexpr char WaitingHint[] =
+    "strela-cli: reading calculations from the terminal, one per line: the nine texts A, L, P, "
+    "dL, D, Q1, sigma, E, alfa separated by tabs; Ctrl-D ends, strela-cli --help tells more";
+
+int Run(int argc, const char* const* argv, const TConsole& console) {
+    const std::variant<TCommandLine, int> parsed =
+        ParseCommandLine(argc, argv, console.output, console.errors);
     if (const int* status = std::get_if<int>(&parsed))
         return *status;
     const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
 
     const TNamedInputs named = ReadNamedInputs(commandLine.namedInputs);
     if (!named.usageError.empty()) {
-        errors << "strela-cli: " << named.usageError << '\n';
+        console.errors << "strela-cli: " << named.usageError << '\n';
         return ExitUsageError;
     }
 
@@ -28,21 +35,80 @@ int RunStrelaCli(int argc, const char* const* argv, std::istream& input, std::os
     else
         LoadDecimalMark();
 
+    if (commandLine.namedInputs.empty() && console.inputIsTerminal)
+        console.errors << WaitingHint << std::endl;
     if (commandLine.format == TOutputFormat::Html) {
         const std::optional<TInputTexts> texts =
-            commandLine.namedInputs.empty() ? ReadTheOneCalculation(input, errors) : named.texts;
-        const int status = texts ? WriteHtmlReport(*texts, commandLine.temperatures, output, errors)
-                                 : ExitUsageError;
-        output.flush();
-        return status;
+            commandLine.namedInputs.empty() ? ReadTheOneCalculation(console.input, console.errors)
+                                            : named.texts;
+        return texts ? WriteHtmlReport(*texts, commandLine.temperatures, console.output,
+                                       console.errors)
+                     : ExitUsageError;
     }
 
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(commandLine.format, output);
-    const int status = commandLine.namedInputs.empty()
-                           ? CalculateBatch(input, *writer, output, errors)
-                           : CalculateOnce(named.texts, *writer);
-    output.flush();
+    const std::unique_ptr<TRecordWriter> writer =
+        MakeRecordWriter(commandLine.format, console.output, {commandLine.tsvHeader});
+    if (commandLine.namedInputs.empty())
+        return CalculateBatch(console.input, *writer, console.output, commandLine.jobs);
+    writer->Begin();
+    const int status = CalculateOnce(named.texts, *writer);
+    writer->End();
     return status;
+}
+
+// The batch's lines, records and output.
+class TStreamBatch : public TBatchIo {
+public:
+    TStreamBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output)
+        : input_(input), reader_(input), writer_(writer), output_(output) {}
+
+    int Status() const { return status_; }
+
+    bool Read(TCalculationRecord& record) override {
+        const TLineStatus line = reader_.Next(record.texts);
+        if (line == TLineStatus::End)
+            return false;
+        record.line = reader_.LineNumber();
+        record.lineError.reset();
+        if (line != TLineStatus::Inputs)
+            record.lineError = reader_.BadLineMessage();
+        return true;
+    }
+
+    bool LineAtHand() const override { return reader_.LineAtHand(); }
+
+    void Write(const TCalculationRecord& record) override {
+        writer_.Write(record);
+        if (!record.Complete())
+            status_ = std::max(status_, ExitIncomplete);
+    }
+
+    void Flush() override { output_.flush(); }
+    void StopReading() override { input_.StopReading(); }
+
+private:
+    TByteInput& input_;
+    TLineReader reader_;
+    TRecordWriter& writer_;
+    std::ostream& output_;
+    int status_ = ExitAllComplete;
+};
+
+} // namespace
+
+int RunStrelaCli(int argc, const char* const* argv, const TConsole& console) {
+    try {
+        // A failed write then leaves the writer with its TInputOutputError, wherever it is.
+        console.output.exceptions(std::ios::badbit);
+        const int status = Run(argc, argv, console);
+        console.output.flush();
+        return status;
+    } catch (const TInputOutputError& error) {
+        console.errors << "strela-cli: " << error.what() << std::endl;
+    } catch (const std::ios::failure&) {
+        console.errors << "strela-cli: cannot write the results" << std::endl;
+    }
+    return ExitInputOutputError;
 }
 
 int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer) {
@@ -53,27 +119,11 @@ int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer) {
     return record.Complete() ? ExitAllComplete : ExitIncomplete;
 }
 
-int CalculateBatch(std::istream& input, TRecordWriter& writer, std::ostream& output,
-                   std::ostream& errors) {
-    int status = ExitAllComplete;
-    TLineReader reader(input);
-    TCalculationRecord record;
-    for (;;) {
-        const TLineStatus line = reader.Next(record.texts);
-        if (line == TLineStatus::End)
-            return status;
-        if (line == TLineStatus::WrongFieldCount) {
-            errors << "strela-cli: line " << reader.LineNumber() << ": " << reader.FieldCount()
-                   << (reader.FieldCount() == 1 ? " field" : " fields")
-                   << ", expected 9 separated by tabs\n";
-            status = ExitUsageError;
-            continue;
-        }
-        record.line = reader.LineNumber();
-        Calculate(record);
-        writer.Write(record);
-        output.flush();
-        if (!record.Complete())
-            status = std::max(status, ExitIncomplete);
-    }
+int CalculateBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output, unsigned jobs) {
+    TStreamBatch batch(input, writer, output);
+    writer.Begin();
+    RunBatch(batch, jobs);
+    writer.End();
+    output.flush();
+    return batch.Status();
 }

@@ -1,21 +1,28 @@
-// The whole command-line tool over the given streams.
+// The whole command-line tool over the given input and streams.
 #pragma once
 
+#include "cli/byte_input.h"
 #include "cli/input_texts.h"
 #include "cli/record_writer.h"
 
-#include <istream>
 #include <ostream>
 
+struct TConsole {
+    TByteInput& input;
+    bool inputIsTerminal; // a person may be typing: say what the tool waits for
+    std::ostream& output;
+    std::ostream& errors;
+};
+
 // Runs one calculation from the command line, or every line of input, and returns the exit
-// status. Results go to output, usage errors to errors.
-int RunStrelaCli(int argc, const char* const* argv, std::istream& input, std::ostream& output,
-                 std::ostream& errors);
+// status. Results go to output; usage errors, and a failed read or write, to errors.
+int RunStrelaCli(int argc, const char* const* argv, const TConsole& console);
 
 // One calculation from NAME=TEXT arguments; returns its exit status.
 int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer);
 
-// Every calculation of the input, each written and flushed before the next line is read;
-// a line with the wrong number of fields is told on errors and skipped.
-int CalculateBatch(std::istream& input, TRecordWriter& writer, std::ostream& output,
-                   std::ostream& errors);
+// Every calculation of the input on jobs threads, written in input order and flushed as it
+// comes; returns the exit status of the calculations. Throws TInputOutputError when reading
+// or writing fails, after the results of the lines read before a failed read are written;
+// the output's exceptions must include badbit for a failed write to be seen.
+int CalculateBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output, unsigned jobs);

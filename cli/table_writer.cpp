@@ -29,6 +29,11 @@ void TTableWriter::Write(const TCalculationRecord& record) {
     if (!first_)
         output_ << '\n';
     first_ = false;
+    if (record.lineError) {
+        // No texts to show: the line number tells which line of the batch it was.
+        output_ << "line " << record.line << ": " << ClosingMessage(record) << '\n';
+        return;
+    }
     WriteInputs(record);
     if (Shown(0, F::H1))
         WriteLoads();
@@ -43,7 +48,7 @@ void TTableWriter::Write(const TCalculationRecord& record) {
 void TTableWriter::WriteInputs(const TCalculationRecord& record) {
     output_ << InputHeading << '\n';
     for (std::size_t i = 0; i < InputCaptions.size(); ++i)
-        Row(InputCaptions[i], record.texts[i].value_or(""));
+        Row(InputCaptions[i], VisibleText(record.texts[i].value_or("")));
 }
 
 void TTableWriter::WriteLoads() {

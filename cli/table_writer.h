@@ -1,7 +1,8 @@
 // A report for a person that mirrors the main window: the input column, the seven loads and
 // the four design blocks with the window's own captions, each equation in the window's form
 // H2^3+(K)*H2^2-B=0. Only the rows that the calculation reached are written; the message
-// that ended it, if any, closes the report.
+// that ended it, if any, closes the report. A line of a batch that gave no texts is told in
+// one line with its number. Echoed texts show their control characters as escapes.
 #pragma once
 
 #include "calc/result_map.h"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -35,9 +36,16 @@ std::string Number(Extended value) {
 
 std::string Coordinate(Extended pixels) {
     std::array<char, 32> text{};
+#if defined(__cpp_lib_to_chars)
     const auto end = std::to_chars(text.data(), text.data() + text.size(), RoundToDouble(pixels),
                                    std::chars_format::fixed, 2);
     return std::string(text.data(), end.ptr);
+#else
+    // A C++ library without std::to_chars for doubles (emscripten's) sits on a C library
+    // without locales, whose printf writes the point whatever the settings say.
+    const int length = std::snprintf(text.data(), text.size(), "%.2f", RoundToDouble(pixels));
+    return std::string(text.data(), static_cast<std::size_t>(length));
+#endif
 }
 
 std::string SvgLine(Extended x1, Extended y1, Extended x2, Extended y2,

@@ -12,9 +12,14 @@ scripts/install-packages.sh "${web_packages[@]}"
 export NODE_PATH=/usr/share/nodejs
 # WebAssembly has no x87 unit: the portable extended type gives the same bits. C++ errors
 # carry the floating-point faults and the conversion error, so every file is built with them.
+# strela-cli computes on one thread there: a page's worker threads need settings that a file
+# opened from disk cannot have. WebAssembly has no 128-bit integers: the extended type's
+# two-word form of them is faster there than the compiler's.
 emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSTRELA_EXTENDED=soft -DSTRELA_BUILD_GUI=OFF -DSTRELA_BUILD_TESTS=OFF \
-    -DSTRELA_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS=-fexceptions "$@" >/dev/null
+    -DSTRELA_BUILD_BENCHMARKS=OFF -DSTRELA_CLI_THREADS=OFF \
+    -DCMAKE_CXX_FLAGS="-fexceptions -DSTRELA_WIDE_INTEGER_TWO_WORDS" \
+    "$@" >/dev/null
 cmake --build build-web/wasm --parallel "$(nproc)" --target strela-site strela-cli
 
 mkdir -p build-web/site build-web/cli

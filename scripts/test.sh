@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: built with g++, then with the
-# software extended type, then with clang, then with g++ under the sanitizers; then a bounded
-# run of each fuzz target. Every build treats warnings as errors.
+# software extended type, then with clang, the browser version, then with g++ under the
+# sanitizers; then a bounded run of each fuzz target. Every native build treats warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
+scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}"
 
 # Extra configuration of the clang build, such as another build of the extended type.
 clang_build_options=()
@@ -14,5 +15,6 @@ scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/test-soft.sh
 scripts/test-clang.sh "${clang_build_options[@]}"
+scripts/test-web.sh
 scripts/test-sanitizers.sh
 scripts/fuzz.sh 30

@@ -84,12 +84,12 @@ def client_html(container, tab_index):
 
 
 def menu_html(window):
-    """The menu bar: each submenu's title, then its items, from the form's actions."""
+    """The menu bar: each submenu's title, then its items and separators, from the form's
+    actions; an action that the form disables starts disabled."""
     bar = window.find("./widget[@class='QMenuBar']")
     if bar is None:
         return ""
-    actions = {action.get("name"): text_property(action, "text")
-               for action in window.findall("./action")}
+    actions = {action.get("name"): action for action in window.findall("./action")}
     menus = {menu.get("name"): menu for menu in bar.findall("./widget[@class='QMenu']")}
     parts = [f'<div id="{bar.get("name")}" class="menubar" role="menubar">']
     for entry in bar.findall("./addaction"):
@@ -100,8 +100,15 @@ def menu_html(window):
                      f'<div class="popup" role="menu">')
         for item in menu.findall("./addaction"):
             item_name = item.get("name")
-            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem">'
-                         f'{html.escape(actions[item_name])}</div>')
+            if item_name == "separator":
+                parts.append('<div class="menu-separator" role="separator"></div>')
+                continue
+            action = actions[item_name]
+            enabled = action.find("./property[@name='enabled']/bool")
+            disabled = ' aria-disabled="true"' if enabled is not None and enabled.text == "false" \
+                else ""
+            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem"{disabled}>'
+                         f'{html.escape(text_property(action, "text"))}</div>')
         parts.append("</div></div>")
     parts.append("</div>")
     return "".join(parts)

@@ -167,7 +167,9 @@
             showErrorBox(messageText());
     }
 
+    // The items of the last run are disabled until this run has published its last value.
     function button1Click() {
+        enableRunItems(false);
         const outcome = strela._strela_run();
         const count = strela._strela_published_count();
         for (let index = 0; index < count; ++index) {
@@ -175,10 +177,50 @@
             result.value = strela.UTF8ToString(strela._strela_published_text(index));
             result.scrollLeft = 0; // a long text shows its first digits
         }
+        enableRunItems(strela._strela_run_complete() === 1);
         if (outcome === MESSAGE)
             showMessageDialog(messageText());
         else if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    function enableRunItems(enabled) {
+        for (const name of ["N7", "N8"]) {
+            const item = document.getElementById(name);
+            if (item)
+                item.setAttribute("aria-disabled", enabled ? "false" : "true");
+        }
+    }
+
+    // "Сохранить отчёт…": the report of the last run goes where the browser saves what it
+    // downloads, as strela-report.html; a page has no file dialog of its own.
+    function n7Click() {
+        const report = strela.UTF8ToString(strela._strela_report_document());
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([report], { type: "text/html" }));
+        link.download = "strela-report.html";
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    // "Копировать результаты": the inputs and results of the last run on the clipboard, as
+    // tab-separated lines and as an HTML table.
+    function n8Click() {
+        const text = strela.UTF8ToString(strela._strela_results_tab_separated());
+        const table = strela.UTF8ToString(strela._strela_results_html());
+        const copy = (event) => {
+            event.clipboardData.setData("text/plain", text);
+            event.clipboardData.setData("text/html", table);
+            event.preventDefault();
+        };
+        document.addEventListener("copy", copy);
+        try {
+            document.execCommand("copy");
+        } finally {
+            document.removeEventListener("copy", copy);
+        }
     }
 
     // "Выход": a page cannot close its own tab, so it shows that the program has ended and
@@ -258,6 +300,8 @@
             for (const item of menu.querySelectorAll(".menu-item")) {
                 item.addEventListener("click", (event) => {
                     event.stopPropagation();
+                    if (item.getAttribute("aria-disabled") === "true")
+                        return;
                     closeMenus();
                     const command = commands[item.id];
                     if (command)
@@ -334,7 +378,7 @@
             field(number).addEventListener("input", () => inputChanged(number));
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click });
+        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click });
         connectFocus();
         form1.inert = false;
         field(1).focus();

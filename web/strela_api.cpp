@@ -2,8 +2,11 @@
 
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
+#include "calc/run_results.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
+#include "report/report_document.h"
+#include "report/results_copy.h"
 #include "ui/texts/decimal_mark.h"
 #include "ui/texts/error_text.h"
 #include "ui/texts/number_text.h"
@@ -25,6 +28,10 @@ public:
     std::vector<TPublishedText> published;
     std::string message;
     std::string markText;
+    // The last run, for its report and its copied results.
+    TLineInputs runInputs;
+    TRunResults run;
+    std::string document;
 
     // Runs a handler as the error guard of the window does: an error that leaves it is
     // shown in the error box, after the unit is reset for the next calculation.
@@ -42,6 +49,7 @@ public:
 
     void Publish(TValueId id, double value) override {
         published.push_back({ResultFieldNumber(id), NumberToText(value)});
+        run.Store(id, value);
     }
 
     void ShowValidityMessage(const std::string& validityMessage) override {
@@ -90,6 +98,8 @@ int strela_input_changed(int field, const char* text) {
 int strela_run(void) {
     TPageSession& session = Session();
     session.published.clear();
+    session.run.Clear();
+    session.runInputs = session.inputs;
     return session.Guarded([&] {
         RunCalculation(session.inputs, session);
         return session.message.empty() ? STRELA_DONE : STRELA_MESSAGE;
@@ -110,6 +120,35 @@ const char* strela_published_text(int index) {
 
 const char* strela_message_text(void) {
     return Session().message.c_str();
+}
+
+int strela_run_complete(void) {
+    return Session().run.Complete() ? 1 : 0;
+}
+
+// The texts of an incomplete run are empty: "Файл" offers nothing then.
+const char* strela_report_document(void) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? ReportDocument(session.runInputs, session.run.Results())
+                           : std::string();
+    return session.document.c_str();
+}
+
+const char* strela_results_tab_separated(void) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? CopiedResults(session.runInputs, session.run.Results()).tabSeparated
+                           : std::string();
+    return session.document.c_str();
+}
+
+const char* strela_results_html(void) {
+    TPageSession& session = Session();
+    session.document = session.run.Complete()
+                           ? CopiedResults(session.runInputs, session.run.Results()).html
+                           : std::string();
+    return session.document.c_str();
 }
 
 double strela_stored_input(int field) {

@@ -42,6 +42,13 @@ const char* strela_published_text(int index);
 // a full stop when it needs one.
 const char* strela_message_text(void);
 
+// "Файл": whether the last run published all its values, and then its report (one HTML
+// document) and its results to copy (tab-separated lines, and the same as an HTML table).
+int strela_run_complete(void);
+const char* strela_report_document(void);
+const char* strela_results_tab_separated(void);
+const char* strela_results_html(void);
+
 // The stored value of input field EditN (N = 1 to 9), for tests.
 double strela_stored_input(int field);
 

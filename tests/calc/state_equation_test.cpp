@@ -1,8 +1,14 @@
+#include "calc/exact_square_term.h"
 #include "calc/line_loads.h"
 #include "calc/state_equation.h"
 #include "platform/errors.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -77,6 +83,78 @@ TEST(StateEquation, ZeroTensionDividesByZero) {
     TLineLoads loads = ComputeLoads(inputs);
     loads.H1 = 0;
     EXPECT_THROW(BuildStateEquation(inputs, loads, -40, 1, -5, 1), EZeroDivide);
+}
+
+// The exact shortcut of the scan against the scan evaluated step by step.
+class ScanShortcut : public testing::Test {
+protected:
+    std::mt19937_64 random{13};
+
+    int Between(int low, int high) {
+        return low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1));
+    }
+
+    // A K over the shortcut's range, often with a short significand, whose products with
+    // whole numbers tie at 64 or at 53 bits.
+    double AnyK() {
+        std::uint64_t significand = random() >> 12;
+        if (Between(0, 2) == 0)
+            significand &= ~std::uint64_t{0} << Between(0, 52);
+        const double unit =
+            std::ldexp(1.0 + std::ldexp(static_cast<double>(significand), -52), Between(-960, 959));
+        return Between(0, 1) != 0 ? -unit : unit;
+    }
+};
+
+TEST_F(ScanShortcut, SquareTermHasTheBitsOfTheExtendedProductStored) {
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double K =
+            i % 1000 == 0 ? std::array{0.0, -0.0, 0x1p960, -0x1p-960}[i / 1000 % 4] : AnyK();
+        const std::int32_t H =
+            i % 7 == 0 ? TensionScanLimit - Between(0, 9) : Between(0, TensionScanLimit);
+        const Extended x = static_cast<double>(H);
+        const double expected = RoundToDouble(x * x * K);
+        const double shortcut = ExactSquareTerm(static_cast<std::uint64_t>(H) * H, K);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(shortcut), std::bit_cast<std::uint64_t>(expected))
+            << "H = " << H << ", K = " << std::hexfloat << K;
+    }
+}
+
+// Equations with a root near a chosen whole number r: B is the double nearest r^3 + q, q the
+// stored square term at r, or one of its neighbouring doubles, so that f(r) is close to zero
+// and its last bits decide. Every other K is one whose square term at r was rounded twice
+// (to 64 bits, then to 53) to another double than the plain double product gives, so that
+// only the exact evaluation can tell.
+TEST_F(ScanShortcut, FindsTheTensionOfTheStepByStepScan) {
+    for (int i = 0; i < 300; ++i) {
+        const int r = Between(0, TensionScanLimit + 1);
+        const double x = r, square = x * x;
+        double K = 0, q = 0;
+        for (int attempt = 0; attempt < 20000; ++attempt) {
+            // K of the size that realistic spans give, whole or with all its bits.
+            const double spread = std::ldexp(static_cast<double>(random() >> 11), -53) - 0.5;
+            K = i % 4 == 0 ? std::round(spread * 4e5) : spread * 4e5;
+            q = RoundToDouble(Extended(x) * x * K);
+            if (i % 2 == 0 || q != square * K)
+                break;
+        }
+        double B = x * x * x + q;
+        for (int step = Between(-2, 2); step != 0; step += step > 0 ? -1 : 1)
+            B = std::nextafter(B, step > 0 ? INFINITY : -INFINITY);
+        const TStateEquation equation{K, B};
+        ASSERT_TRUE(ScanShortcutHolds(equation)) << K << ' ' << B;
+        EXPECT_EQ(FindTension(equation), FindTensionStepByStep(equation))
+            << std::hexfloat << "K = " << K << ", B = " << B;
+    }
+}
+
+TEST(ScanShortcutRange, KeepsAwayFromSubnormalsAndOverflow) {
+    EXPECT_TRUE(ScanShortcutHolds({0x1p960, 0x1p1000}));
+    EXPECT_TRUE(ScanShortcutHolds({-0.0, -0x1p1000}));
+    EXPECT_TRUE(ScanShortcutHolds({-0x1p-960, 0}));
+    EXPECT_FALSE(ScanShortcutHolds({std::nextafter(0x1p960, INFINITY), 1}));
+    EXPECT_FALSE(ScanShortcutHolds({std::nextafter(0x1p-960, 0), 1}));
+    EXPECT_FALSE(ScanShortcutHolds({1, std::nextafter(-0x1p1000, -INFINITY)}));
 }
 
 } // namespace

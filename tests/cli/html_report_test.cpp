@@ -20,8 +20,10 @@ TCliRun RunCli(std::vector<std::string> arguments, const std::string& input = ""
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     std::istringstream in(input);
+    TStreamInput bytes(in);
     std::ostringstream out, err;
-    const int status = RunStrelaCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    const int status =
+        RunStrelaCli(static_cast<int>(argv.size()), argv.data(), {bytes, false, out, err});
     return {status, out.str(), err.str()};
 }
 

@@ -159,7 +159,7 @@ TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMess
     } cases[] = {
         {NegativeModulusTexts(), 21, "Floating point division by zero."},
         {TInputTexts{}, 0, ValidityMessage}, // no full stop: the message dialog adds none
-        {badText, 0, "'5 0 0' is not a valid floating point value."},
+        {badText, 0, "'5\\t0\\n0' is not a valid floating point value."},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> fields = TsvOf(c.texts);
@@ -169,6 +169,32 @@ TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMess
                 << c.message << " Edit" << 10 + i;
         EXPECT_EQ(fields[39], c.message);
     }
+}
+
+TEST_F(Writers, TheTsvHeaderNamesEachColumnAsTheJsonNamesItsValue) {
+    std::ostringstream output;
+    const std::unique_ptr<TRecordWriter> writer =
+        MakeRecordWriter(TOutputFormat::Tsv, output, {.tsvHeader = true});
+    writer->Begin();
+    std::vector<std::string> header = Split(output.str(), '\t');
+    ASSERT_EQ(header.size(), 40u);
+    EXPECT_EQ(header.back(), "message\n");
+    const nlohmann::json values = JsonOf(WorkedExampleInputTexts())["values"];
+    ASSERT_EQ(values.size(), 39u);
+    for (std::size_t i = 0; i < 39; ++i) {
+        const nlohmann::json& value = values[i];
+        const std::string name = value["name"];
+        EXPECT_EQ(header[i], value["case"].is_null()
+                                 ? name
+                                 : "case" + std::to_string(value["case"].get<int>()) + "." + name);
+    }
+    EXPECT_EQ(header[0], "case1.FirstTemperature");
+    EXPECT_EQ(header[4], "H1");
+}
+
+TEST(VisibleText, ControlCharactersBecomeEscapesAndEveryOtherByteStays) {
+    EXPECT_EQ(VisibleText(std::string("a\tb\rc\nd\x01\x1f\x7f\0 \\x\xd0\x96\xff", 17)),
+              "a\\tb\\rc\\nd\\x01\\x1f\\x7f\\x00 \\x\xd0\x96\xff");
 }
 
 // The report's lines.
@@ -221,10 +247,10 @@ TEST_F(Table, ACalculationThatEndsEarlyShowsTheRowsItReachedAndThenItsMessage) {
     EXPECT_EQ(lines.back(), ValidityMessage);
 
     TInputTexts texts = WorkedExampleInputTexts();
-    texts[4] = "0.0152a";
+    texts[4] = "0.0152\ra";
     lines = LinesOf(texts);
-    EXPECT_EQ(lines[5], "Введите расчётный диаметр провода, D      0.0152a");
-    EXPECT_EQ(lines.back(), "'0.0152a' is not a valid floating point value.");
+    EXPECT_EQ(lines[5], "Введите расчётный диаметр провода, D      0.0152\\ra");
+    EXPECT_EQ(lines.back(), "'0.0152\\ra' is not a valid floating point value.");
     EXPECT_FALSE(Contains(lines, "Результат расчёта "));
 }
 

@@ -1,7 +1,8 @@
-// The command line's batch on input no person types: a line of 10 MB, NUL bytes and bytes
-// that are not UTF-8. Every calculation still gives one line of valid JSON, and the line
-// after the long one is read and computed as usual.
+// The command line's batch on input no person types: a line just short of the longest that
+// is read, a line of 10 MB, NUL bytes and bytes that are not UTF-8. Every line still gives
+// one line of valid JSON, and the lines after the long ones are read and computed as usual.
 #include "cli/json_writer.h"
+#include "cli/line_reader.h"
 #include "cli/strela_cli.h"
 #include "tests/cli/cli_examples.h"
 #include "ui/texts/decimal_mark.h"
@@ -21,30 +22,33 @@ std::vector<nlohmann::json> ParseJsonLines(const std::string& output) {
     return objects;
 }
 
-TEST(CliBatchRobustness, ALineOf10MegabytesWithNulAndInvalidUtf8GivesValidJsonLines) {
+TEST(CliBatchRobustness, LongLinesWithNulAndInvalidUtf8GiveValidJsonLines) {
     DecimalMark = '.';
-    // 10 MB in blocks of 16 bytes: a byte that is never UTF-8, a NUL, a quote and a backslash
-    // that JSON escapes, a control character, and a cut two-byte sequence.
+    // Nearly 1 MiB in blocks of 16 bytes: a byte that is never UTF-8, a NUL, a quote and a
+    // backslash that JSON escapes, a control character, and a cut two-byte sequence.
     const std::string block("\xff"
                             "1\0\"\\\x01"
                             "abc\xd0"
                             "defghi",
                             16);
     std::string junk;
-    for (int i = 0; i < 10 * 1024 * 1024 / 16; ++i)
+    for (std::size_t i = 0; i < LongestLine / 16 - 16; ++i)
         junk += block;
     TInputTexts longTexts = WorkedExampleInputTexts();
     longTexts[3] = junk;
+    TInputTexts tooLongTexts = WorkedExampleInputTexts();
+    tooLongTexts[3] = std::string(10 * 1024 * 1024, '1');
 
-    std::istringstream input(BatchLine(longTexts) + BatchLine(WorkedExampleInputTexts()) +
-                             std::string("\xfe\0\n", 3));
-    std::ostringstream output, errors;
+    std::istringstream stream(BatchLine(longTexts) + BatchLine(WorkedExampleInputTexts()) +
+                              BatchLine(tooLongTexts) + std::string("\xfe\0\n", 3) +
+                              BatchLine(WorkedExampleInputTexts()));
+    TStreamInput input(stream);
+    std::ostringstream output;
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Json, output);
-    EXPECT_EQ(CalculateBatch(input, *writer, output, errors), 2);
-    EXPECT_EQ(errors.str(), "strela-cli: line 3: 1 field, expected 9 separated by tabs\n");
+    EXPECT_EQ(CalculateBatch(input, *writer, output, 1), 1);
 
     const std::vector<nlohmann::json> objects = ParseJsonLines(output.str());
-    ASSERT_EQ(objects.size(), 2u);
+    ASSERT_EQ(objects.size(), 5u);
     const nlohmann::json& failed = objects[0];
     EXPECT_EQ(failed["line"], 1);
     EXPECT_EQ(failed["inputs"]["P"], 500);
@@ -61,6 +65,15 @@ TEST(CliBatchRobustness, ALineOf10MegabytesWithNulAndInvalidUtf8GivesValidJsonLi
     EXPECT_EQ(objects[1]["line"], 2);
     ASSERT_EQ(objects[1]["values"].size(), WorkedExampleResults.size());
     EXPECT_EQ(objects[1]["values"][38]["text"], WorkedExampleResults[38]);
+
+    for (const auto& [object, message] :
+         {std::pair{objects[2], "line longer than 1048576 bytes"},
+          std::pair{objects[3], "1 field, expected 9 separated by tabs"}}) {
+        EXPECT_EQ(object["error"]["class"], "BadInputLine");
+        EXPECT_EQ(object["error"]["message"], message);
+    }
+    EXPECT_EQ(objects[4]["line"], 5);
+    EXPECT_EQ(objects[4]["values"].size(), WorkedExampleResults.size());
 }
 
 } // namespace

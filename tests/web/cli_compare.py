@@ -77,14 +77,17 @@ def compare(native, node, arguments, stdin=b""):
 
 def single_calls(rng):
     calls = [["--help"], ["--version"], ["--format=xml"], ["--decimal-mark=ab"], ["Z=1"],
-             ["A=1", "A=2"]]
+             ["A=1", "A=2"], ["--jobs=0"], ["--temperatures=1:0:5", "--format=html", "A=1"]]
+    worked = [f"{name}={value}" for name, value in zip(NAMES, WORKED_EXAMPLE)]
+    calls.append(["--format=html", "--temperatures=-20:30:10"] + worked)
     for _ in range(20):
         texts = calculation(rng)
         mark = rng.choice([".", ","])
         named = [f"{name}={text.replace('.', mark)}" for name, text in zip(NAMES, texts)
                  if rng.random() < 0.9]
-        calls.append([f"--format={rng.choice(['table', 'tsv', 'json'])}",
-                      f"--decimal-mark={mark}"] + named)
+        format_options = rng.choice([["--format=table"], ["--format=tsv"], ["--format=json"],
+                                     ["--format=tsv", "--header"], ["--format=html"]])
+        calls.append(format_options + [f"--decimal-mark={mark}"] + named)
     return calls
 
 
@@ -104,7 +107,8 @@ def main():
                for i in range(0, len(lines), share)]
     with ThreadPoolExecutor(processes) as pool:
         results = list(pool.map(
-            lambda batch: compare(native, node, ["--format=json", "--decimal-mark=."], batch),
+            lambda batch: compare(native, node, ["--format=json", "--decimal-mark=.", "--jobs=4"],
+                                  batch),
             batches))
     outcomes = b"".join(result[1] for result in results)
     complete = outcomes.count(b'"message": null, "error": null')

@@ -6,9 +6,12 @@ compared with those of the native strela-cli, which computes what the desktop wi
     page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
 
+import functools
+import http.server
 import os
 import subprocess
 import sys
+import threading
 import unittest
 
 from selenium.common.exceptions import WebDriverException
@@ -256,10 +259,77 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.active_id(), "Edit1")
 
 
+    def test_the_file_menu_saves_and_copies_only_a_complete_run(self):
+        self.driver.execute_script("""
+            window.copied = null; window.saved = null;
+            window.addEventListener('copy', (e) => {
+                window.copied = e.clipboardData.getData('text/plain'); });
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = (blob) => { window.savedBlob = blob;
+                return createObjectURL(blob); };
+            HTMLAnchorElement.prototype.click = function () { window.saved = this.download; };
+        """)
+        for name in ("N7", "N8"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        self.element("N1").click()
+        self.element("N8").click()
+        copied = self.driver.execute_script("return window.copied")
+        self.assertIn("\t" + "0.0152".replace(".", self.mark) + "\n", copied)
+        self.assertIn("\t21723\n", copied)
+        self.element("N1").click()
+        self.element("N7").click()
+        self.assertEqual(self.driver.execute_script("return window.saved"), "strela-report.html")
+        report = self.driver.execute_async_script(
+            "window.savedBlob.text().then(arguments[arguments.length - 1])")
+        self.assertIn("21723", report)
+        # A run that ends early disables both again.
+        self.type_into(1, "0", replace=True)
+        self.element("Button1").click()
+        self.close_with(Keys.ENTER)
+        for name in ("N7", "N8"):
+            self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
+
+    def test_the_page_loads_nothing_from_elsewhere(self):
+        self.assertEqual(self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
+
+
 class RussianPageTest(PageTest):
     """The same under the browser language Russian, whose decimal mark is ","."""
     language = "ru"
     mark = ","
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+class ServedPageTest(unittest.TestCase):
+    """The same file from a plain static web server on this machine."""
+
+    def test_the_page_works_from_a_static_server(self):
+        folder = os.path.dirname(PAGE[len("file://"):])
+        handler = functools.partial(QuietHandler, directory=folder)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        browser = Browser()
+        try:
+            driver = browser.driver
+            driver.get(f"http://127.0.0.1:{server.server_port}/{os.path.basename(PAGE)}?mark=,")
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return document.body.dataset.ready"))
+            for number, text in enumerate(WORKED_EXAMPLE, start=1):
+                driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
+            driver.find_element(By.ID, "Button1").click()
+            self.assertEqual(driver.find_element(By.ID, "Edit48").get_property("value"),
+                             native_results(WORKED_EXAMPLE, ",")[0][-1])
+        finally:
+            browser.close()
+            server.shutdown()
+            server.server_close()
 
 
 class PhonePageTest(unittest.TestCase):

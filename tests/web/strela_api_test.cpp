@@ -2,6 +2,7 @@
 #include "tests/worked_example.h"
 #include "web/strela_api.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -75,6 +76,27 @@ TEST_F(WebApi, AFaultEndsTheRunAfterWhatWasPublished) {
     // The next run starts clean.
     TypeInputs(WorkedExampleTexts);
     EXPECT_EQ(strela_run(), STRELA_DONE);
+}
+
+TEST_F(WebApi, OnlyACompleteRunHasAReportAndResultsToCopy) {
+    TypeInputs(WorkedExampleTexts);
+    ASSERT_EQ(strela_run(), STRELA_DONE);
+    EXPECT_EQ(strela_run_complete(), 1);
+    // The report and the copy are of the inputs that the run used.
+    ASSERT_EQ(strela_input_changed(2, "300"), STRELA_DONE);
+    const std::string copied = strela_results_tab_separated();
+    EXPECT_NE(copied.find("\t200\n"), std::string::npos) << copied;
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 9 + 39);
+    EXPECT_NE(std::string(strela_results_html()).find("<table"), std::string::npos);
+    EXPECT_NE(std::string(strela_report_document()).find("21723"), std::string::npos);
+
+    std::array<std::string, 9> texts = WorkedExampleTexts;
+    texts[7] = "-82500000000";
+    TypeInputs(texts);
+    EXPECT_EQ(strela_run(), STRELA_ERROR);
+    EXPECT_EQ(strela_run_complete(), 0);
+    EXPECT_STREQ(strela_report_document(), "");
+    EXPECT_STREQ(strela_results_tab_separated(), "");
 }
 
 TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {

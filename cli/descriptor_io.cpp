@@ -1,0 +1,98 @@
+#include "cli/descriptor_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#if STRELA_CLI_THREADS
+namespace {
+
+// A descriptor of our own must never take the number of a closed standard one: with
+// standard input closed, a pipe would otherwise become standard input itself.
+int AboveStandardDescriptors(int descriptor) {
+    if (descriptor > STDERR_FILENO)
+        return descriptor;
+    const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(descriptor);
+    return moved;
+}
+
+} // namespace
+#endif
+
+TDescriptorInput::TDescriptorInput(int descriptor, std::string name)
+    : descriptor_(descriptor), name_(std::move(name)) {
+#if STRELA_CLI_THREADS
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;
+    // Both ends are taken before either moves, so the two cannot end up on one number.
+    stopReadEnd_ = AboveStandardDescriptors(ends[0]);
+    stopWriteEnd_ = AboveStandardDescriptors(ends[1]);
+    for (const int end : {stopReadEnd_, stopWriteEnd_})
+        if (end >= 0)
+            fcntl(end, F_SETFD, FD_CLOEXEC);
+#endif
+}
+
+TDescriptorInput::~TDescriptorInput() {
+    for (const int end : {stopReadEnd_, stopWriteEnd_})
+        if (end >= 0)
+            close(end);
+}
+
+std::size_t TDescriptorInput::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        if (stopReadEnd_ >= 0 && stopWriteEnd_ >= 0) {
+            pollfd ready[2] = {{descriptor_, POLLIN, 0}, {stopReadEnd_, POLLIN, 0}};
+            if (poll(ready, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw TInputOutputError("cannot read " + name_, errno);
+            }
+            if (ready[1].revents != 0)
+                return 0;
+        }
+        const ssize_t count = read(descriptor_, buffer, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            throw TInputOutputError("cannot read " + name_, errno);
+    }
+}
+
+void TDescriptorInput::StopReading() {
+    if (stopWriteEnd_ >= 0) {
+        const char stop = 0;
+        (void)!write(stopWriteEnd_, &stop, 1);
+    }
+}
+
+TDescriptorOutput::int_type TDescriptorOutput::overflow(int_type c) {
+    WriteOut();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int TDescriptorOutput::sync() {
+    WriteOut();
+    return 0;
+}
+
+void TDescriptorOutput::WriteOut() {
+    const char* next = pbase();
+    const char* const end = pptr();
+    // What was not written is dropped either way: after a failure nothing is tried again.
+    Empty();
+    while (next < end) {
+        const ssize_t count = write(descriptor_, next, static_cast<std::size_t>(end - next));
+        if (count >= 0)
+            next += count;
+        else if (errno != EINTR)
+            throw TInputOutputError("cannot write the results", errno);
+    }
+}
