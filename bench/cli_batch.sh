@@ -37,19 +37,22 @@ repeat 200000 "$cheap" >"$work/large"
 
 echo "$(nproc) processors; load average $(cut -d' ' -f1-3 /proc/loadavg) before"
 
-# best FILE ARGUMENT...: the shortest of the runs' seconds and the largest peak memory in KiB
+# best FILE ARGUMENT...: of the runs, the shortest seconds with that run's processor seconds
+# (user and system, over all its threads), and the largest peak memory in KiB
 best() {
-    local file=$1 seconds kib bestSeconds="" bestKib=0
+    local file=$1 seconds kib cpu bestSeconds="" bestCpu="" bestKib=0
     shift
     for _ in $(seq "$repeats"); do
-        /usr/bin/time -f '%e %M' -o "$work/time" "$cli" "$@" <"$file" >/dev/null || true
-        read -r seconds kib <"$work/time"
+        /usr/bin/time -f '%e %M %U %S' -o "$work/time" "$cli" "$@" <"$file" >/dev/null || true
+        # the last line: before it, time tells a status other than 0
+        read -r seconds kib user system < <(tail -n 1 "$work/time")
+        cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
         if [ -z "$bestSeconds" ] || awk -v a="$seconds" -v b="$bestSeconds" 'BEGIN { exit !(a < b) }'; then
-            bestSeconds=$seconds
+            bestSeconds=$seconds bestCpu=$cpu
         fi
         [ "$kib" -gt "$bestKib" ] && bestKib=$kib
     done
-    echo "$bestSeconds $bestKib"
+    echo "$bestSeconds $bestKib $bestCpu"
 }
 
 # run NAME FILE ARGUMENT...: prints lines, seconds, calculations per second and peak memory
@@ -57,7 +60,7 @@ run() {
     local name=$1 file=$2 lines seconds kib
     shift 2
     lines=$(wc -l <"$file")
-    read -r seconds kib < <(best "$file" "$@")
+    read -r seconds kib _ < <(best "$file" "$@")
     awk -v name="$name" -v a="$*" -v n="$lines" -v s="$seconds" -v k="$kib" \
         'BEGIN { printf "%-10s %-22s %8d lines %7.2f s %10.0f calculations/s %7d KiB peak\n",
                  name, a, n, s, (s > 0 ? n / s : 0), k }'
@@ -69,16 +72,18 @@ for format in table tsv json; do
 done
 
 # jobs NAME FILE: calculations per second on 1, 2, 4 and 8 threads, each against N times the
-# one-thread figure
+# one-thread figure, and the processor time per calculation, which stays the same when the
+# threads cost nothing beside the calculations: a shortfall with the same processor time is
+# the share of the processors that other programs took
 jobs() {
-    local name=$1 file=$2 lines seconds kib single=""
+    local name=$1 file=$2 lines seconds kib cpu single=""
     lines=$(wc -l <"$file")
     for n in 1 2 4 8; do
-        read -r seconds kib < <(best "$file" --format=tsv --jobs=$n)
+        read -r seconds kib cpu < <(best "$file" --format=tsv --jobs=$n)
         [ -n "$single" ] || single=$seconds
-        awk -v name="$name" -v n="$n" -v lines="$lines" -v s="$seconds" -v one="$single" \
-            'BEGIN { printf "%-10s --jobs=%d %10.0f calculations/s %5.2f times one thread (target %.1f)\n",
-                     name, n, lines / s, one / s, (n == 1 ? 1 : 0.8 * n) }'
+        awk -v name="$name" -v n="$n" -v lines="$lines" -v s="$seconds" -v one="$single" -v cpu="$cpu" \
+            'BEGIN { printf "%-10s --jobs=%d %10.0f calculations/s %5.2f times one thread (target %.1f) %7.1f processor-us/calculation\n",
+                     name, n, lines / s, one / s, (n == 1 ? 1 : 0.8 * n), cpu / lines * 1e6 }'
     done
 }
 jobs worst "$work/worst"

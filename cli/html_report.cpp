@@ -7,24 +7,28 @@
 #include "cli/record_writer.h"
 #include "report/report_document.h"
 
-std::optional<TInputTexts> ReadTheOneCalculation(TByteInput& input, std::ostream& errors) {
+std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors) {
     TLineReader reader(input);
     TInputTexts texts;
     const TLineStatus first = reader.Next(texts);
     if (first == TLineStatus::End) {
         errors << "strela-cli: --format=html needs one calculation, and the input holds none\n";
-        return std::nullopt;
+        return ExitUsageError;
     }
-    if (first == TLineStatus::WrongFieldCount || first == TLineStatus::TooLong) {
-        errors << "strela-cli: line " << reader.LineNumber() << ": " << reader.BadLineMessage()
-               << '\n';
-        return std::nullopt;
-    }
+    const std::string badLine =
+        first == TLineStatus::Inputs
+            ? ""
+            : "line " + std::to_string(reader.LineNumber()) + ": " + reader.BadLineMessage();
     TInputTexts more;
     if (reader.Next(more) != TLineStatus::End) {
         errors << "strela-cli: --format=html writes the report of one calculation, and the "
                   "input holds more than one line\n";
-        return std::nullopt;
+        return ExitUsageError;
+    }
+    // A line that holds no calculation is one that did not complete, as in a batch.
+    if (!badLine.empty()) {
+        errors << "strela-cli: no report: " << badLine << '\n';
+        return ExitIncomplete;
     }
     return texts;
 }

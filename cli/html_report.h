@@ -7,12 +7,13 @@
 #include "cli/input_texts.h"
 #include "report/sag_tension_table.h"
 
-#include <optional>
 #include <ostream>
+#include <variant>
 
-// The one calculation of the input; empty, with the usage error told on errors, when the
-// input holds none or more than one.
-std::optional<TInputTexts> ReadTheOneCalculation(TByteInput& input, std::ostream& errors);
+// The one calculation of the input, or the exit status after telling on errors what was
+// wrong: a usage error when the input holds no line or more than one, an incomplete
+// calculation when its one line does not hold nine texts.
+std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors);
 
 // Writes the report of the calculation to output and returns the exit status; a calculation
 // that did not complete is told on errors instead.

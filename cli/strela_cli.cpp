@@ -38,12 +38,13 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     if (commandLine.namedInputs.empty() && console.inputIsTerminal)
         console.errors << WaitingHint << std::endl;
     if (commandLine.format == TOutputFormat::Html) {
-        const std::optional<TInputTexts> texts =
+        const std::variant<TInputTexts, int> read =
             commandLine.namedInputs.empty() ? ReadTheOneCalculation(console.input, console.errors)
-                                            : named.texts;
-        return texts ? WriteHtmlReport(*texts, commandLine.temperatures, console.output,
-                                       console.errors)
-                     : ExitUsageError;
+                                            : std::variant<TInputTexts, int>(named.texts);
+        if (const int* status = std::get_if<int>(&read))
+            return *status;
+        return WriteHtmlReport(std::get<TInputTexts>(read), commandLine.temperatures,
+                               console.output, console.errors);
     }
 
     const std::unique_ptr<TRecordWriter> writer =

@@ -2,9 +2,7 @@
 
 #include "ui/texts/number_text.h"
 
-#include <array>
-#include <charconv>
-#include <cstdio>
+#include <cmath>
 
 std::string Escaped(std::string_view text) {
     std::string out;
@@ -34,18 +32,16 @@ std::string Number(Extended value) {
     return Escaped(NumberToText(value));
 }
 
+// Written from the whole number of hundredths, so that neither the C library's locale nor
+// the decimal mark can change the point.
 std::string Coordinate(Extended pixels) {
-    std::array<char, 32> text{};
-#if defined(__cpp_lib_to_chars)
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), RoundToDouble(pixels),
-                                   std::chars_format::fixed, 2);
-    return std::string(text.data(), end.ptr);
-#else
-    // A C++ library without std::to_chars for doubles (emscripten's) sits on a C library
-    // without locales, whose printf writes the point whatever the settings say.
-    const int length = std::snprintf(text.data(), text.size(), "%.2f", RoundToDouble(pixels));
-    return std::string(text.data(), static_cast<std::size_t>(length));
-#endif
+    const long long hundredths = std::llround(RoundToDouble(pixels * 100));
+    const long long size = hundredths < 0 ? -hundredths : hundredths;
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(size / 100);
+    text += size % 100 < 10 ? ".0" : ".";
+    text += std::to_string(size % 100);
+    return text;
 }
 
 std::string SvgLine(Extended x1, Extended y1, Extended x2, Extended y2,

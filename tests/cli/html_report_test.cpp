@@ -75,7 +75,6 @@ TEST(HtmlReport, UsageErrors) {
     } cases[] = {
         {{"--format=html"}, line + line, "more than one line"},
         {{"--format=html"}, "", "holds none"},
-        {{"--format=html"}, "1\t2\n", "2 fields"},
         {{"--format=tsv", "--temperatures=0:10:5"}, line, "needs --format=html"},
         {{"--format=html", "--temperatures=-100:101:1"}, line, "at most 201"},
         {{"--format=html", "--temperatures=10:0:1"}, line, "below the first"},
@@ -95,10 +94,19 @@ TEST(HtmlReport, UsageErrors) {
 }
 
 TEST(HtmlReport, ACalculationThatEndsEarlyGivesNoReport) {
-    const TCliRun run = RunCli({"--format=html"}, BatchLine(NegativeModulusTexts()));
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, "strela-cli: no report: Floating point division by zero.\n");
+    const struct {
+        std::string input;
+        std::string told;
+    } cases[] = {
+        {BatchLine(NegativeModulusTexts()), "Floating point division by zero."},
+        {"1\t2\n", "line 1: 2 fields, expected 9 separated by tabs"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunCli({"--format=html"}, c.input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(run.errors, "strela-cli: no report: " + c.told + "\n");
+    }
 }
 
 } // namespace

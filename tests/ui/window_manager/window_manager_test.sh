@@ -13,21 +13,26 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Polls the condition (a command) for up to five seconds.
-eventually() {
-    for _ in $(seq 50); do
+# Polls the condition (a command) for up to five seconds; started_eventually for up to 30,
+# since a sanitizer build starts slowly on a loaded machine.
+poll() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
+eventually() { poll 50 "$@"; }
+started_eventually() { poll 300 "$@"; }
 
 pid=
 start() {
     "$strela" "$@" >/dev/null 2>&1 &
     pid=$!
     main=
-    eventually main_window_found || { fail "no main window with $*"; return 1; }
+    started_eventually main_window_found || { fail "no main window with $*"; return 1; }
     # The frame is known once the window manager has taken the window.
     eventually framed "$main" || fail "the window manager did not frame the window"
 }
@@ -102,7 +107,7 @@ hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$1")"; }
 shown() { ! hidden "$1"; }
 check_dialog() {
     local what=$1
-    eventually dialog_found || { fail "$what: no dialog"; return; }
+    started_eventually dialog_found || { fail "$what: no dialog"; return; }
     xprop -id "$dialog" WM_TRANSIENT_FOR | grep -qi "window id # $(printf '0x%x' "$main")\$" ||
         fail "$what: $(xprop -id "$dialog" WM_TRANSIENT_FOR), main window $(printf '0x%x' "$main")"
     # Motif hints: flags, functions, decorations; minimise and maximise are 8 and 16 among
