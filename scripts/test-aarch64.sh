@@ -23,7 +23,8 @@ fi
 # Valgrind cannot run the aarch64 programs, so the checks under it stay in the native build.
 cmake -S . -B build-aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$PWD/$googletest" \
-    -DSTRELA_BUILD_GUI=OFF -DSTRELA_BUILD_BENCHMARKS=OFF -DVALGRIND=VALGRIND-NOTFOUND >/dev/null
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSTRELA_BUILD_GUI=OFF -DSTRELA_BUILD_BENCHMARKS=OFF \
+    -DVALGRIND=VALGRIND-NOTFOUND >/dev/null
 cmake --build build-aarch64 --parallel "$(nproc)"
 # The read-error test preloads a library into strela-cli; under the emulator the host's
 # loader and qemu itself see it too, and their complaints land in the output it checks.
