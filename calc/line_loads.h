@@ -4,7 +4,9 @@
 
 #include "platform/extended.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 struct TLineInputs {
     double A = 0.0;     // conductor cross-section
@@ -17,6 +19,26 @@ struct TLineInputs {
     double E = 0.0;     // modulus of elasticity
     double alfa = 0.0;  // temperature coefficient
 };
+
+// One of the nine inputs: its symbol, as its caption and the command line write it, and
+// where its number is stored.
+struct TInputField {
+    std::string_view name;
+    double TLineInputs::*value;
+};
+
+// The nine inputs in the order of the window's input fields, Edit1 to Edit9.
+inline constexpr std::array<TInputField, 9> InputFields{{
+    {"A", &TLineInputs::A},
+    {"L", &TLineInputs::L},
+    {"P", &TLineInputs::P},
+    {"dL", &TLineInputs::dL},
+    {"D", &TLineInputs::D},
+    {"Q1", &TLineInputs::Q1},
+    {"sigma", &TLineInputs::sigma},
+    {"E", &TLineInputs::E},
+    {"alfa", &TLineInputs::alfa},
+}};
 
 struct TLineLoads {
     double H1 = 0.0;    // allowed tension

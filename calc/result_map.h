@@ -1,11 +1,41 @@
 // Which result field of the main window shows which published value: Edit10 to Edit48, in
-// the order of publication.
+// the order in which a run publishes them.
 #pragma once
 
+#include "calc/calculation_run.h"
 #include "calc/published_value.h"
 
-inline constexpr int FirstResultField = 10;
-inline constexpr int LastResultField = 48;
+#include <array>
+#include <cstddef>
 
-// The number of the field (10 to 48) that shows the value.
+// Every value of a complete run in the order of publication: the two states of case 1, the
+// loads, the rest of case 1, then each further case; a case's sag and conductor length only
+// where its design case has them.
+inline constexpr std::array<TValueId, PublishedValueCount> PublicationOrder = [] {
+    using F = TResultField;
+    std::array<TValueId, PublishedValueCount> order{};
+    std::size_t next = 0;
+    const auto add = [&](int caseNumber, F first, F last) {
+        for (int field = static_cast<int>(first); field <= static_cast<int>(last); ++field)
+            order[next++] = {caseNumber, static_cast<F>(field)};
+    };
+    for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number) {
+        const TDesignCase& design = DesignCases[number - 1];
+        add(number, F::FirstTemperature, F::SecondLoad);
+        if (number == 1)
+            add(0, F::H1, F::Q2);
+        add(number, F::K, F::H2);
+        if (design.Sag)
+            add(number, F::Sag, F::Sag);
+        if (design.WireLength)
+            add(number, F::WireLength, F::WireLength);
+    }
+    return order;
+}();
+
+inline constexpr int FirstResultField = 10;
+inline constexpr int LastResultField = FirstResultField + static_cast<int>(PublishedValueCount) - 1;
+
+// The number of the field (FirstResultField to LastResultField) that shows the value.
+// Raises std::invalid_argument for an id that no run publishes, such as the sag of case 1.
 int ResultFieldNumber(TValueId id);

@@ -30,7 +30,7 @@ bool StoreInputs(TCalculationRecord& record, TLineInputs& inputs) {
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const std::optional<std::string>& text = record.texts[i];
         try {
-            inputs.*InputFields[i].value = text ? RoundToDouble(TextToNumber(*text)) : 0.0;
+            inputs.*InputFields[i].value = text ? StoredInputValue(*text) : 0.0;
         } catch (const Exception& error) {
             Fail(record, error);
             return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/calculation_run.h"
+#include "calc/result_map.h"
 #include "cli/input_texts.h"
 
 #include <cstdint>

@@ -46,7 +46,9 @@ reading the input or writing the results failed (the message says why).)";
 
 // One character that cannot be taken for a part of a number or for a separator.
 std::string CheckDecimalMark(const std::string& mark) {
+    // The control characters are those below the space, and DEL.
     const bool usable = mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' &&
+                        mark[0] != '\x7F' &&
                         std::string_view("0123456789+-eE").find(mark[0]) == std::string::npos;
     return usable ? ""
                   : "the decimal mark must be one character other than a digit, a sign, "

@@ -1,5 +1,6 @@
 #include "cli/table_writer.h"
 
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "report/captions.h"
 #include "ui/texts/number_text.h"
@@ -33,7 +34,7 @@ void TTableWriter::Write(const TCalculationRecord& record) {
     WriteInputs(record);
     if (Shown(0, F::H1))
         WriteLoads();
-    for (int caseNumber = 1; caseNumber <= 4; ++caseNumber) {
+    for (int caseNumber = 1; caseNumber <= static_cast<int>(DesignCases.size()); ++caseNumber) {
         if (Shown(caseNumber, F::FirstTemperature))
             WriteCase(caseNumber);
     }
@@ -66,9 +67,10 @@ void TTableWriter::WriteCase(int caseNumber) {
         output_ << EquationOpening << Text(caseNumber, F::K) << EquationMiddle
                 << Text(caseNumber, F::B) << EquationClosing << "  " << TensionLabel
                 << Text(caseNumber, F::H2) << '\n';
-    if (caseNumber > 1 && Shown(caseNumber, F::Sag)) {
+    const TDesignCase& design = DesignCases[caseNumber - 1];
+    if (design.Sag && Shown(caseNumber, F::Sag)) {
         output_ << SagCaption(caseNumber) << ' ' << Text(caseNumber, F::Sag);
-        if (caseNumber == 2)
+        if (design.WireLength)
             output_ << WireLengthCaption << ' ' << Text(caseNumber, F::WireLength);
         output_ << '\n';
     }

@@ -5,6 +5,7 @@
 // one line with its number. Echoed texts show their control characters as escapes.
 #pragma once
 
+#include "calc/result_map.h"
 #include "cli/record_writer.h"
 
 #include <array>
@@ -26,5 +27,5 @@ private:
 
     std::ostream& output_;
     // The text of each result field of this record, by field number; empty if not reached.
-    std::array<std::optional<std::string>, 49> fields_;
+    std::array<std::optional<std::string>, LastResultField + 1> fields_;
 };

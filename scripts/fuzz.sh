@@ -13,7 +13,8 @@ targets=("$@")
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DSTRELA_BUILD_FUZZERS=ON -DSTRELA_BUILD_GUI=OFF \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DSTRELA_BUILD_FUZZERS=ON -DSTRELA_BUILD_GUI=OFF \
     -DSTRELA_BUILD_TESTS=OFF -DSTRELA_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null

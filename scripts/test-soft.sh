@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSTRELA_EXTENDED=soft "$@" >/dev/null
+    -DSTRELA_EXTENDED=soft -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
 cmake --build build-soft --parallel "$(nproc)"
 ctest --test-dir build-soft --output-on-failure --parallel "$(nproc)"

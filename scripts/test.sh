@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: as built, then with the software
-# extended type, the browser version, then under the sanitizers; then a bounded run of each
-# fuzz target.
+# Installs what is missing, builds, and runs every test: built with g++, then with the
+# software extended type, with clang, cross-built for aarch64 under qemu, the browser
+# version, then with g++ under the sanitizers; then a bounded run of each fuzz target. Every
+# native and cross build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}"
-scripts/build.sh
+
+# Extra configuration of the clang build, such as another build of the extended type.
+clang_build_options=()
+
+scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/test-soft.sh
+scripts/test-clang.sh "${clang_build_options[@]}"
+scripts/test-aarch64.sh
 scripts/test-web.sh
 scripts/test-sanitizers.sh
 scripts/fuzz.sh 30

@@ -25,18 +25,9 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <cmath>
+#include <iterator>
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// The text of a field as a double; a text that does not convert, or a value beyond the
-// double range, raises its error before anything is stored.
-double FieldValue(const QLineEdit* field) {
-    return RoundToDouble(TextToNumber(field->text().toStdString()));
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
@@ -76,21 +67,22 @@ void TForm1::ApplyWindowFont() {
 
 void TForm1::ConnectHandlers() {
     using TInputHandler = void (TForm1::*)(QObject*);
-    const std::pair<QLineEdit*, TInputHandler> inputHandlers[] = {
-        {ui->Edit1, &TForm1::Edit1Change}, {ui->Edit2, &TForm1::Edit2Change},
-        {ui->Edit3, &TForm1::Edit3Change}, {ui->Edit4, &TForm1::Edit4Change},
-        {ui->Edit5, &TForm1::Edit5Change}, {ui->Edit6, &TForm1::Edit6Change},
-        {ui->Edit7, &TForm1::Edit7Change}, {ui->Edit8, &TForm1::Edit8Change},
-        {ui->Edit9, &TForm1::Edit9Change},
+    constexpr TInputHandler inputHandlers[] = {
+        &TForm1::Edit1Change, &TForm1::Edit2Change, &TForm1::Edit3Change,
+        &TForm1::Edit4Change, &TForm1::Edit5Change, &TForm1::Edit6Change,
+        &TForm1::Edit7Change, &TForm1::Edit8Change, &TForm1::Edit9Change,
     };
+    static_assert(std::size(inputHandlers) == InputFields.size());
     // A field is marked from a change until its text has been stored.
-    for (const auto& input : inputHandlers)
-        connect(input.first, &QLineEdit::textChanged, this,
-                Guarded([this, field = input.first, handler = input.second] {
+    for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number) {
+        QLineEdit* const field = Field(number);
+        const TInputHandler handler = inputHandlers[number - 1];
+        connect(field, &QLineEdit::textChanged, this, Guarded([this, field, handler] {
                     MarkNotStored(*field, true);
                     (this->*handler)(field);
                     MarkNotStored(*field, false);
                 }));
+    }
     connect(ui->Button1, &QPushButton::clicked, this,
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
@@ -100,31 +92,37 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::Edit1Change(QObject*) {
-    Inputs.A = FieldValue(ui->Edit1);
+    StoreInput(1);
 }
 void TForm1::Edit2Change(QObject*) {
-    Inputs.L = FieldValue(ui->Edit2);
+    StoreInput(2);
 }
 void TForm1::Edit3Change(QObject*) {
-    Inputs.P = FieldValue(ui->Edit3);
+    StoreInput(3);
 }
 void TForm1::Edit4Change(QObject*) {
-    Inputs.dL = FieldValue(ui->Edit4);
+    StoreInput(4);
 }
 void TForm1::Edit5Change(QObject*) {
-    Inputs.D = FieldValue(ui->Edit5);
+    StoreInput(5);
 }
 void TForm1::Edit6Change(QObject*) {
-    Inputs.Q1 = FieldValue(ui->Edit6);
+    StoreInput(6);
 }
 void TForm1::Edit7Change(QObject*) {
-    Inputs.sigma = FieldValue(ui->Edit7);
+    StoreInput(7);
 }
 void TForm1::Edit8Change(QObject*) {
-    Inputs.E = FieldValue(ui->Edit8);
+    StoreInput(8);
 }
 void TForm1::Edit9Change(QObject*) {
-    Inputs.alfa = FieldValue(ui->Edit9);
+    StoreInput(9);
+}
+
+// A text that does not convert, or a value beyond the double range, raises its error before
+// anything is stored.
+void TForm1::StoreInput(int number) {
+    Inputs.*InputFields[number - 1].value = StoredInputValue(Field(number)->text().toStdString());
 }
 
 // The items of the last run stay disabled until this run has published its last value; a

@@ -49,6 +49,8 @@ private:
 
     void ApplyWindowFont();
     void ConnectHandlers();
+    // Stores the text of the input field Edit<number>, 1 to 9, into its member of Inputs.
+    void StoreInput(int number);
     QLineEdit* Field(int number) const;
 
     // "Сохранить отчёт…" and "Копировать результаты" serve the last run, once it is complete.

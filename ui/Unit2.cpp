@@ -3,6 +3,7 @@
 #include "ui/classic_palette.h"
 #include "ui/error_guard.h"
 #include "ui/outer_size_fit.h"
+#include "ui_Unit2.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,8 +19,8 @@ constexpr int DesignedTop = 105;
 
 } // namespace
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
-    setupUi(this);
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window), ui(std::make_unique<Ui::TForm2>()) {
+    ui->setupUi(this);
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(DesignedLeft, DesignedTop);
     new OuterSizeFit(this);
@@ -34,8 +35,11 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window) {
     // Each label is as wide as its text.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(Button1); }));
+    connect(ui->Button1, &QPushButton::clicked, this,
+            Guarded([this] { Button1Click(ui->Button1); }));
 }
+
+TForm2::~TForm2() = default;
 
 void TForm2::Button1Click(QObject*) {
     close();

@@ -6,7 +6,10 @@
 class QEvent;
 
 // Installed on the application object, it re-runs LoadDecimalMark when the application
-// receives QEvent::LocaleChange. Texts already in fields are not converted again.
+// receives QEvent::LocaleChange. That event comes from platforms that report a change of the
+// regional settings to running programs; on Linux none does, since a process takes its
+// locale from the environment it was started with, so there it comes only from the program
+// itself (and from its tests). Texts already in fields are not converted again.
 class DecimalMarkRefresh : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,15 +11,14 @@
 #include <type_traits>
 #include <utility>
 
-// The handler is called with the signal's arguments if it takes them, otherwise with none.
+// The handler takes no arguments: whatever the signal carries is left aside, as Qt does for
+// a slot that takes fewer arguments than its signal.
 template <class Handler>
 auto Guarded(Handler handler) {
-    return [handler = std::move(handler)](auto&&... arguments) mutable {
+    static_assert(std::is_invocable_v<Handler&>, "a guarded handler takes no arguments");
+    return [handler = std::move(handler)]() mutable {
         try {
-            if constexpr (std::is_invocable_v<Handler&, decltype(arguments)...>)
-                handler(std::forward<decltype(arguments)>(arguments)...);
-            else
-                handler();
+            handler();
         } catch (const Exception& error) {
             Application()->ShowErrorBox(error);
         } catch (...) {

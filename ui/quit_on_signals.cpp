@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-int signalPipeWriteEnd = -1;
+// Read by the signal handler, so of the one type that a handler may safely read.
+volatile std::sig_atomic_t signalPipeWriteEnd = -1;
 
 void WriteSignalToPipe(int) {
     const int savedErrno = errno;

@@ -8,8 +8,8 @@ template, style and script, and the compiled calculator module, are put inline a
 so the file needs nothing else to work.
 
     generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui --template web/page.html
-        --style web/page.css --script web/page.js --module strela-page.js --title strela
-        --output index.html
+        --palette ui/classic_palette.h --style web/page.css --script web/page.js
+        --module strela-page.js --title strela --output index.html
 """
 
 import argparse
@@ -117,11 +117,12 @@ def menu_html(window):
 def window_html(window, window_id, face, colours, menu, client_id, client_size, body):
     """A window: its caption bar with the close box, its menu and its client area."""
     rect = rect_of(window)
+    not_stored = f";--not-stored:{colours['not-stored']}" if "not-stored" in colours else ""
     identity = f' id="{window_id}"' if window_id else ""
     client_identity = f' id="{client_id}"' if client_id else ""
     return (f'<div{identity} class="window" style="width:{rect["width"]}px;'
             f'height:{rect["height"]}px;--face:{face};--light:{colours["light"]};'
-            f'--dark:{colours["dark"]};--button-face:{colours["button"]}">'
+            f'--dark:{colours["dark"]};--button-face:{colours["button"]}{not_stored}">'
             f'<div class="caption"><span class="caption-text">'
             f'{html.escape(text_property(window, "windowTitle"))}</span>'
             f'<button class="close-box" type="button" tabindex="-1" aria-label="Закрыть">'
@@ -129,13 +130,24 @@ def window_html(window, window_id, face, colours, menu, client_id, client_size, 
             f'<div{client_identity} class="client" style="{client_size}">{body}</div></div>')
 
 
-def main_window(path):
+def not_stored_colour(path):
+    """The text colour of an input field whose text is not the value it holds, from the
+    desktop program's classic palette."""
+    with open(path, encoding="utf-8") as file:
+        found = re.search(r"NotStoredText\((\d+),\s*(\d+),\s*(\d+)\)", file.read())
+    if found is None:
+        raise SystemExit(f"{path}: no NotStoredText colour")
+    return "#" + "".join(f"{int(part):02x}" for part in found.groups())
+
+
+def main_window(path, not_stored):
     form = ElementTree.parse(path).getroot()
     window = form.find("./widget")
     tab_index = {name: index + 1 for index, name in enumerate(tab_order(form))}
     client = window.find(".//widget[@name='ClientArea']")
     colours = {"face": palette_colour(window, "Window"), "light": palette_colour(window, "Light"),
-               "dark": palette_colour(window, "Dark"), "button": palette_colour(window, "Button")}
+               "dark": palette_colour(window, "Dark"), "button": palette_colour(window, "Button"),
+               "not-stored": not_stored}
     client_rect = rect_of(client)
     page = window_html(window, window.get("name"), colours["face"], colours, menu_html(window),
                        client.get("name"),
@@ -161,8 +173,8 @@ def inline_script(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("unit1", "unit2", "template", "style", "script", "module", "title",
-                   "output"):
+    for option in ("unit1", "unit2", "palette", "template", "style", "script", "module",
+                   "title", "output"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
 
@@ -170,7 +182,7 @@ def main():
         with open(path, encoding="utf-8") as file:
             return file.read()
 
-    form1, caption, colours = main_window(arguments.unit1)
+    form1, caption, colours = main_window(arguments.unit1, not_stored_colour(arguments.palette))
     style = read(arguments.style)
     values = {
         "caption": html.escape(caption),

@@ -160,11 +160,24 @@
 
     // ---- The main window's handlers ----
 
+    // A field whose text was not stored is drawn in the warning colour until a text of it
+    // converts again.
     function inputChanged(number) {
-        const text = field(number).value;
-        const outcome = withText(text, (address) => strela._strela_input_changed(number, address));
+        const input = field(number);
+        const outcome = withText(input.value,
+                                 (address) => strela._strela_input_changed(number, address));
+        input.classList.toggle("not-stored", outcome === ERROR);
         if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    // A field narrower than its text shows the whole text as its tool tip.
+    function updateClippedHint(edit) {
+        const clipped = edit.scrollWidth > edit.clientWidth;
+        if (clipped)
+            edit.title = edit.value;
+        else
+            edit.removeAttribute("title");
     }
 
     // The items of the last run are disabled until this run has published its last value.
@@ -176,6 +189,7 @@
             const result = field(strela._strela_published_field(index));
             result.value = strela.UTF8ToString(strela._strela_published_text(index));
             result.scrollLeft = 0; // a long text shows its first digits
+            updateClippedHint(result);
         }
         enableRunItems(strela._strela_run_complete() === 1);
         if (outcome === MESSAGE)
@@ -278,6 +292,24 @@
 
     function closeMenus() {
         menus.forEach((menu) => menu.classList.remove("open"));
+        form1.querySelectorAll(".menu-item.current").forEach(
+            (item) => item.classList.remove("current"));
+    }
+
+    function enabledItems(menu) {
+        return Array.from(menu.querySelectorAll(".menu-item"))
+            .filter((item) => item.getAttribute("aria-disabled") !== "true");
+    }
+
+    function highlight(items, index) {
+        items.forEach((item, at) => item.classList.toggle("current", at === index));
+    }
+
+    // Opens a menu from the keyboard, its first item that can be chosen highlighted.
+    function openMenu(index) {
+        closeMenus();
+        menus[index].classList.add("open");
+        highlight(enabledItems(menus[index]), 0);
     }
 
     function connectMenu(commands) {
@@ -309,6 +341,37 @@
                 });
             }
         }
+        // F10 takes the keyboard to the menu: the arrows move through the items and the
+        // menus, Enter chooses, Escape leaves.
+        document.addEventListener("keydown", (event) => {
+            const open = menus.findIndex((menu) => menu.classList.contains("open"));
+            if (event.key === "F10" && openDialogs.length === 0 && form1.isConnected) {
+                event.preventDefault();
+                if (open < 0)
+                    openMenu(0);
+                else
+                    closeMenus();
+                return;
+            }
+            if (open < 0)
+                return;
+            const items = enabledItems(menus[open]);
+            const at = items.findIndex((item) => item.classList.contains("current"));
+            const moves = {
+                ArrowDown: () => highlight(items, (at + 1) % items.length),
+                ArrowUp: () => highlight(items, (at - 1 + items.length) % items.length),
+                ArrowRight: () => openMenu((open + 1) % menus.length),
+                ArrowLeft: () => openMenu((open - 1 + menus.length) % menus.length),
+                Enter: () => { if (at >= 0) items[at].click(); },
+                Escape: closeMenus,
+                Tab: closeMenus,
+            };
+            if (moves[event.key]) {
+                event.preventDefault();
+                event.stopPropagation();
+                moves[event.key]();
+            }
+        }, true);
         // The menu takes no focus: the field that had it keeps it.
         form1.querySelector(".menubar").addEventListener("mousedown", (event) => event.preventDefault());
         document.addEventListener("click", closeMenus);
@@ -328,6 +391,15 @@
     function connectFocus() {
         client.addEventListener("pointerdown", () => { pointerFocus = true; }, true);
         document.addEventListener("pointerup", () => { pointerFocus = false; }, true);
+        // A double click selects the field's whole number, not a part between its marks.
+        client.addEventListener("dblclick", (event) => {
+            if (event.target.classList.contains("edit"))
+                event.target.select();
+        });
+        client.addEventListener("input", (event) => {
+            if (event.target.classList.contains("edit"))
+                updateClippedHint(event.target);
+        });
         client.addEventListener("focusin", (event) => {
             const target = event.target;
             if (target.classList.contains("edit") && !pointerFocus && !restoringFocus)

@@ -3,7 +3,6 @@
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
 #include "calc/run_results.h"
-#include "cli/input_texts.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "report/report_document.h"
@@ -91,7 +90,7 @@ int strela_input_changed(int field, const char* text) {
     TPageSession& session = Session();
     return session.Guarded([&] {
         session.inputs.*InputFields[field - 1].value =
-            RoundToDouble(TextToNumber(text != nullptr ? text : ""));
+            StoredInputValue(text != nullptr ? text : "");
         return STRELA_DONE;
     });
 }

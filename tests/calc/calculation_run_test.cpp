@@ -1,8 +1,11 @@
 #include "calc/calculation_run.h"
 #include "platform/errors.h"
+#include "platform/fpu.h"
 #include "recording_sink.h"
 #include "tests/worked_example.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +20,7 @@ std::string FifteenDigits(double value) {
 }
 
 // The identities of the 39 values in the order of publication.
-std::vector<TValueId> PublicationOrder() {
+std::vector<TValueId> ExpectedPublicationOrder() {
     using F = TResultField;
     const F states[] = {F::FirstTemperature, F::FirstLoad, F::SecondTemperature, F::SecondLoad};
     std::vector<TValueId> order;
@@ -42,7 +45,7 @@ TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder) {
     RecordingSink sink;
     RunCalculation(WorkedExample, sink);
     EXPECT_TRUE(sink.messages.empty());
-    const std::vector<TValueId> order = PublicationOrder();
+    const std::vector<TValueId> order = ExpectedPublicationOrder();
     ASSERT_EQ(sink.values.size(), 39u);
     for (std::size_t i = 0; i < 39; ++i) {
         EXPECT_EQ(sink.values[i].id, order[i]) << "value " << i;
@@ -54,44 +57,6 @@ TEST(RunCalculation, WorkedExamplePublishesThe39ValuesInTheWindowsOrder) {
     EXPECT_EQ(tensions[1], 3682.0);
     EXPECT_EQ(tensions[2], 8831.0);
     EXPECT_EQ(tensions[3], 3428.0);
-}
-
-TEST(RunCalculation, NegativeModulusStopsAtTheSagOfTheSecondCase) {
-    TLineInputs inputs = WorkedExample;
-    inputs.E = -82500000000;
-    RecordingSink sink;
-    EXPECT_THROW(RunCalculation(inputs, sink), EZeroDivide);
-    const std::vector<std::string> expected = NegativeModulusResults();
-    ASSERT_EQ(sink.values.size(), 21u);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(FifteenDigits(sink.values[i].value), expected[i]) << "value " << i;
-}
-
-TEST(RunCalculation, FailedValidityRulePublishesOnlyTheMessage) {
-    TLineInputs inputs = WorkedExample;
-    inputs.alfa = -0.0;
-    RecordingSink sink;
-    RunCalculation(inputs, sink);
-    EXPECT_TRUE(sink.values.empty());
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "Введите все данные или введённые данные заведомо неверные");
-}
-
-TEST(RunCalculation, AllowedTensionBeyondTheDoubleRangePublishesNothing) {
-    TLineInputs inputs = WorkedExample;
-    inputs.A = 1e300, inputs.sigma = 1e10;
-    RecordingSink sink;
-    EXPECT_THROW(RunCalculation(inputs, sink), EOverflow);
-    EXPECT_TRUE(sink.values.empty());
-}
-
-TEST(RunCalculation, AllowedTensionBelowTheDoubleRangeDividesByZero) {
-    TLineInputs inputs = WorkedExample;
-    inputs.A = 1e-200, inputs.sigma = 1e-200;
-    RecordingSink sink;
-    EXPECT_THROW(RunCalculation(inputs, sink), EZeroDivide);
-    ASSERT_EQ(sink.values.size(), 11u);
-    EXPECT_EQ(sink.values[4].value, 0.0); // H1
 }
 
 TEST(RunCalculation, AllOnesSpan) {
@@ -131,11 +96,84 @@ TEST(RunCalculation, TheTemperaturesOfTheCaseTable) {
     EXPECT_EQ(temperatures, (std::vector<double>{-40, -5, -5, 15, -5, -5, -5, 40}));
 }
 
-TEST(RunCalculation, TwoRunsWithTheSameInputsPublishIdenticalValues) {
-    RecordingSink first, second;
-    RunCalculation(WorkedExample, first);
-    RunCalculation(WorkedExample, second);
-    EXPECT_EQ(first.values, second.values);
+// A run that a fault ends: the error it raises and the texts of what it published first.
+struct FaultRun {
+    const char* name;
+    TLineInputs inputs;
+    const char* error;
+    std::vector<std::string> published;
+};
+
+void PrintTo(const FaultRun& run, std::ostream* out) {
+    *out << run.name;
 }
+
+TLineInputs WorkedExampleWith(double TLineInputs::*first, double firstValue,
+                              double TLineInputs::*second = nullptr, double secondValue = 0) {
+    TLineInputs inputs = WorkedExample;
+    inputs.*first = firstValue;
+    if (second != nullptr)
+        inputs.*second = secondValue;
+    return inputs;
+}
+
+// The loads come before anything is published but are shown after the states of case 1.
+std::vector<std::string> ZeroAllowedTensionResults() {
+    std::vector<std::string> texts(WorkedExampleResults.begin(), WorkedExampleResults.begin() + 11);
+    texts[4] = "0"; // H1
+    return texts;
+}
+
+class FaultingRun : public testing::TestWithParam<FaultRun> {};
+
+TEST_P(FaultingRun, EndsAtItsLineWithWhatWasPublishedStayingPublished) {
+    RecordingSink sink;
+    try {
+        RunCalculation(GetParam().inputs, sink);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.ClassName(), GetParam().error);
+    }
+    EXPECT_TRUE(sink.messages.empty());
+    std::vector<std::string> published;
+    for (const PublishedValue& value : sink.values)
+        published.push_back(FifteenDigits(value.value));
+    EXPECT_EQ(published, GetParam().published);
+}
+
+// The state a window is in after a fault: the error box has reset the unit. The next run
+// publishes exactly, bit for bit, what a run in a fresh process does.
+TEST_P(FaultingRun, TheNextRunAfterTheErrorBoxPublishesWhatAFreshRunDoes) {
+    RecordingSink fresh;
+    RunCalculation(WorkedExample, fresh);
+    RecordingSink faulting;
+    EXPECT_THROW(RunCalculation(GetParam().inputs, faulting), Exception);
+    ResetFloatingPointUnit();
+    RecordingSink next;
+    RunCalculation(WorkedExample, next);
+    ASSERT_EQ(next.values.size(), fresh.values.size());
+    for (std::size_t i = 0; i < fresh.values.size(); ++i) {
+        EXPECT_EQ(next.values[i].id, fresh.values[i].id) << "value " << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(next.values[i].value),
+                  std::bit_cast<std::uint64_t>(fresh.values[i].value))
+            << "value " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultingRun,
+    testing::Values(
+        // The sag of the second case divides by its tension, zero.
+        FaultRun{"NegativeModulus", WorkedExampleWith(&TLineInputs::E, -82500000000), "EZeroDivide",
+                 NegativeModulusResults()},
+        FaultRun{"AllowedTensionBeyondTheDoubleRange",
+                 WorkedExampleWith(&TLineInputs::A, 1e300, &TLineInputs::sigma, 1e10),
+                 "EOverflow",
+                 {}},
+        // H1 rounds to zero, and the state equation of the first case divides by it.
+        FaultRun{"AllowedTensionBelowTheDoubleRange",
+                 WorkedExampleWith(&TLineInputs::A, 1e-200, &TLineInputs::sigma, 1e-200),
+                 "EZeroDivide", ZeroAllowedTensionResults()}),
+    [](const testing::TestParamInfo<FaultRun>& test) { return test.param.name; });
 
 } // namespace

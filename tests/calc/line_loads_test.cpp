@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValidityCase{"Q1Negative", &TLineInputs::Q1, -4.0, true},
                     ValidityCase{"ENegative", &TLineInputs::E, -8e10, true},
                     ValidityCase{"SubnormalA", &TLineInputs::A, 0x1p-1074, true}),
-    [](const testing::TestParamInfo<ValidityCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ValidityCase>& test) { return test.param.name; });
 
 TEST(ValidityRule, FailsForTheInputsAtStart) {
     EXPECT_FALSE(InputsAreValid(TLineInputs{}));

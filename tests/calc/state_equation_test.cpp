@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Equations, TensionScan,
                                          ScanCase{"WholeRootIsPassed", 0.0, 8.0, 3},
                                          ScanCase{"BeyondTheLastTry", -200000.0, 1.0, 100001},
                                          ScanCase{"LastTry", -99999.0, 1.0, 100000}),
-                         [](const testing::TestParamInfo<ScanCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<ScanCase>& test) {
+                             return test.param.name;
                          });
 
 TEST(TensionScan, SquareTermBeyondTheDoubleRangeOverflows) {

@@ -29,11 +29,13 @@ inline std::string ReadFile(const std::string& path) {
 inline ProgramRun RunProgram(const std::string& arguments, const std::string& input = "",
                              const std::string& redirections = "",
                              const std::string& environment = "") {
-    // CTest runs the tests side by side: each has files of its own.
+    // CTest runs the tests side by side, and other builds may run them at the same time: each
+    // test of each process has files of its own.
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string files = testing::TempDir() + "strela_cli_" + name;
+    const std::string files =
+        testing::TempDir() + "strela_cli_" + std::to_string(getpid()) + "_" + name;
     std::ofstream(files + ".in", std::ios::binary) << input;
     // The C locale: the default decimal mark is "." whatever this machine's regional settings.
     const std::string command = "LC_ALL=C " + environment + " '" + STRELA_CLI + "' " + arguments +

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "EOverflow", "Floating point overflow"},
         FaultCase{"StoreIntoDoubleOverflows", [] { (void)RoundToDouble(Extended(huge) * 2); },
                   "EOverflow", "Floating point overflow"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 TEST(RoundToDouble, AFaultingStoreWritesNothing) {
     double stored = 7.0;

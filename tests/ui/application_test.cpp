@@ -3,12 +3,15 @@
 #include "tests/ui/gui_test_support.h"
 #include "ui/application.h"
 #include "ui/error_guard.h"
+#include "ui/outer_size_fit.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cfenv>
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,6 +77,43 @@ TEST(ErrorBox, ReleasesTheMouseGrabFirst) {
     ASSERT_EQ(QWidget::mouseGrabber(), &window);
     WhenModalShown([](QWidget*) { EXPECT_EQ(QWidget::mouseGrabber(), nullptr); });
     Application()->ShowErrorBox(EOverflow());
+}
+
+// A menu left open, as when an error comes from a timer while the user looks at the menu,
+// would keep the input from the box.
+TEST(ErrorBox, ClosesAnOpenMenuFirst) {
+    QWidget window;
+    window.show();
+    QMenu menu(&window);
+    menu.addAction("Выход");
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    bool menuOpen = true;
+    WhenModalShown([&](QWidget*) {
+        menuOpen = menu.isVisible() || QApplication::activePopupWidget() != nullptr;
+    });
+    Application()->ShowErrorBox(EOverflow());
+    EXPECT_EQ(ModalChecksRun(), 1);
+    EXPECT_FALSE(menuOpen);
+}
+
+// The fit of a window whose designed size is its outer size, on a platform that frames it.
+TEST(OuterSizeFit, AFramedWindowGivesTheFrameItsPartOfTheDesignedSizeOnce) {
+    QWidget window;
+    window.resize(400, 300);
+    new OuterSizeFit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QMargins frame = window.windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "the test platform draws no frame";
+    EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
+    EXPECT_EQ(window.size(),
+              QSize(400 - frame.left() - frame.right(), 300 - frame.top() - frame.bottom()));
+    // Only the first framing: the sizes the user gives it later stay as they are.
+    window.resize(500, 400);
+    QTest::qWait(0);
+    EXPECT_EQ(window.size(), QSize(500, 400));
 }
 
 TEST(ErrorBox, AFloatingPointErrorFindsTheUnitInItsStartUpState) {
@@ -142,16 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "'abc' is not a valid floating point value."},
         GuardedError{"EZeroDivide", [] { throw EZeroDivide(); },
                      "Floating point division by zero."}),
-    [](const testing::TestParamInfo<GuardedError>& info) { return info.param.name; });
-
-TEST(ErrorGuard, PassesTheSignalsArgumentsToAHandlerThatTakesThem) {
-    QPushButton button;
-    button.setCheckable(true);
-    bool checked = false;
-    QObject::connect(&button, &QPushButton::toggled, Guarded([&](bool on) { checked = on; }));
-    button.toggle();
-    EXPECT_TRUE(checked);
-}
+    [](const testing::TestParamInfo<GuardedError>& test) { return test.param.name; });
 
 class ThrowingWidget : public QWidget {
 protected:

@@ -105,8 +105,8 @@ TEST_F(DarkThemeTest, TheInformationWindowKeepsDarkTextOnItsGreyFace) {
     TForm2 form(nullptr);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ExpectDarkTextOnTheFace(form.Label1, "label");
-    ExpectDarkCaption(form.Button1);
+    ExpectDarkTextOnTheFace(form.findChild<QLabel*>("Label1"), "label");
+    ExpectDarkCaption(form.findChild<QPushButton*>("Button1"));
 }
 
 TEST_F(DarkThemeTest, BothDialogsKeepDarkTextOnTheirGreyFace) {

@@ -71,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogModality,
     testing::Values(DialogCase{"ErrorBox", [] { throw EConvertError("'' is not valid"); }},
                     DialogCase{"MessageDialog", [] { ShowMessageDialog("x"); }}),
-    [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DialogCase>& test) { return test.param.name; });
 
 } // namespace

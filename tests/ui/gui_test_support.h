@@ -1,6 +1,6 @@
 // Support for the tests that drive the real windows and dialogs headless.
 //
-// Link a test executable with strela_gui_test_support (strela_add_gui_test does) and it gets
+// Link a test executable with strela_gui_test_support (in its LIBRARIES) and it gets
 // its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set (a
 // QT_QPA_PLATFORM of offscreen with options, such as a configfile, is kept), Qt's test mode
 // for standard paths (no user settings are read or written), and the program's own

@@ -50,7 +50,7 @@ TEST_F(InformationWindowFromMenu, EachOpeningIsAFreshWindowAtItsDesignedPlaceAnd
         EXPECT_EQ(dialog->palette().color(dialog->backgroundRole()),
                   form.palette().color(QPalette::Button))
             << "the face of the main window's buttons";
-        EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
+        EXPECT_EQ(QApplication::focusWidget(), Form2->findChild<QPushButton*>("Button1"));
         dialog->move(20, 30);
         dialog->resize(300, 200);
     });

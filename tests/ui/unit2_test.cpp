@@ -13,6 +13,10 @@
 
 namespace {
 
+QPushButton* OkButton(const TForm2& form) {
+    return form.findChild<QPushButton*>("Button1");
+}
+
 struct LabelRow {
     const char* name;
     int left;
@@ -73,8 +77,8 @@ TEST(InformationWindow, EveryLabelStandsAtItsPlaceWithItsCaptionAndColour) {
             EXPECT_FALSE(label->text().isEmpty());
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_TRUE(form.Label12->text().endsWith("@example.org"));
-    EXPECT_TRUE(form.Label13->text().endsWith("@example.org"));
+    EXPECT_TRUE(form.findChild<QLabel*>("Label12")->text().endsWith("@example.org"));
+    EXPECT_TRUE(form.findChild<QLabel*>("Label13")->text().endsWith("@example.org"));
 }
 
 TEST(InformationWindow, CaptionPlaceSizeFrameAndButton) {
@@ -87,9 +91,9 @@ TEST(InformationWindow, CaptionPlaceSizeFrameAndButton) {
     EXPECT_TRUE(form.isWindow());
     EXPECT_TRUE(form.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint |
                                              Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-    EXPECT_EQ(form.Button1->geometry(), QRect(200, 256, 145, 25));
-    EXPECT_EQ(form.Button1->text(), "OK");
-    EXPECT_FALSE(form.Button1->isDefault());
+    EXPECT_EQ(OkButton(form)->geometry(), QRect(200, 256, 145, 25));
+    EXPECT_EQ(OkButton(form)->text(), "OK");
+    EXPECT_FALSE(OkButton(form)->isDefault());
     EXPECT_EQ(form.palette().color(form.backgroundRole()).name(),
               QApplication::palette().color(QPalette::Button).name());
 }
@@ -103,7 +107,7 @@ struct Action {
 
 TEST(InformationWindow, OkCloseBoxEnterAndSpaceCloseItWhileEscapeDoesNot) {
     const Action actions[] = {
-        {"click on OK", [](TForm2* form) { QTest::mouseClick(form->Button1, Qt::LeftButton); },
+        {"click on OK", [](TForm2* form) { QTest::mouseClick(OkButton(*form), Qt::LeftButton); },
          true},
         {"Enter", [](TForm2* form) { QTest::keyClick(form->windowHandle(), Qt::Key_Return); },
          true},
@@ -122,7 +126,7 @@ TEST(InformationWindow, OkCloseBoxEnterAndSpaceCloseItWhileEscapeDoesNot) {
         std::optional<bool> stillOpen;
         WhenModalShown([&](QWidget* dialog) {
             ASSERT_EQ(dialog, &form);
-            EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+            EXPECT_EQ(QApplication::focusWidget(), OkButton(form));
             action.act(&form);
             stillOpen = form.isVisible();
         });

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int InputCount = 9;
+constexpr int InputCount = static_cast<int>(InputFields.size());
 constexpr int ResultCount = LastResultField - FirstResultField + 1;
 constexpr int StepsPerSequence = 300;
 
@@ -87,7 +87,7 @@ public:
         TFieldModel& field = inputs[input];
         field.text = newText;
         try {
-            field.stored = RoundToDouble(TextToNumber(newText.toStdString()));
+            field.stored = StoredInputValue(newText.toStdString());
         } catch (const Exception& error) {
             expectedDialogs.push_back(QString::fromStdString(ErrorBoxText(error.Message())));
         }
@@ -149,9 +149,10 @@ public:
     }
 
     TLineInputs StoredInputs() const {
-        return {inputs[0].stored, inputs[1].stored, inputs[2].stored,
-                inputs[3].stored, inputs[4].stored, inputs[5].stored,
-                inputs[6].stored, inputs[7].stored, inputs[8].stored};
+        TLineInputs stored;
+        for (int input = 0; input < InputCount; ++input)
+            stored.*InputFields[input].value = inputs[input].stored;
+        return stored;
     }
 
 private:
@@ -224,18 +225,15 @@ protected:
     void CheckWindow() {
         const TLineInputs stored = form.LineInputs();
         const TLineInputs expected = model.StoredInputs();
-        const double TLineInputs::*members[InputCount] = {
-            &TLineInputs::A,     &TLineInputs::L, &TLineInputs::P,
-            &TLineInputs::dL,    &TLineInputs::D, &TLineInputs::Q1,
-            &TLineInputs::sigma, &TLineInputs::E, &TLineInputs::alfa};
         for (int input = 0; input < InputCount; ++input) {
             const TFieldModel& field = model.inputs[input];
             EXPECT_EQ(Input(input)->text(), field.text) << "Edit" << input + 1;
             EXPECT_EQ(Input(input)->cursorPosition(), field.cursor) << "Edit" << input + 1;
             EXPECT_EQ(Input(input)->selectionStart(), field.selectionStart) << "Edit" << input + 1;
-            EXPECT_EQ(Bits(stored.*members[input]), Bits(expected.*members[input]))
-                << "Edit" << input + 1 << " stores " << stored.*members[input] << ", the model "
-                << expected.*members[input];
+            const double TLineInputs::*member = InputFields[input].value;
+            EXPECT_EQ(Bits(stored.*member), Bits(expected.*member))
+                << "Edit" << input + 1 << " stores " << stored.*member << ", the model "
+                << expected.*member;
         }
         for (int result = 0; result < ResultCount; ++result)
             EXPECT_EQ(fields[FirstResultField + result]->text(), model.results[result])

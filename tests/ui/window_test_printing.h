@@ -1,14 +1,13 @@
-// Lets the window tests' failure messages show texts as texts.
+// Lets the window tests' failure messages show lists of texts and geometry; a single text
+// prints by the PrintTo of the GUI test support.
 #pragma once
+
+#include "tests/ui/gui_test_support.h"
 
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << '{';

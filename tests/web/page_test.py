@@ -300,6 +300,41 @@ class PageTest(unittest.TestCase):
         for name in ("N7", "N8"):
             self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
 
+    def test_a_field_not_stored_is_red_until_its_text_converts(self):
+        colour = "return getComputedStyle(document.getElementById('Edit3')).color"
+        self.type_into(3, "5x")
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.driver.execute_script(colour), "rgb(255, 0, 0)")
+        self.type_into(3, Keys.BACKSPACE)
+        self.assertEqual(self.driver.execute_script(colour), "rgb(0, 0, 0)")
+
+    def test_a_double_click_selects_the_whole_number_and_a_clipped_text_is_its_hint(self):
+        text = "-1.25e-3".replace(".", self.mark)
+        self.type_into(1, "-")
+        self.close_with(Keys.ENTER)
+        self.type_into(1, text[1:])
+        ActionChains(self.driver).double_click(self.element("Edit1")).perform()
+        self.assertEqual(self.driver.execute_script(
+            "const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]"),
+            ["Edit1", 0, len(text)])
+        self.assertFalse(self.element("Edit1").get_attribute("title"))
+        self.type_into(1, "1" * 20, replace=True)
+        self.assertNoDialog()
+        self.assertEqual(self.element("Edit1").get_attribute("title"), "1" * 20)
+
+    def test_f10_takes_the_keyboard_to_the_menu(self):
+        self.press(Keys.F10)
+        self.press(Keys.ARROW_RIGHT)
+        self.press(Keys.ENTER)  # "О программе", the first item of "Помощь"
+        self.assertIsNotNone(self.dialog("Form2"))
+        self.press(Keys.ENTER)
+        self.assertNoDialog()
+        self.assertEqual(self.active_id(), "Edit1")
+        self.press(Keys.F10)
+        self.press(Keys.ESCAPE)
+        self.type_into(1, "7")
+        self.assertEqual(self.field_text(1), "7", "the field has the keyboard again")
+
     def test_the_page_loads_nothing_from_elsewhere(self):
         self.assertEqual(self.driver.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])

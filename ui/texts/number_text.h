@@ -12,6 +12,11 @@
 // raises EConvertError "'<text>' is not a valid floating point value".
 Extended TextToNumber(const std::string& text);
 
+// The double that an input field stores for its text: TextToNumber rounded by RoundToDouble.
+// Raises EConvertError for a text that is not a number and EOverflow for a value beyond the
+// double range; then nothing is to be stored.
+double StoredInputValue(const std::string& text);
+
 // The display text of a value: at most 15 significant digits, "0" for both zeros, "INF",
 // "-INF" and "NAN". Never fails.
 std::string NumberToText(Extended value);

@@ -100,3 +100,7 @@ Extended TextToNumber(const std::string& text) {
         RaiseNotANumber(text);
     return negative ? -value : value;
 }
+
+double StoredInputValue(const std::string& text) {
+    return RoundToDouble(TextToNumber(text));
+}

@@ -1,11 +1,11 @@
+#include "platform/errors.h"
+#include "tests/environment_scope.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "ui/texts/decimal_mark.h"
 #include "ui/texts/number_text.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -29,38 +29,26 @@ INSTANTIATE_TEST_SUITE_P(
                     // U+066B, the Arabic decimal separator, is two bytes in UTF-8.
                     SymbolCase{"\xD9\xAB", '.'}));
 
-TEST(LoadDecimalMark, BothConversionsFollowTheLoadedMark) {
+// Both conversions read the mark at every call: the one loaded last, and never the other.
+TEST(LoadDecimalMark, BothConversionsFollowTheLoadedMarkAndRefuseTheOther) {
     DecimalMarkScope restore('.');
     LoadDecimalMark(",");
-    EXPECT_EQ(RoundToDouble(TextToNumber("2,25")), 2.25);
+    EXPECT_EQ(StoredInputValue("2,25"), 2.25);
+    EXPECT_THROW(TextToNumber("2.25"), EConvertError);
     EXPECT_EQ(NumberToText(2.25), "2,25");
     LoadDecimalMark(std::nullopt);
-    EXPECT_EQ(RoundToDouble(TextToNumber("2.25")), 2.25);
+    EXPECT_EQ(StoredInputValue("2.25"), 2.25);
+    EXPECT_THROW(TextToNumber("2,25"), EConvertError);
     EXPECT_EQ(NumberToText(2.25), "2.25");
 }
 
-// Sets the locale variables for one test and restores them afterwards.
+// The locale variables, unset for one test and restored afterwards.
 class LocaleEnvironment : public testing::Test {
 protected:
-    LocaleEnvironment() {
-        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
-            unsetenv(name);
-        }
-    }
-    ~LocaleEnvironment() override {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    static void Set(const char* name, const char* value) { setenv(name, value, 1); }
+    static void Set(const char* name, const char* value) { EnvironmentScope::Set(name, value); }
 
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    EnvironmentScope environment_{"LC_ALL", "LC_NUMERIC", "LANG"};
 };
 
 // Only the C locales are installed here; a name of no installed locale gives no symbol,

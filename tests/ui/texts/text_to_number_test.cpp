@@ -16,7 +16,7 @@ std::string NotANumberMessage(const std::string& text) {
 
 // The double that the caller stores, compared by its bits so that -0 differs from 0.
 std::uint64_t StoredBits(const std::string& text) {
-    return std::bit_cast<std::uint64_t>(RoundToDouble(TextToNumber(text)));
+    return std::bit_cast<std::uint64_t>(StoredInputValue(text));
 }
 
 struct AcceptedText {
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(UnderTheComma, NotANumberTest,
 // Long texts, built here to keep the test names short.
 TEST(TextToNumber, LongTexts) {
     DecimalMarkScope comma(',');
-    EXPECT_EQ(RoundToDouble(TextToNumber("0," + std::string(6000, '0') + "1")), 0.0);
+    EXPECT_EQ(StoredInputValue("0," + std::string(6000, '0') + "1"), 0.0);
     // The accumulator goes beyond the extended range, and no scaling brings it back.
     for (const std::string& text :
          {std::string(5000, '9'), std::string(5000, '9') + "," + std::string(6000, '0'),
@@ -122,30 +122,6 @@ TEST(TextToNumber, LongTexts) {
             EXPECT_EQ(error.Message(), NotANumberMessage(text));
         }
     }
-}
-
-TEST(TextToNumber, MessagesOfTheEmptyTextTheLoneMinusAndTheWrongMark) {
-    DecimalMarkScope comma(',');
-    const auto messageOf = [](const std::string& text) {
-        try {
-            (void)TextToNumber(text);
-        } catch (const EConvertError& error) {
-            return error.Message();
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(messageOf(""), "'' is not a valid floating point value");
-    EXPECT_EQ(messageOf("-"), "'-' is not a valid floating point value");
-    EXPECT_EQ(messageOf("1.5"), "'1.5' is not a valid floating point value");
-}
-
-TEST(TextToNumber, ReadsTheMarkAtEveryCall) {
-    DecimalMarkScope point('.');
-    EXPECT_EQ(RoundToDouble(TextToNumber("1.5")), 1.5);
-    EXPECT_THROW(TextToNumber("1,5"), EConvertError);
-    DecimalMark = ',';
-    EXPECT_EQ(RoundToDouble(TextToNumber("1,5")), 1.5);
-    EXPECT_THROW(TextToNumber("1.5"), EConvertError);
 }
 
 } // namespace
