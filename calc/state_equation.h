@@ -28,11 +28,6 @@ TStateEquation BuildStateEquation(const TLineInputs& inputs, const TLineLoads& l
 // TensionScanLimit + 1 when there is none.
 std::int32_t FindTension(const TStateEquation& equation);
 
-// The same scan evaluated step by step as written, through Extended with every store; what
-// FindTension does outside the range of its exact shortcut, and the reference for it.
+// The same scan evaluated step by step as written, through Extended with every store: the
+// reference for FindTension, which evaluates so only the steps it cannot decide more cheaply.
 std::int32_t FindTensionStepByStep(const TStateEquation& equation);
-
-// |B| up to this, with |K| in the range of ExactSquareTerm, lets FindTension take its
-// exact shortcut.
-inline constexpr double LargestShortcutB = 0x1p1000;
-bool ScanShortcutHolds(const TStateEquation& equation);

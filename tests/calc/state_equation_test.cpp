@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -142,19 +143,38 @@ TEST_F(ScanShortcut, FindsTheTensionOfTheStepByStepScan) {
         for (int step = Between(-2, 2); step != 0; step += step > 0 ? -1 : 1)
             B = std::nextafter(B, step > 0 ? INFINITY : -INFINITY);
         const TStateEquation equation{K, B};
-        ASSERT_TRUE(ScanShortcutHolds(equation)) << K << ' ' << B;
         EXPECT_EQ(FindTension(equation), FindTensionStepByStep(equation))
             << std::hexfloat << "K = " << K << ", B = " << B;
     }
 }
 
-TEST(ScanShortcutRange, KeepsAwayFromSubnormalsAndOverflow) {
-    EXPECT_TRUE(ScanShortcutHolds({0x1p960, 0x1p1000}));
-    EXPECT_TRUE(ScanShortcutHolds({-0.0, -0x1p1000}));
-    EXPECT_TRUE(ScanShortcutHolds({-0x1p-960, 0}));
-    EXPECT_FALSE(ScanShortcutHolds({std::nextafter(0x1p960, INFINITY), 1}));
-    EXPECT_FALSE(ScanShortcutHolds({std::nextafter(0x1p-960, 0), 1}));
-    EXPECT_FALSE(ScanShortcutHolds({1, std::nextafter(-0x1p1000, -INFINITY)}));
+// Where the product is not exact in integers or the rough terms grow too large for plain
+// doubles, the scan still gives the step-by-step results, and raises the same faults.
+TEST_F(ScanShortcut, KeepsTheStepByStepResultsAndFaultsOverTheWholeRange) {
+    auto outcome = [](std::int32_t (*scan)(const TStateEquation&), TStateEquation equation) {
+        try {
+            return scan(equation);
+        } catch (const EOverflow&) {
+            return -1;
+        }
+    };
+    std::vector<TStateEquation> equations = {
+        {0x1p961, 0x1p1010}, {-0x1p961, -0x1p1010},  {0x1p980, 0x1p1022},
+        {0x1p-1000, 1e-300}, {-4.9e-324, 1e-320},    {0, 0x1p-1074},
+        {-1e305, 1},         {-0x1p1023, -0x1p1023}, {1.7976931348623157e308, 1e308},
+        {1e-310, 8},         {-2e-308, 1e-290},      {1e300, 1.7976931348623157e308}};
+    for (int i = 0; i < 60; ++i) {
+        // Any sizes: K and B from 2^-1074 to the largest double, either sign.
+        auto any = [&] {
+            const double value = std::ldexp(
+                1.0 + std::ldexp(static_cast<double>(random() >> 12), -52), Between(-1074, 1023));
+            return Between(0, 1) != 0 ? -value : value;
+        };
+        equations.push_back({any(), any()});
+    }
+    for (const TStateEquation& equation : equations)
+        EXPECT_EQ(outcome(FindTension, equation), outcome(FindTensionStepByStep, equation))
+            << std::hexfloat << "K = " << equation.K << ", B = " << equation.B;
 }
 
 } // namespace
