@@ -19,14 +19,14 @@ repeat() { awk -v count="$1" -v line="$2" 'BEGIN { for (i = 0; i < count; ++i) p
 worst=$'1\t1\t0\t0\t1\t1\t200000\t1\t1' # every tension scan runs to 100001
 cheap=$'1\t1\t0\t0\t1\t1\t1\t1\t1'      # every scan stops at once
 
-repeat 800 "$worst" >"$work/worst"
-# the worked example over 300 span lengths and two temperature coefficients, 40 times
+repeat 3200 "$worst" >"$work/worst"
+# the worked example over 300 span lengths and two temperature coefficients, 120 times
 for L in $(seq 100 1 399); do
     for alfa in 0.0000192 0.000023; do
         printf '0.00012\t%s\t500\t0.01\t0.0152\t4.9\t120000000\t82500000000\t%s\n' "$L" "$alfa"
     done
 done >"$work/sweep"
-for i in $(seq 40); do cat "$work/sweep"; done >"$work/realistic"
+for i in $(seq 120); do cat "$work/sweep"; done >"$work/realistic"
 repeat 10000 "$cheap" >"$work/small"
 repeat 200000 "$cheap" >"$work/large"
 {

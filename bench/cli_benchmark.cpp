@@ -53,12 +53,11 @@ public:
 void Batch(benchmark::State& state, const std::string& lines, TOutputFormat format) {
     DiscardingBuffer buffer;
     std::ostream output(&buffer);
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
     const auto lineCount = std::count(lines.begin(), lines.end(), '\n');
     for (auto _ : state) {
         std::istringstream stream(lines);
         TStreamInput input(stream);
-        if (CalculateBatch(input, *writer, output, 1) != ExitAllComplete)
+        if (CalculateBatch(input, format, {}, output, 1) != ExitAllComplete)
             state.SkipWithError("a calculation did not complete");
     }
     state.SetItemsProcessed(state.iterations() * lineCount);

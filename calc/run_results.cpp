@@ -54,25 +54,6 @@ double ResultValue(const TLineResults& results, TValueId id) {
     return id.field == TResultField::H2 ? result.H2 : CaseField(result, id.field);
 }
 
-std::vector<TValueId> PublishedValueIds() {
-    std::vector<TValueId> ids;
-    for (TResultField field :
-         {TResultField::H1, TResultField::DDL, TResultField::AL, TResultField::Qlda,
-          TResultField::Qgor, TResultField::Qvert, TResultField::Q2})
-        ids.push_back({0, field});
-    for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number) {
-        for (TResultField field : {TResultField::FirstTemperature, TResultField::FirstLoad,
-                                   TResultField::SecondTemperature, TResultField::SecondLoad,
-                                   TResultField::K, TResultField::B, TResultField::H2})
-            ids.push_back({number, field});
-        if (DesignCases[number - 1].Sag)
-            ids.push_back({number, TResultField::Sag});
-        if (DesignCases[number - 1].WireLength)
-            ids.push_back({number, TResultField::WireLength});
-    }
-    return ids;
-}
-
 void TRunResults::Clear() {
     results_ = {};
     stored_ = 0;

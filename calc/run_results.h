@@ -3,8 +3,6 @@
 
 #include "calc/calculation_run.h"
 
-#include <vector>
-
 class TRunResults {
 public:
     // Forgets the values of an earlier run.
@@ -22,6 +20,3 @@ private:
 
 // The value of the results that a run publishes as id.
 double ResultValue(const TLineResults& results, TValueId id);
-
-// The identity of every value that a complete run publishes: the loads, then the cases.
-std::vector<TValueId> PublishedValueIds();

@@ -13,10 +13,13 @@ void RunBatch(TBatchIo& io, unsigned jobs) {
 #else
     (void)jobs;
 #endif
+    const std::unique_ptr<TRecordFormatter> formatter = io.NewFormatter();
     TCalculationRecord record;
+    std::string text;
     while (io.Read(record)) {
         Calculate(record);
-        io.Write(record);
+        formatter->Format(record, text);
+        io.Write(record, text);
         if (!io.LineAtHand())
             io.Flush();
     }

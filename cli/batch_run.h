@@ -5,6 +5,17 @@
 
 #include "cli/calculation_record.h"
 
+#include <memory>
+#include <string>
+
+// Turns calculated records into the text of the output. Each thread that calculates has its
+// own, so that writing out is no more than copying.
+class TRecordFormatter {
+public:
+    virtual ~TRecordFormatter() = default;
+    virtual void Format(const TCalculationRecord& record, std::string& text) = 0;
+};
+
 // What a batch does around its calculations.
 class TBatchIo {
 public:
@@ -17,8 +28,12 @@ public:
     // Whether the next Read can return without waiting for more input.
     virtual bool LineAtHand() const = 0;
 
-    // Writes a calculated record. Called in input order, from the thread that runs the batch.
-    virtual void Write(const TCalculationRecord& record) = 0;
+    // A formatter for one thread; called from the thread that will use it.
+    virtual std::unique_ptr<TRecordFormatter> NewFormatter() = 0;
+
+    // Writes the text of a calculated record. Called in input order, from the thread that
+    // runs the batch.
+    virtual void Write(const TCalculationRecord& record, const std::string& text) = 0;
 
     // Makes what was written reach the output; called whenever the batch is about to wait
     // for input or for a calculation, so that results stream out while the input is open.

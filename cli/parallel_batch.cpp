@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <sched.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,8 +21,8 @@
 //   as the main thread does before a one-thread batch, and Calculate puts it back after every
 //   fault, on whichever thread that fault happened. Each calculation therefore starts from
 //   the same state as on one thread, and gives the same bits.
-// - The results are written by one thread, in input order, whatever order the calculations
-//   end in.
+// - Each worker formats its results with a writer of its own; one thread writes the texts
+//   out, in input order, whatever order the calculations end in.
 
 namespace {
 
@@ -43,6 +44,7 @@ private:
 
     struct TBlock {
         std::vector<TCalculationRecord> records{LinesPerBlock}; // the first count hold lines
+        std::vector<std::string> texts{LinesPerBlock};          // as the output shows them
         std::size_t count = 0;
     };
     struct TSlot {
@@ -143,6 +145,13 @@ bool TParallelBatch::HandOver(TBlock& block) {
 
 void TParallelBatch::CalculateLines() {
     ResetFloatingPointUnit(); // this thread's own state: see the top of this file
+    std::unique_ptr<TRecordFormatter> formatter;
+    try {
+        formatter = io_.NewFormatter();
+    } catch (...) {
+        Stop(std::current_exception());
+        return;
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         blockRead_.wait(lock, [&] { return failure_ || taken_ < read_ || inputEnded_; });
@@ -152,8 +161,10 @@ void TParallelBatch::CalculateLines() {
         TSlot& slot = Slot(sequence);
         lock.unlock();
         try {
-            for (std::size_t i = 0; i < slot.block.count; ++i)
+            for (std::size_t i = 0; i < slot.block.count; ++i) {
                 Calculate(slot.block.records[i]);
+                formatter->Format(slot.block.records[i], slot.block.texts[i]);
+            }
         } catch (...) {
             Stop(std::current_exception());
             return;
@@ -182,7 +193,7 @@ void TParallelBatch::WriteLines() {
         const TBlock& block = Slot(written_).block;
         lock.unlock();
         for (std::size_t i = 0; i < block.count; ++i)
-            io_.Write(block.records[i]);
+            io_.Write(block.records[i], block.texts[i]);
         lock.lock();
         ++written_;
         slotFreed_.notify_one();

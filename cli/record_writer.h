@@ -22,6 +22,9 @@ public:
     virtual void Begin() {} // before the first record, even when none comes
     virtual void Write(const TCalculationRecord& record) = 0;
     virtual void End() {} // after the last record
+    // What stands between two records of a batch; records are written without it so that
+    // each one's text stands alone.
+    virtual std::string_view Separator() const { return {}; }
 };
 
 // Nothing for Html.

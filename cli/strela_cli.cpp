@@ -9,6 +9,7 @@
 #include "ui/texts/decimal_mark.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -47,21 +48,42 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
                                console.output, console.errors);
     }
 
-    const std::unique_ptr<TRecordWriter> writer =
-        MakeRecordWriter(commandLine.format, console.output, {commandLine.tsvHeader});
+    const TWriterOptions options{commandLine.tsvHeader};
     if (commandLine.namedInputs.empty())
-        return CalculateBatch(console.input, *writer, console.output, commandLine.jobs);
+        return CalculateBatch(console.input, commandLine.format, options, console.output,
+                              commandLine.jobs);
+    const std::unique_ptr<TRecordWriter> writer =
+        MakeRecordWriter(commandLine.format, console.output, options);
     writer->Begin();
     const int status = CalculateOnce(named.texts, *writer);
     writer->End();
     return status;
 }
 
+// A record as its writer shows it, through a writer of its own into a string.
+class TTextFormatter : public TRecordFormatter {
+public:
+    TTextFormatter(TOutputFormat format, const TWriterOptions& options)
+        : writer_(MakeRecordWriter(format, text_, options)) {}
+
+    void Format(const TCalculationRecord& record, std::string& text) override {
+        text_.str(std::string());
+        writer_->Write(record);
+        text = text_.str();
+    }
+
+private:
+    std::ostringstream text_;
+    std::unique_ptr<TRecordWriter> writer_;
+};
+
 // The batch's lines, records and output.
 class TStreamBatch : public TBatchIo {
 public:
-    TStreamBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output)
-        : input_(input), reader_(input), writer_(writer), output_(output) {}
+    TStreamBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
+                 std::string_view separator, std::ostream& output)
+        : input_(input), reader_(input), format_(format), options_(options), separator_(separator),
+          output_(output) {}
 
     int Status() const { return status_; }
 
@@ -78,8 +100,15 @@ public:
 
     bool LineAtHand() const override { return reader_.LineAtHand(); }
 
-    void Write(const TCalculationRecord& record) override {
-        writer_.Write(record);
+    std::unique_ptr<TRecordFormatter> NewFormatter() override {
+        return std::make_unique<TTextFormatter>(format_, options_);
+    }
+
+    void Write(const TCalculationRecord& record, const std::string& text) override {
+        if (anyWritten_)
+            output_ << separator_;
+        anyWritten_ = true;
+        output_ << text;
         if (!record.Complete())
             status_ = std::max(status_, ExitIncomplete);
     }
@@ -90,8 +119,11 @@ public:
 private:
     TByteInput& input_;
     TLineReader reader_;
-    TRecordWriter& writer_;
+    TOutputFormat format_;
+    TWriterOptions options_;
+    std::string_view separator_;
     std::ostream& output_;
+    bool anyWritten_ = false;
     int status_ = ExitAllComplete;
 };
 
@@ -120,11 +152,13 @@ int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer) {
     return record.Complete() ? ExitAllComplete : ExitIncomplete;
 }
 
-int CalculateBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output, unsigned jobs) {
-    TStreamBatch batch(input, writer, output);
-    writer.Begin();
+int CalculateBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
+                   std::ostream& output, unsigned jobs) {
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output, options);
+    TStreamBatch batch(input, format, options, writer->Separator(), output);
+    writer->Begin();
     RunBatch(batch, jobs);
-    writer.End();
+    writer->End();
     output.flush();
     return batch.Status();
 }

@@ -21,8 +21,9 @@ int RunStrelaCli(int argc, const char* const* argv, const TConsole& console);
 // One calculation from NAME=TEXT arguments; returns its exit status.
 int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer);
 
-// Every calculation of the input on jobs threads, written in input order and flushed as it
-// comes; returns the exit status of the calculations. Throws TInputOutputError when reading
-// or writing fails, after the results of the lines read before a failed read are written;
-// the output's exceptions must include badbit for a failed write to be seen.
-int CalculateBatch(TByteInput& input, TRecordWriter& writer, std::ostream& output, unsigned jobs);
+// Every calculation of the input on jobs threads, written in the format in input order and
+// flushed as it comes; returns the exit status of the calculations. Throws TInputOutputError
+// when reading or writing fails, after the results of the lines read before a failed read are
+// written; the output's exceptions must include badbit for a failed write to be seen.
+int CalculateBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
+                   std::ostream& output, unsigned jobs);

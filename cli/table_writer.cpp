@@ -26,9 +26,6 @@ void TTableWriter::Write(const TCalculationRecord& record) {
     for (const TPublishedValue& published : record.values)
         fields_[ResultFieldNumber(published.id)] = NumberToText(published.value);
 
-    if (!first_)
-        output_ << '\n';
-    first_ = false;
     if (record.lineError) {
         // No texts to show: the line number tells which line of the batch it was.
         output_ << "line " << record.line << ": " << ClosingMessage(record) << '\n';

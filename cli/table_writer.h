@@ -15,6 +15,7 @@ class TTableWriter : public TRecordWriter {
 public:
     explicit TTableWriter(std::ostream& output) : output_(output) {}
     void Write(const TCalculationRecord& record) override;
+    std::string_view Separator() const override { return "\n"; } // an empty line
 
 private:
     void WriteInputs(const TCalculationRecord& record);
@@ -25,7 +26,6 @@ private:
     std::string Text(int caseNumber, TResultField field) const;
 
     std::ostream& output_;
-    bool first_ = true;
     // The text of each result field of this record, by field number; empty if not reached.
     std::array<std::optional<std::string>, LastResultField + 1> fields_;
 };

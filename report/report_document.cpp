@@ -1,7 +1,6 @@
 #include "report/report_document.h"
 
 #include "calc/run_results.h"
-#include "cli/input_texts.h"
 #include "report/captions.h"
 #include "report/markup.h"
 #include "report/report_style.h"

@@ -2,12 +2,9 @@
 
 #include "calc/result_map.h"
 #include "calc/run_results.h"
-#include "cli/input_texts.h"
 #include "report/captions.h"
 #include "report/markup.h"
 #include "ui/texts/number_text.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -34,10 +31,7 @@ TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& resu
     TTableBuilder table;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         table.Add(InputCaptions[i], inputs.*InputFields[i].value);
-    std::vector<TValueId> ids = PublishedValueIds();
-    std::sort(ids.begin(), ids.end(),
-              [](TValueId a, TValueId b) { return ResultFieldNumber(a) < ResultFieldNumber(b); });
-    for (const TValueId id : ids)
+    for (const TValueId id : PublicationOrder)
         table.Add(ValueCaption(id), ResultValue(results, id));
     return table.Finish();
 }

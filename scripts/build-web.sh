@@ -14,8 +14,9 @@ export NODE_PATH=/usr/share/nodejs
 # carry the floating-point faults and the conversion error, so every file is built with them.
 # strela-cli computes on one thread there: a page's worker threads need settings that a file
 # opened from disk cannot have. WebAssembly has no 128-bit integers: the extended type's
-# two-word form of them is faster there than the compiler's.
-emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# two-word form of them is faster there than the compiler's. Optimised for size: the page
+# loads sooner, and a run is no slower.
+emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DSTRELA_EXTENDED=soft -DSTRELA_BUILD_GUI=OFF -DSTRELA_BUILD_TESTS=OFF \
     -DSTRELA_BUILD_BENCHMARKS=OFF -DSTRELA_CLI_THREADS=OFF \
     -DCMAKE_CXX_FLAGS="-fexceptions -DSTRELA_WIDE_INTEGER_TWO_WORDS" \

@@ -146,7 +146,8 @@ TEST(StrelaCliBatch, FourJobsWriteExactlyWhatOneJobWrites) {
 
 TEST(StrelaCliBatch, OnATerminalWithoutArgumentsItSaysWhatItWaitsFor) {
     int terminal = -1, program = -1;
-    ASSERT_EQ(openpty(&terminal, &program, nullptr, nullptr, nullptr), 0);
+    if (openpty(&terminal, &program, nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "no pseudo-terminal on this machine";
     fcntl(terminal, F_SETFD, FD_CLOEXEC);
     fcntl(program, F_SETFD, FD_CLOEXEC);
     int fromErrors[2];

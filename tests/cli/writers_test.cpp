@@ -1,6 +1,7 @@
 #include "calc/result_map.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
+#include "cli/strela_cli.h"
 #include "cli_examples.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "ui/texts/number_text.h"
@@ -255,14 +256,14 @@ TEST_F(Table, ACalculationThatEndsEarlyShowsTheRowsItReachedAndThenItsMessage) {
 }
 
 TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
+    std::istringstream lines(BatchLine(TInputTexts{}) + BatchLine(TInputTexts{}));
+    TStreamInput input(lines);
     std::ostringstream output;
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Table, output);
-    for (int i = 0; i < 2; ++i) {
-        Calculate(record_);
-        writer->Write(record_);
-    }
-    EXPECT_EQ(Split(output.str(), '\n')[11], "");
-    EXPECT_EQ(Split(output.str(), '\n')[12], "Вводимые данные");
+    CalculateBatch(input, TOutputFormat::Table, {}, output, 1);
+    const std::vector<std::string> written = Split(output.str(), '\n');
+    ASSERT_EQ(written.size(), 24u); // two reports of 11 lines, the empty line, the last break
+    EXPECT_EQ(written[11], "");
+    EXPECT_EQ(written[12], "Вводимые данные");
 }
 
 TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {

@@ -63,9 +63,10 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
             EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
                 << text << " with the mark " << mark;
         // The inputs as the program stored them; alfa is shown as 1.92E-5.
-        for (const double input :
-             {0.00012, 200.0, 500.0, 0.01, 0.0152, 4.9, 120000000.0, 82500000000.0, 0.0000192})
-            EXPECT_NE(report.find(Element(NumberToText(input))), std::string::npos) << input;
+        for (const TInputField& input : InputFields)
+            EXPECT_NE(report.find(Element(NumberToText(WorkedExample.*input.value))),
+                      std::string::npos)
+                << input.name;
         // Drawing coordinates are SVG numbers with a point, whatever the mark.
         EXPECT_FALSE(HasAttributeWithDecimalComma(report));
     }

@@ -44,8 +44,7 @@ TEST(CliBatchRobustness, LongLinesWithNulAndInvalidUtf8GiveValidJsonLines) {
                               BatchLine(WorkedExampleInputTexts()));
     TStreamInput input(stream);
     std::ostringstream output;
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(TOutputFormat::Json, output);
-    EXPECT_EQ(CalculateBatch(input, *writer, output, 1), 1);
+    EXPECT_EQ(CalculateBatch(input, TOutputFormat::Json, {}, output, 1), 1);
 
     const std::vector<nlohmann::json> objects = ParseJsonLines(output.str());
     ASSERT_EQ(objects.size(), 5u);

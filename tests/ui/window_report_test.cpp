@@ -101,9 +101,9 @@ TEST_F(WindowReportTest, SavedReportIsWhatStrelaCliWritesForTheRunsInputs) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     QProcess cli;
     QStringList arguments{"--format=html", "--decimal-mark=."};
-    const char* names[] = {"A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"};
-    for (int i = 0; i < 9; ++i)
-        arguments << QString("%1=%2").arg(names[i], QString::fromStdString(WorkedExampleTexts[i]));
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        arguments << QString::fromStdString(std::string(InputFields[i].name) + "=" +
+                                            WorkedExampleTexts[i]);
     cli.start(STRELA_CLI, arguments);
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_EQ(cli.exitCode(), 0);
@@ -122,11 +122,11 @@ TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions
     ASSERT_EQ(lines.takeLast(), ""); // every line ends in a line break
     ASSERT_EQ(lines.size(), 9 + 39);
     // The inputs as the run stored them: 0.0000192 is shown as 1.92E-5.
-    const double stored[] = {0.00012, 200,       500,         0.01,     0.0152,
-                             4.9,     120000000, 82500000000, 0.0000192};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(lines[i], Caption(i + 1) + '\t' + QString::fromStdString(NumberToText(stored[i])))
+    for (int i = 0; i < 9; ++i) {
+        const double stored = WorkedExample.*InputFields[i].value;
+        EXPECT_EQ(lines[i], Caption(i + 1) + '\t' + QString::fromStdString(NumberToText(stored)))
             << i;
+    }
     for (int i = 0; i < 39; ++i) {
         const QStringList parts = lines[9 + i].split('\t');
         ASSERT_EQ(parts.size(), 2) << lines[9 + i].toStdString();

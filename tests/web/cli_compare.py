@@ -1,55 +1,34 @@
 #!/usr/bin/env python3
 """strela-cli.js under node against the native strela-cli: byte for byte the same output and
-the same exit status, on a seeded batch of varied calculations (JSON Lines, split over the
-given number of processes) and on a set of single calls in every format.
+the same exit status, on the seeded batch of varied calculations of tests/cross (JSON Lines,
+split over the given number of processes) and on a set of single calls in every format.
 
     cli_compare.py NATIVE_STRELA_CLI STRELA_CLI_JS [CALCULATIONS [PROCESSES]]
 """
 
+import os
 import random
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
 NAMES = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
-WORKED_EXAMPLE = [0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192]
+VARIED_BATCH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cross",
+                            "varied_batch.py")
+# Texts at the edges of the number syntax, put in place of one input of every tenth line.
 ODD_TEXTS = ["", " ", "-", "+", ".", ",", "e5", ".e5", "1e", "1e+", "1e-", "1e400", "1e5000",
              "2e4932", "1e-400", "-0", " 12 ", "1 2", "1,5", "1.5.", "abc", "0x10",
              "1е1", "7420321946270288282", "742032194627028828.20", "12345678901234567890123"]
 
 
-def number_text(value, rng):
-    """A text for a value in one of the ways a user writes numbers."""
-    form = rng.randrange(6)
-    if form == 0:
-        return repr(value)
-    if form == 1:
-        return f"{value:.{rng.randrange(1, 18)}g}"
-    if form == 2:
-        return f"{value:.{rng.randrange(0, 6)}e}".replace("e", rng.choice("eE"))
-    if form == 3:
-        return f"{value:.{rng.randrange(0, 10)}f}"
-    if form == 4:
-        return " " * rng.randrange(3) + f"{value:g}" + " " * rng.randrange(3)
-    return str(int(value)) if abs(value) < 1e15 else f"{value:e}"
-
-
-def calculation(rng):
-    """Nine texts around the worked example: scaled, sometimes negative, zero or not a
-    number, so that runs end in every way and the scans stop at every length."""
-    texts = []
-    for base in WORKED_EXAMPLE:
-        choice = rng.random()
-        if choice < 0.03:
-            texts.append(rng.choice(ODD_TEXTS))
-            continue
-        value = base * 10 ** rng.uniform(-1.5, 1.5) if choice < 0.6 else base
-        if choice > 0.985:
-            value = -value
-        elif choice > 0.975:
-            value = 0.0
-        texts.append(number_text(value, rng))
-    return texts
+def calculations(count, rng):
+    """The shared batch of varied calculations, with odd texts in every tenth line."""
+    batch = subprocess.run([sys.executable, VARIED_BATCH, str(count), "14"],
+                           stdout=subprocess.PIPE, check=True, text=True).stdout
+    lines = [line.split("\t") for line in batch.splitlines()]
+    for texts in lines[::10]:
+        texts[rng.randrange(len(texts))] = rng.choice(ODD_TEXTS)
+    return lines
 
 
 def run(command, stdin=b""):
@@ -75,13 +54,12 @@ def compare(native, node, arguments, stdin=b""):
     return expected
 
 
-def single_calls(rng):
+def single_calls(rng, examples):
     calls = [["--help"], ["--version"], ["--format=xml"], ["--decimal-mark=ab"], ["Z=1"],
              ["A=1", "A=2"], ["--jobs=0"], ["--temperatures=1:0:5", "--format=html", "A=1"]]
-    worked = [f"{name}={value}" for name, value in zip(NAMES, WORKED_EXAMPLE)]
+    worked = [f"{name}={text}" for name, text in zip(NAMES, examples[0])]
     calls.append(["--format=html", "--temperatures=-20:30:10"] + worked)
-    for _ in range(20):
-        texts = calculation(rng)
+    for texts in examples:
         mark = rng.choice([".", ","])
         named = [f"{name}={text.replace('.', mark)}" for name, text in zip(NAMES, texts)
                  if rng.random() < 0.9]
@@ -97,10 +75,11 @@ def main():
     processes = int(sys.argv[4]) if len(sys.argv) > 4 else 2
     rng = random.Random(14)
 
-    for arguments in single_calls(rng):
+    lines = ["\t".join(texts) for texts in calculations(count, rng)]
+    calls = single_calls(rng, [line.split("\t") for line in lines[:20]])
+    for arguments in calls:
         compare(native, node, arguments)
 
-    lines = ["\t".join(calculation(rng)) for _ in range(count)]
     lines.insert(count // 2, "1\t2\t3")  # a line with the wrong number of fields
     share = (len(lines) + processes - 1) // processes
     batches = [("\n".join(lines[i:i + share]) + "\n").encode()
@@ -113,7 +92,7 @@ def main():
     outcomes = b"".join(result[1] for result in results)
     complete = outcomes.count(b'"message": null, "error": null')
     print(f"strela-cli.js and strela-cli agree byte for byte on {count} calculations "
-          f"({complete} complete) and {len(single_calls(random.Random(14)))} single calls")
+          f"({complete} complete) and {len(calls)} single calls")
 
 
 if __name__ == "__main__":
