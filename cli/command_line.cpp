@@ -42,7 +42,8 @@ In table and tsv, a control character in an echoed text is shown as \t, \r,
 
 Exit status: 0 when every calculation published all 39 values, 1 when any
 ended with the validity message or an error, 2 on a usage error, 3 when
-reading the input or writing the results failed (the message says why).)";
+reading the input or writing the results failed, or the threads of --jobs
+could not be started (the message says why).)";
 
 // One character that cannot be taken for a part of a number or for a separator.
 std::string CheckDecimalMark(const std::string& mark) {

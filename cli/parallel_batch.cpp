@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sched.h>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -76,10 +77,19 @@ private:
 
 void TParallelBatch::Run(unsigned jobs) {
     std::vector<std::thread> threads;
+    threads.reserve(jobs + 1);
     try {
         threads.emplace_back([this] { ReadLines(); });
-        for (unsigned i = 0; i < jobs; ++i)
-            threads.emplace_back([this] { CalculateLines(); });
+        for (unsigned i = 0; i < jobs; ++i) {
+            try {
+                threads.emplace_back([this] { CalculateLines(); });
+            } catch (const std::system_error&) {
+                // The system gives fewer threads than asked: the batch runs on those it gave.
+                if (i == 0)
+                    throw;
+                break;
+            }
+        }
         WriteLines();
     } catch (...) {
         Stop(std::current_exception());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -140,6 +141,9 @@ int RunStrelaCli(int argc, const char* const* argv, const TConsole& console) {
         console.errors << "strela-cli: " << error.what() << std::endl;
     } catch (const std::ios::failure&) {
         console.errors << "strela-cli: cannot write the results" << std::endl;
+    } catch (const std::system_error& error) {
+        console.errors << "strela-cli: cannot start the threads of --jobs: "
+                       << error.code().message() << std::endl;
     }
     return ExitInputOutputError;
 }
