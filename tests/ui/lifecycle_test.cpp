@@ -2,6 +2,7 @@
 // to its end.
 #include "platform/errors.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/shown_main_window.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -27,16 +28,9 @@ QAction* MenuItem(QWidget* mainWindow, const char* name) {
     return mainWindow->findChild<QAction*>(name);
 }
 
-class InformationWindowFromMenu : public testing::Test {
+class InformationWindowFromMenu : public ShownMainWindow<> {
 protected:
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    void OpenInformationWindow() { MenuItem(&form, "N4")->trigger(); }
-
-    TForm1 form;
+    void OpenInformationWindow() { MenuItem("N4")->trigger(); }
 };
 
 TEST_F(InformationWindowFromMenu, EachOpeningIsAFreshWindowAtItsDesignedPlaceAndSize) {

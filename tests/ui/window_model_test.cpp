@@ -12,6 +12,7 @@
 #include "calc/result_map.h"
 #include "platform/errors.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/shown_main_window.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
@@ -185,19 +186,13 @@ private:
     }
 };
 
-class WindowModelTest : public testing::TestWithParam<unsigned> {
+class WindowModelTest : public ShownMainWindow<testing::TestWithParam<unsigned>> {
 protected:
     void SetUp() override {
-        form.show();
-        Activate();
+        ShownMainWindow::SetUp();
         for (int number = 1; number <= LastResultField; ++number)
             fields[number] = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
         QGuiApplication::clipboard()->clear();
-    }
-
-    void Activate() {
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     QLineEdit* Input(int input) const { return fields[input + 1]; }
@@ -399,7 +394,6 @@ protected:
     std::mt19937 random{GetParam()};
     const char mark = GetParam() % 2 == 0 ? '.' : ',';
     DecimalMarkScope markScope{mark};
-    TForm1 form;
     std::array<QLineEdit*, LastResultField + 1> fields{};
     TWindowModel model;
     int focused = -1;

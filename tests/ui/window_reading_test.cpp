@@ -3,6 +3,7 @@
 // marked, F10 for the menu, Qt's own texts in Russian.
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/screenshots.h"
+#include "tests/ui/shown_main_window.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
@@ -26,18 +27,8 @@
 
 namespace {
 
-class WindowReadingTest : public testing::Test {
+class WindowReadingTest : public ShownMainWindow<> {
 protected:
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* Field(int number) const {
-        return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
-    }
-
     // The worked example typed with the comma and run.
     void RunWorkedExample() {
         for (int number = 1; number <= 9; ++number)
@@ -61,7 +52,6 @@ protected:
     }
 
     DecimalMarkScope comma{','};
-    TForm1 form;
 };
 
 TEST_F(WindowReadingTest, ADoubleClickSelectsTheWholeNumberInEveryField) {

@@ -2,6 +2,7 @@
 // the real widgets; and the window's captions, which the report takes from its own list.
 #include "report/captions.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/shown_main_window.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
@@ -23,18 +24,8 @@
 
 namespace {
 
-class WindowReportTest : public testing::Test {
+class WindowReportTest : public ShownMainWindow<> {
 protected:
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* Field(int number) const {
-        return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
-    }
-    QAction* Item(const char* name) const { return form.findChild<QAction*>(name); }
     QString Caption(int label) const {
         return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(label))->text();
     }
@@ -53,12 +44,11 @@ protected:
         QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     }
     bool ItemsEnabled() const {
-        EXPECT_EQ(Item("N7")->isEnabled(), Item("N8")->isEnabled());
-        return Item("N7")->isEnabled();
+        EXPECT_EQ(MenuItem("N7")->isEnabled(), MenuItem("N8")->isEnabled());
+        return MenuItem("N7")->isEnabled();
     }
 
     DecimalMarkScope point{'.'};
-    TForm1 form;
 };
 
 TEST_F(WindowReportTest, ItemsServeOnlyARunThatPublishedAllItsValues) {
@@ -94,7 +84,7 @@ TEST_F(WindowReportTest, SavedReportIsWhatStrelaCliWritesForTheRunsInputs) {
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
     });
-    Item("N7")->trigger();
+    MenuItem("N7")->trigger();
     EXPECT_TRUE(offered.endsWith("/strela-report.html")) << offered.toStdString();
 
     QFile saved(path);
@@ -115,7 +105,7 @@ TEST_F(WindowReportTest, SavedReportIsWhatStrelaCliWritesForTheRunsInputs) {
 TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions) {
     TypeWorkedExample();
     ClickRun();
-    Item("N8")->trigger();
+    MenuItem("N8")->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     QStringList lines = data->text().split('\n');

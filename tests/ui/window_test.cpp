@@ -2,6 +2,7 @@
 // and the menu.
 #include "calc/line_loads.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/shown_main_window.h"
 #include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
@@ -38,22 +39,8 @@ void ExpectDialog(QString& seen) {
     WhenModalShown([&seen](QWidget* dialog) { seen = ModalText(dialog); });
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ShownMainWindow<> {
 protected:
-    void SetUp() override {
-        form.show();
-        Activate();
-    }
-
-    // Makes the window active again, as it is once a dialog has closed.
-    void Activate() {
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-
-    QLineEdit* Field(int number) const {
-        return form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
-    }
     QPushButton* Button1() const { return form.findChild<QPushButton*>("Button1"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
 
@@ -72,7 +59,6 @@ protected:
     QStringList ResultTexts() const { return Texts(10, 48); }
 
     DecimalMarkScope point{'.'};
-    TForm1 form;
 };
 
 TEST_F(MainWindowTest, WorkedExampleFillsEveryResultField) {
