@@ -54,7 +54,7 @@ if [ -f "$desktop" ]; then
     [ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not an installed program"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ "$icon" = "$app_id" ] || fail "Icon=$icon is not the installed icon's name $app_id"
-    # One main category of the menu specification, or some menus list the program twice.
+    # One main category of the desktop menu, or some menus list the program twice.
     main_categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
         grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
     [ "$main_categories" -eq 1 ] || fail "the menu entry has $main_categories main categories"
