@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -44,6 +45,11 @@ struct FaultCase {
     std::string expectedClass;
     std::string expectedMessage;
 };
+
+// Test listings and failures name the case, not the bytes of its function object.
+void PrintTo(const FaultCase& fault, std::ostream* out) {
+    *out << fault.name;
+}
 
 class FaultTest : public testing::TestWithParam<FaultCase> {};
 
