@@ -70,6 +70,15 @@ bool IsPublished(int index) {
     return index >= 0 && index < static_cast<int>(Session().published.size());
 }
 
+// The texts of an incomplete run are empty: "Файл" offers nothing then.
+template <class MakeText>
+const char* TextOfTheLastCompleteRun(MakeText makeText) {
+    TPageSession& session = Session();
+    session.document =
+        session.run.Complete() ? makeText(session.runInputs, session.run.Results()) : std::string();
+    return session.document.c_str();
+}
+
 } // namespace
 
 void strela_load_decimal_mark(const char* symbol) {
@@ -126,29 +135,22 @@ int strela_run_complete(void) {
     return Session().run.Complete() ? 1 : 0;
 }
 
-// The texts of an incomplete run are empty: "Файл" offers nothing then.
 const char* strela_report_document(void) {
-    TPageSession& session = Session();
-    session.document = session.run.Complete()
-                           ? ReportDocument(session.runInputs, session.run.Results())
-                           : std::string();
-    return session.document.c_str();
+    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
+        return ReportDocument(inputs, results);
+    });
 }
 
 const char* strela_results_tab_separated(void) {
-    TPageSession& session = Session();
-    session.document = session.run.Complete()
-                           ? CopiedResults(session.runInputs, session.run.Results()).tabSeparated
-                           : std::string();
-    return session.document.c_str();
+    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
+        return CopiedResults(inputs, results).tabSeparated;
+    });
 }
 
 const char* strela_results_html(void) {
-    TPageSession& session = Session();
-    session.document = session.run.Complete()
-                           ? CopiedResults(session.runInputs, session.run.Results()).html
-                           : std::string();
-    return session.document.c_str();
+    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
+        return CopiedResults(inputs, results).html;
+    });
 }
 
 double strela_stored_input(int field) {
