@@ -1,7 +1,7 @@
 // Both number conversions on the texts that the nine input fields typically hold and on the
 // values that a run shows: one conversion runs on every keystroke, 39 on every run.
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

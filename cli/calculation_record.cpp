@@ -1,9 +1,9 @@
 #include "cli/calculation_record.h"
 
 #include "calc/calculation_run.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/texts/number_text.h"
 
 namespace {
 

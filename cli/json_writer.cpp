@@ -1,7 +1,7 @@
 #include "cli/json_writer.h"
 
 #include "calc/result_map.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
 
 #include <nlohmann/json.hpp>
 

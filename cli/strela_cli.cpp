@@ -5,8 +5,8 @@
 #include "cli/html_report.h"
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
+#include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
-#include "ui/texts/decimal_mark.h"
 
 #include <algorithm>
 #include <sstream>

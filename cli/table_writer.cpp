@@ -2,8 +2,8 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "numbers/numbers.h"
 #include "report/captions.h"
-#include "ui/texts/number_text.h"
 
 #include <algorithm>
 

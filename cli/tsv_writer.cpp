@@ -2,7 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
 
 void TTsvWriter::Begin() {
     if (!header_)

@@ -8,7 +8,7 @@
 // infinities and NaNs; the unit's other encodings never arise from doubles and integers.
 #include "fuzz/extended_side.h"
 #include "fuzz/fuzz_check.h"
-#include "ui/texts/decimal_mark.h"
+#include "numbers/decimal_mark.h"
 
 #include <cstdint>
 #include <cstdio>

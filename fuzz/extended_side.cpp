@@ -4,9 +4,9 @@
 // standard library and of the platform layer, the error classes and DecimalMark.
 #include "fuzz/extended_side.h"
 
+#include "numbers/decimal_mark.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
-#include "ui/texts/decimal_mark.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +15,9 @@
 #include <string>
 
 namespace EXTENDED_SIDE {
-#include "ui/texts/number_to_text.cpp"
-#include "ui/texts/powers_of_ten.cpp"
-#include "ui/texts/text_to_number.cpp"
+#include "numbers/number_to_text.cpp"
+#include "numbers/powers_of_ten.cpp"
+#include "numbers/text_to_number.cpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // read back with TextToNumber to within one unit of the 15th significant digit, with the
 // sign kept; zeros give "0", infinities "INF" and "-INF", NaNs "NAN".
 #include "fuzz_check.h"
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <bit>

@@ -12,7 +12,7 @@
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz_check.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cstdint>

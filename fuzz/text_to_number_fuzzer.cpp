@@ -2,10 +2,10 @@
 // value or raises EConvertError naming the whole text; the same text gives the same value
 // again; the sign of the value is the sign written; the unit's control word is unchanged.
 #include "fuzz_check.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
 
 #include <cstdint>
 #include <optional>

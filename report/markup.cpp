@@ -1,6 +1,6 @@
 #include "report/markup.h"
 
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 
 #include "calc/result_map.h"
 #include "calc/run_results.h"
+#include "numbers/numbers.h"
 #include "report/captions.h"
 #include "report/markup.h"
-#include "ui/texts/number_text.h"
 
 namespace {
 

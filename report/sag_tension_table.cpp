@@ -1,8 +1,8 @@
 #include "report/sag_tension_table.h"
 
+#include "numbers/error_text.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
-#include "ui/texts/error_text.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "calc/result_map.h"
+#include "numbers/numbers.h"
 #include "report/report_document.h"
 #include "report/results_copy.h"
 #include "ui/Unit2.h"
@@ -12,7 +13,6 @@
 #include "ui/modal_display.h"
 #include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
-#include "ui/texts/number_text.h"
 #include "ui_Unit1.h"
 
 #include <QClipboard>

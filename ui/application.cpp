@@ -1,10 +1,10 @@
 #include "ui/application.h"
 
+#include "numbers/error_text.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "ui/classic_palette.h"
 #include "ui/modal_display.h"
-#include "ui/texts/error_text.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "ui/decimal_mark_refresh.h"
 
-#include "ui/texts/decimal_mark.h"
+#include "numbers/decimal_mark.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
 // The program strela: the main window of the span calculation, until it is closed.
+#include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/no_display_report.h"
 #include "ui/program.h"
-#include "ui/texts/decimal_mark.h"
 
 #include <optional>
 

@@ -3,13 +3,13 @@
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
 #include "calc/run_results.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/error_text.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "report/report_document.h"
 #include "report/results_copy.h"
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/error_text.h"
-#include "ui/texts/number_text.h"
 
 #include <string>
 #include <vector>

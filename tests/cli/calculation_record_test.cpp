@@ -1,8 +1,8 @@
 #include "calc/line_loads.h"
 #include "cli/calculation_record.h"
 #include "cli_examples.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
+#include "tests/numbers/decimal_mark_scope.h"
 
 #include <gtest/gtest.h>
 

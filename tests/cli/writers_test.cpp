@@ -3,8 +3,8 @@
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "cli_examples.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
+#include "tests/numbers/decimal_mark_scope.h"
 
 #include <cfloat>
 #include <cstdlib>

@@ -1,8 +1,8 @@
+#include "numbers/numbers.h"
 #include "report/report_document.h"
 #include "run_of.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
-#include "ui/texts/number_text.h"
 
 #include <algorithm>
 #include <cctype>

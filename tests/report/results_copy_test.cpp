@@ -1,6 +1,6 @@
 #include "report/results_copy.h"
 #include "run_of.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "cli/json_writer.h"
 #include "cli/line_reader.h"
 #include "cli/strela_cli.h"
+#include "numbers/decimal_mark.h"
 #include "tests/cli/cli_examples.h"
-#include "ui/texts/decimal_mark.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,13 +3,13 @@
 // when it is loaded as the program's main block loads it; the worked example typed with
 // commas then shows its results with commas.
 #include "calc/result_map.h"
+#include "numbers/decimal_mark.h"
 #include "tests/environment_scope.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
-#include "ui/texts/decimal_mark.h"
 
 #include <QApplication>
 #include <QLineEdit>

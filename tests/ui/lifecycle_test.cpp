@@ -1,9 +1,9 @@
 // The information window opened from the menu, and the program's run from its main window
 // to its end.
 #include "platform/errors.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/program.h"

@@ -10,15 +10,15 @@
 // which it takes back whole.
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
+#include "numbers/error_text.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
-#include "ui/texts/error_text.h"
-#include "ui/texts/number_text.h"
 
 #include <QApplication>
 #include <QClipboard>

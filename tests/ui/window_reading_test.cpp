@@ -1,10 +1,10 @@
 // The main window as a user reads and copies it: whole numbers selected by a double-click,
 // clipped results readable in their tool tips, fields that hold another value than they show
 // marked, F10 for the menu, Qt's own texts in Russian.
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"

@@ -1,12 +1,12 @@
 // "Сохранить отчёт…" and "Копировать результаты" in the main window's "Файл", driven through
 // the real widgets; and the window's captions, which the report takes from its own list.
+#include "numbers/numbers.h"
 #include "report/captions.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
-#include "ui/texts/number_text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The main window driven through its real widgets: typing, pasting, the run, the keyboard
 // and the menu.
 #include "calc/line_loads.h"
+#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"

@@ -1,6 +1,6 @@
+#include "numbers/numbers.h"
 #include "platform/errors.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
-#include "ui/texts/number_text.h"
+#include "tests/numbers/decimal_mark_scope.h"
 
 #include <bit>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Showing a number: at most 15 significant digits from an 18-digit scaled whole number,
 // laid out plainly for decimal exponents 1 to 15, with leading zeros down to 0.0001, and in
 // the scientific form beyond.
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/texts/error_text.h"
+#include "numbers/error_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/texts/decimal_mark.h"
+#include "numbers/decimal_mark.h"
 
 char DecimalMark = '.';
 

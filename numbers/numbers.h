@@ -2,8 +2,8 @@
 // Texts are 8-bit strings (UTF-8 on this system); both read DecimalMark at every call.
 #pragma once
 
+#include "numbers/powers_of_ten.h"
 #include "platform/extended.h"
-#include "ui/texts/powers_of_ten.h"
 
 #include <string>
 

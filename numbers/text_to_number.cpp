@@ -1,8 +1,8 @@
 // Reading a number text: spaces, one sign, a mantissa, an optional exponent, spaces, and
 // nothing else. The value is built in extended precision with every step rounded.
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
 
 #include <algorithm>
 #include <cstdint>

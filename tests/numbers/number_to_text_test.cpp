@@ -1,7 +1,7 @@
-#include "tests/ui/texts/decimal_mark_scope.h"
-#include "tests/ui/texts/exact_decimal.h"
-#include "tests/ui/texts/extended_values.h"
-#include "ui/texts/number_text.h"
+#include "numbers/numbers.h"
+#include "tests/numbers/decimal_mark_scope.h"
+#include "tests/numbers/exact_decimal.h"
+#include "tests/numbers/extended_values.h"
 
 #include <algorithm>
 #include <cfloat>

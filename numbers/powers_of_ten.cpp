@@ -1,4 +1,4 @@
-#include "ui/texts/powers_of_ten.h"
+#include "numbers/powers_of_ten.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/ui/texts/exact_decimal.h"
-#include "tests/ui/texts/extended_values.h"
-#include "ui/texts/powers_of_ten.h"
+#include "numbers/powers_of_ten.h"
+#include "tests/numbers/exact_decimal.h"
+#include "tests/numbers/extended_values.h"
 
 #include <cfloat>
 #include <climits>

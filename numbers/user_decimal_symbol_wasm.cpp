@@ -1,7 +1,7 @@
 // WebAssembly's C library has no locales of its own: the decimal symbol comes from the host's
 // Intl, for the locale that the environment names under node (LC_ALL first, then
 // LC_NUMERIC, then LANG, as the C library reads them), for the browser's language in a page.
-#include "ui/texts/decimal_mark.h"
+#include "numbers/decimal_mark.h"
 
 #include <cstdlib>
 #include <emscripten.h>

@@ -1,8 +1,8 @@
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "tests/environment_scope.h"
-#include "tests/ui/texts/decimal_mark_scope.h"
-#include "ui/texts/decimal_mark.h"
-#include "ui/texts/number_text.h"
+#include "tests/numbers/decimal_mark_scope.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Sets DecimalMark for one test and puts the previous mark back afterwards.
 #pragma once
 
-#include "ui/texts/decimal_mark.h"
+#include "numbers/decimal_mark.h"
 
 class DecimalMarkScope {
 public:
