@@ -271,33 +271,50 @@ TEST_F(ScanShortcut, KeepsTheStepByStepResultsAndFaultsOverTheWholeRange) {
 // The square term's store overflows where H^2 |K| rounded to 64 bits reaches 2^1024 - 2^970;
 // just below it, from 2^1024 - 2^970 - 2^959 on, the product rounded to 53 bits at once still
 // fits. K is found for each H so that H^2 |K| lies there, so the fault comes at H and not
-// later. f's store overflows where q - B does, for K < 0: B three quarters of the largest
-// double and q near the rest.
+// later (with B between c + q at H - 1 and the rough c + q at H, the fault comes where the
+// rough value alone would stop); and so that it lies between the largest double and there,
+// where the store gives the largest double and the fault comes one step later. f's store overflows
+// where q - B does, for K < 0: B three quarters of the largest double and q near the rest.
 TEST_F(ScanShortcut, RaisesTheOverflowAtTheFirstStepWhoseStoreOverflows) {
     using wide_integer::Uint128;
     constexpr std::int32_t Last = TensionScanLimit;
-    int found = 0;
+    int found = 0, fittingFound = 0;
     for (std::int32_t H = Last; H >= 64 && found < 12; --H) {
-        // H^2 |K| = H^2 m 2^(970 - s) lies in [2^1024 - 2^970 - 2^959, 2^1024 - 2^970)
-        // when H^2 m lies in [(2^54 - 1) 2^s - 2^(s - 11), (2^54 - 1) 2^s).
+        // H^2 |K| = H^2 m 2^(970 - s) in units of 2^970: the largest double is 2^54 - 2,
+        // the gap starts at 2^54 - 1 - 2^-11 and overflow at 2^54 - 1.
         const auto n = static_cast<std::uint64_t>(H) * static_cast<std::uint64_t>(H);
         const int s = std::bit_width(n) - 2;
-        const Uint128 high = Uint128{(std::uint64_t{1} << 54) - 1} << s;
-        const Uint128 low = high - (Uint128{1} << (s - 11));
-        const wide_integer::Quotient quotient = wide_integer::Divide(low, n);
-        const std::uint64_t m = quotient.quotient + (quotient.remainder != 0 ? 1 : 0);
-        if (!(wide_integer::Product(n, m) < high) || m >> 53 != 0)
+        const Uint128 overflow = Uint128{(std::uint64_t{1} << 54) - 1} << s;
+        const Uint128 gap = overflow - (Uint128{1} << (s - 11));
+        const Uint128 largest = Uint128{(std::uint64_t{1} << 54) - 2} << s;
+        // The smallest K with H^2 |K| from `low` on, if H^2 |K| stays below `high`.
+        auto smallestK = [&](Uint128 low, Uint128 high) {
+            const wide_integer::Quotient quotient = wide_integer::Divide(low, n);
+            const std::uint64_t m = quotient.quotient + (quotient.remainder != 0 ? 1 : 0);
+            return wide_integer::Product(n, m) < high && m >> 53 == 0
+                       ? std::ldexp(static_cast<double>(m), 970 - s)
+                       : 0.0;
+        };
+        const double fitting = smallestK(largest, gap);
+        if (fitting != 0 && fittingFound < 12) {
+            ++fittingFound;
+            ASSERT_EQ(StoredSquareTerm(H, fitting), DBL_MAX) << "H = " << H;
+            ExpectStepByStepOutcome({fitting, DBL_MAX});
+            ExpectStepByStepOutcome({-fitting, 1.0});
+        }
+        const double K = smallestK(gap, overflow);
+        if (K == 0)
             continue;
         ++found;
-        const double K = std::ldexp(static_cast<double>(m), 970 - s);
         ASSERT_TRUE(std::isfinite(static_cast<double>(n) * K)) << "H = " << H;
-        for (const TStateEquation& equation :
-             std::array<TStateEquation, 3>{{{K, DBL_MAX}, {-K, 0.0}, {-K, 1e300}}})
+        for (const TStateEquation& equation : std::array<TStateEquation, 4>{
+                 {{K, DBL_MAX}, {K, DBL_MAX - DBL_MAX / H}, {-K, 0.0}, {-K, 1e300}}})
             EXPECT_EQ(Outcome(FindTension, equation), "EOverflow") << "H = " << H;
         ExpectStepByStepOutcome({K, DBL_MAX});
         ExpectStepByStepOutcome({-K, 1.0});
     }
     EXPECT_GT(found, 0);
+    EXPECT_GT(fittingFound, 0);
 
     for (int i = 0; i < 40; ++i) {
         const std::int32_t H =
