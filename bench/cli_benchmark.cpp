@@ -2,6 +2,7 @@
 // beside RunCalculation alone on the same inputs: the command line should cost nearly
 // nothing next to the tension scans.
 #include "calc/line_calculation.h"
+#include "cli/calculation_record.h"
 #include "cli/command_line.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
@@ -71,22 +72,49 @@ void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>
     state.SetItemsProcessed(state.iterations() * batch.size());
 }
 
-BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_table, EveryScanToTheEndLine, TOutputFormat::Table)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_tsv, EveryScanToTheEndLine, TOutputFormat::Tsv)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_json, EveryScanToTheEndLine, TOutputFormat::Json)
-    ->Unit(benchmark::kMillisecond);
+// One writer alone on the record of one calculation, against RunCalculation alone: what each
+// format adds to a calculation.
+TCalculationRecord WorkedExampleRecord() {
+    TCalculationRecord record;
+    const char* texts[] = {"0.00012", "200",       "500",         "0.01",     "0.0152",
+                           "4.9",     "120000000", "82500000000", "0.0000192"};
+    for (std::size_t i = 0; i < record.texts.size(); ++i)
+        record.texts[i] = texts[i];
+    Calculate(record);
+    return record;
+}
 
-BENCHMARK_CAPTURE(RunCalculationAlone, SpanSweep, SpanSweep())->Unit(benchmark::kMillisecond);
+void Writer(benchmark::State& state, TOutputFormat format) {
+    DiscardingBuffer buffer;
+    std::ostream output(&buffer);
+    const TCalculationRecord record = WorkedExampleRecord();
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
+    for (auto _ : state)
+        writer->Write(record);
+}
+BENCHMARK_CAPTURE(RunCalculationAlone, WorkedExample,
+                  {{0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writer, WorkedExample_table, TOutputFormat::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writer, WorkedExample_tsv, TOutputFormat::Tsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Writer, WorkedExample_json, TOutputFormat::Json)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_table, EveryScanToTheEndLine, TOutputFormat::Table)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_tsv, EveryScanToTheEndLine, TOutputFormat::Tsv)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_json, EveryScanToTheEndLine, TOutputFormat::Json)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(RunCalculationAlone, SpanSweep, SpanSweep())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_table, SpanSweepLines(), TOutputFormat::Table)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_tsv, SpanSweepLines(), TOutputFormat::Tsv)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_json, SpanSweepLines(), TOutputFormat::Json)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(Batch, AllOnes_table, AllOnesLine, TOutputFormat::Table)
     ->Unit(benchmark::kMicrosecond);
