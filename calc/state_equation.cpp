@@ -106,12 +106,13 @@ std::int32_t FindTensionStepByStep(const TStateEquation& equation) {
 // 3. The rough step: t = ((c + r) - B) in doubles, r = n K rounded, each computed at an
 //    eighth (exact, except that values below 2^-1019 lose less than 2^-1040 in all; the
 //    slack of 2^-8 in the margin is at least 2^-65 for H >= 1, where |r| + |c + r| >= 1/2,
-//    and covers that and the margin's own roundings). With u = c + r rounded, |r - q| <= 2^-52 |r|
-//    (neighbouring doubles, or equal), |u - (c + r)| <= 2^-53 |u|, |t - (u - B)| <= 2^-53 |t|, so
-//    the margin m = 2^-52 (1 + 2^-8) |r| + 2^-53 (1 + 2^-8) (|u| + |t|) bounds |t - D| with room
-//    for the 2^-64 |c + q| of a stop: t > m means a stop, t < -m no stop. Moreover t < -m means
-//    that g + E is negative at H: |t - g(H)| <= 2^-53 (1 + 2^-52) |r| + 2^-53 (|u| + |t|)
-//    and E(H) <= 2^-53 (1 + 2^-9) |r|. A store of infinity or NaN fails both tests.
+//    and covers that and the margin's own roundings). With u = c + r rounded:
+//    |r - q| <= 2^-52 |r| (neighbouring doubles, or equal), |u - (c + r)| <= 2^-53 |u| and
+//    |t - (u - B)| <= 2^-53 |t|, so the margin m = 2^-52 (1 + 2^-8) |r| + 2^-53 (1 + 2^-8)
+//    (|u| + |t|) bounds |t - D| with room for the 2^-64 |c + q| of a stop: t > m means a
+//    stop, t < -m no stop. Moreover t < -m means that g + E is negative at H:
+//    |t - g(H)| <= 2^-53 (1 + 2^-52) |r| + 2^-53 (|u| + |t|) and E(H) <= 2^-53 (1 + 2^-9) |r|.
+//    An infinity or a NaN among them fails both tests.
 // 4. The pieces. g + E = h^3 + K' h^2 - B + 2^-1075 with K' = K (1 -+ 2^-53 (1 + 2^-10))
 //    grows on h >= 0 for K >= 0, and for K < 0 falls up to -2K'/3 and grows after it.
 //    - For K < 0 every H from 1 to p = -2K/3 (rounded, within 2^-53) gives D < 0:
