@@ -35,7 +35,13 @@ std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
             // As before the error box: the next row starts from the start-up state.
             ResetFloatingPointUnit();
             row.error = ErrorBoxText(error.Message());
+            row.errorClass = error.ClassName();
+            continue;
         }
+        const std::int32_t H2 = row.state->H2;
+        row.stress = CalculateGuarded([&] { return ComputeStress(inputs, H2); });
+        row.catenary = CalculateGuarded(
+            [&] { return ComputeCatenarySag(inputs.L, SagTensionLoad(inputs, loads), H2); });
     }
     return rows;
 }

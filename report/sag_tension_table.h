@@ -3,6 +3,8 @@
 // error and the others stand.
 #pragma once
 
+#include "calc/catenary_sag.h"
+#include "calc/guarded.h"
 #include "calc/line_loads.h"
 #include "calc/sag_tension.h"
 
@@ -28,6 +30,10 @@ struct TSagTensionRow {
     int temperature = 0;
     std::optional<TSagTensionState> state; // empty when the row faulted
     std::string error;                     // as the error box shows it, for a faulted row
+    std::string errorClass;                // of the error, for a faulted row
+    // For a computed row: the stress H2/A and the catenary sag, each on its own.
+    TGuarded<double> stress;
+    TGuarded<TCatenarySag> catenary;
 };
 
 // One row for each temperature of a usable range.

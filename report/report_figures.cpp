@@ -1,0 +1,54 @@
+#include "report/report_figures.h"
+
+TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,
+                                    const TReportParameters& parameters) {
+    const TLineLoads& loads = results.loads;
+    TReportFigures figures;
+    figures.rows = ComputeSagTensionTable(inputs, loads, parameters.temperatures);
+    figures.criticalSpan = CalculateGuarded([&] { return ComputeCriticalSpan(inputs, loads); });
+
+    for (std::size_t i = 0; i < DesignCases.size(); ++i) {
+        const TCaseResult& result = results.cases[i];
+        TCaseFigures& figure = figures.cases[i];
+        figure.terms = CalculateGuarded([&] {
+            return ComputeStateEquationTerms(inputs, loads, result.FirstTemperature,
+                                             result.FirstLoad, result.SecondTemperature);
+        });
+        const TStateEquation equation{result.K, result.B};
+        if (result.H2 > 0)
+            figure.fBefore =
+                CalculateGuarded([&] { return TensionScanValue(equation, result.H2 - 1); });
+        figure.fAt = CalculateGuarded([&] { return TensionScanValue(equation, result.H2); });
+        if (DesignCases[i].Sag)
+            figure.catenary = CalculateGuarded(
+                [&] { return ComputeCatenarySag(inputs.L, result.SecondLoad, result.H2); });
+    }
+
+    if (!parameters.sectionSpans.empty()) {
+        TStringingTable& section = figures.section.emplace();
+        section.spans = parameters.sectionSpans;
+        section.reduced = CalculateGuarded([&] { return ComputeReducedSpan(section.spans); });
+        for (const TSagTensionRow& row : figures.rows)
+            section.temperatures.push_back(row.temperature);
+        if (section.reduced.value)
+            for (const int T : section.temperatures)
+                section.rows.push_back(CalculateGuarded([&] {
+                    return ComputeStringingRow(inputs, loads, section.reduced.value->Lred,
+                                               section.spans, T);
+                }));
+    }
+
+    if (parameters.supportHeight && parameters.clearance) {
+        std::vector<double> sags;
+        for (std::size_t i = 0; i < DesignCases.size(); ++i)
+            if (DesignCases[i].Sag)
+                sags.push_back(results.cases[i].Sag);
+        for (const TSagTensionRow& row : figures.rows)
+            if (row.state)
+                sags.push_back(row.state->Sag);
+        figures.clearance = CalculateGuarded([&] {
+            return ComputeClearance(*parameters.supportHeight, *parameters.clearance, sags);
+        });
+    }
+    return figures;
+}

@@ -1,0 +1,43 @@
+// Everything the report shows beyond the run's 39 values, each calculation computed in calc/
+// under its own guard so that one fault leaves the rest of the report standing.
+#pragma once
+
+#include "calc/anchor_section.h"
+#include "calc/calculation_run.h"
+#include "calc/catenary_sag.h"
+#include "calc/clearance.h"
+#include "calc/critical_span.h"
+#include "calc/guarded.h"
+#include "calc/state_equation.h"
+#include "report/report_parameters.h"
+#include "report/sag_tension_table.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct TCaseFigures {
+    TGuarded<TStateEquationTerms> terms;
+    std::optional<TGuarded<double>> fBefore;        // f(H2 - 1), for H2 above 0
+    TGuarded<double> fAt;                           // f(H2)
+    std::optional<TGuarded<TCatenarySag>> catenary; // for a case with a sag
+};
+
+struct TStringingTable {
+    std::vector<double> spans;
+    TGuarded<TReducedSpan> reduced;
+    std::vector<int> temperatures;
+    std::vector<TGuarded<TStringingRow>> rows; // empty when the reduced span faulted
+};
+
+struct TReportFigures {
+    std::vector<TSagTensionRow> rows;
+    TGuarded<TCriticalSpan> criticalSpan;
+    std::array<TCaseFigures, 4> cases;
+    std::optional<TStringingTable> section;        // with the spans of a section
+    std::optional<TGuarded<TClearance>> clearance; // with the height and the clearance
+};
+
+// The parameters must be usable (CheckReportParameters).
+TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,
+                                    const TReportParameters& parameters);
