@@ -30,9 +30,13 @@ Formats:
          tabs; when a calculation ends early, the fields it did not reach are
          empty and a 40th field holds the validity message or the error;
          --header adds a first line with the names of the columns
-  html   the report of one calculation, to print and hand in: the results,
-         a drawing of the span and a sag-tension table; the input then holds
-         one calculation
+  html   the report of one calculation, to print and hand in: the title
+         block, the results with their units, the governing state, a drawing
+         of the span and a sag-tension table, two A4 pages; --span adds an
+         anchor section's stringing table, --support-height and --clearance
+         the clearance check, --steps the course of the calculation; their
+         numbers are read with the decimal mark, as the inputs are; the input
+         then holds one calculation
   json   JSON Lines, one object per calculation:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by

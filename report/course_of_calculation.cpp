@@ -75,7 +75,7 @@ TCourseSection CriticalSpan(const TLineInputs& in, const TLineResults& results,
                                                    {"T_гол", IceStateTemperature()},
                                                    {"T_min", LowestTemperature()}};
     section.lines.push_back(Guarded(span, "24·alfa·Δt", "{24}·{alfa}·({T_гол} − {T_min})",
-                                    temperatures, "1",
+                                    temperatures, "",
                                     [](const TCriticalSpan& s) { return s.temperatureTerm; }));
     section.lines.push_back(Guarded(span, "Q2² − Q1²", "{Q2}² − {Q1}²",
                                     {{"Q2", results.loads.Q2}, {"Q1", in.Q1}}, "Н²/м²",
@@ -228,9 +228,10 @@ std::string CourseHtml(const std::vector<TCourseSection>& sections) {
     for (const TCourseSection& section : sections) {
         html += "<div class=\"course-section\">\n<h3>" + Escaped(section.heading) + "</h3>\n";
         for (const TCourseLine& line : section.lines) {
+            const std::string names = FormulaWithNames(line);
             html += "<p class=\"step\">" + Escaped(line.symbol) + " = " +
-                    Escaped(FormulaWithNames(line)) + " = " + Escaped(FormulaWithNumbers(line)) +
-                    " = ";
+                    (names == line.symbol ? "" : Escaped(names) + " = ") +
+                    Escaped(FormulaWithNumbers(line)) + " = ";
             if (line.fault.empty())
                 html += "<b>" + Number(line.result) + "</b> " + Escaped(line.unit);
             else

@@ -11,7 +11,7 @@ TQuantityCaption QuantityOf(TResultField field) {
     case TResultField::Qlda:
         return {"Нагрузка от гололёда", "Н/м"};
     case TResultField::Qgor:
-        return {"Горизонтальная нагрузка от ветра", "Н/м"};
+        return {"Ветровая нагрузка", "Н/м"};
     case TResultField::Qvert:
         return {"Вертикальная нагрузка", "Н/м"};
     case TResultField::Q2:
@@ -58,6 +58,17 @@ std::string_view LoadName(TLoadSource source) {
         return "гололёд без ветра";
     }
     return "";
+}
+
+std::string_view ValueSymbol(TResultField field) {
+    switch (field) {
+    case TResultField::Sag:
+        return "f";
+    case TResultField::WireLength:
+        return "L_пров";
+    default:
+        return ResultFieldName(field);
+    }
 }
 
 std::string_view TimesWord(long long number) {

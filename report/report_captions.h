@@ -32,10 +32,10 @@ inline constexpr std::array<TQuantityCaption, 9> InputQuantities{{
     {"Скоростной напор ветра", "Па"},
     {"Толщина стенки гололёда", "м"},
     {"Расчётный диаметр провода", "м"},
-    {"Нагрузка от собственного веса провода", "Н/м"},
+    {"Собственный вес провода", "Н/м"},
     {"Допустимое напряжение", "Па"},
     {"Модуль упругости", "Па"},
-    {"Температурный коэффициент линейного расширения", "1/°C"},
+    {"Температурный коэффициент расширения", "1/°C"},
 }};
 
 // The caption and unit of a load, or of a case's value: K in Н, B in Н³, H2 in Н, the sag
@@ -51,6 +51,10 @@ inline constexpr std::array<TResultField, 7> LoadFields{
 std::string_view LoadSymbol(TLoadSource source);
 // "собственный вес", "гололёд с ветром", "гололёд без ветра".
 std::string_view LoadName(TLoadSource source);
+
+// The symbol of a published value as the report writes it: the sag f, the length L_пров, the
+// others as the calculation names them.
+std::string_view ValueSymbol(TResultField field);
 
 // "раз" or "раза" after a whole number, as Russian agrees them: "в 2 раза", "в 5 раз".
 std::string_view TimesWord(long long number);

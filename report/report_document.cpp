@@ -76,10 +76,9 @@ std::string Loads(const TLineResults& results) {
     return html + "</table>\n";
 }
 
-// "гололёд с ветром (Q2) при −5 °C".
+// "гололёд с ветром, −5 °C".
 std::string StateName(TLoadSource load, double temperature) {
-    return std::string(LoadName(load)) + " (" + std::string(LoadSymbol(load)) + ") при " +
-           NumberToText(temperature) + " °C";
+    return std::string(LoadName(load)) + ", " + NumberToText(temperature) + " °C";
 }
 
 // One design case as computed: both states with each load under its own symbol, the state
@@ -101,7 +100,7 @@ std::string DesignBlock(int number, const TCaseResult& result, const TCaseFigure
             Quantity("B", result.B, "Н³") + "</p>\n";
     html += "<p>Тяжение " + Quantity("H2", result.H2, "Н") + "</p>\n";
     if (design.Sag) {
-        html += "<p>Стрела провисания " + Quantity("f", result.Sag, "м");
+        html += "<p>Стрела провисания " + Quantity(ValueSymbol(F::Sag), result.Sag, "м");
         if (figure.catenary && figure.catenary->value)
             html += " (по цепной линии " + Length(figure.catenary->value->Sag) + " м)";
         html += "</p>\n";

@@ -15,9 +15,9 @@ constexpr int Width = 680;
 constexpr int SpanLeft = 80;
 constexpr int SpanWidth = 540;
 constexpr int Top = 36;          // the highest point drawn: a support's top, or a curve
-constexpr int LargestDrop = 170; // at most this far below the supports' points of suspension
+constexpr int LargestDrop = 130; // at most this far below the supports' points of suspension
 constexpr int ArmHeight = 18;    // from the suspension point up to the support's top
-constexpr int LegendLine = 18;
+constexpr int LegendLine = 16;
 
 constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
                                        "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
