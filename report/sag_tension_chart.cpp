@@ -21,6 +21,7 @@ constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sa
                                        "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
 constexpr const char* SagColour = "#1f5fbf";
 constexpr const char* TensionColour = "#c0392b";
+constexpr const char* CatenaryColour = "#2e8b57";
 
 // A row's value of one curve, or none where the row or that value faulted.
 using TRowValue = std::function<std::optional<double>(const TSagTensionRow&)>;
@@ -153,21 +154,20 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows) {
         const char* colour;
         const char* dash;
         const char* text;
-    } legend[] = {{SagColour, "", "f — стрела провисания (парабола), м"},
-                  {SagColour, " stroke-dasharray=\"5 3\"", "f — по цепной линии, м"},
-                  {TensionColour, "", "H2 — тяжение, Н"}};
-    Extended legendX = PlotLeft;
+        int x;
+    } legend[] = {{SagColour, "", "f — стрела по параболе, м", PlotLeft - 60},
+                  {CatenaryColour, " stroke-dasharray=\"5 3\"", "f — по цепной линии, м", 300},
+                  {TensionColour, "", "H2 — тяжение, Н", 500}};
     for (const auto& entry : legend) {
         const Extended y = PlotBottom + 56;
         svg +=
-            SvgLine(legendX, y - 4, legendX + 24, y - 4,
+            SvgLine(entry.x, y - 4, entry.x + 24, y - 4,
                     std::string("stroke=\"") + entry.colour + "\" stroke-width=\"2\"" + entry.dash);
-        svg += SvgText(legendX + 30, y, entry.text, "");
-        legendX = legendX + 175;
+        svg += SvgText(entry.x + 30, y, entry.text, "");
     }
 
     svg += Series(rows, x, sagY, sag, SagColour);
-    svg += Series(rows, x, sagY, catenarySag, SagColour, " stroke-dasharray=\"5 3\"");
+    svg += Series(rows, x, sagY, catenarySag, CatenaryColour, " stroke-dasharray=\"5 3\"");
     svg += Series(rows, x, tensionY, tension, TensionColour);
     svg += "</g>\n</svg>\n";
     return svg;

@@ -170,7 +170,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         const Extended y = ground - Extended(*clearance) * verticalPixels;
         svg += SvgLine(left - 40, y, right + 40, y,
                        "stroke=\"#b00020\" stroke-width=\"1\" stroke-dasharray=\"6 4\"");
-        svg += SvgText(right + 40, y - 4, "габарит " + FixedText(*clearance, 2) + " м",
+        svg += SvgText(right - 12, y - 4, "габарит " + FixedText(*clearance, 2) + " м",
                        "text-anchor=\"end\" fill=\"#b00020\"");
     }
 
