@@ -8,6 +8,7 @@
 #include "calc/critical_span.h"
 #include "calc/guarded.h"
 #include "calc/line_loads.h"
+#include "calc/published_fields.h"
 #include "calc/published_value.h"
 #include "calc/run_results.h"
 #include "calc/sag_and_length.h"

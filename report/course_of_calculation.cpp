@@ -16,7 +16,7 @@ std::string UnitOf(TResultField field) {
 
 TCourseLine Published(const TLineResults& results, TValueId id, std::string formula,
                       std::vector<TCourseOperand> operands) {
-    TCourseLine line{ResultFieldName(id.field),
+    TCourseLine line{std::string(ValueSymbol(id.field)),
                      std::move(formula),
                      std::move(operands),
                      ResultValue(results, id),

@@ -1,5 +1,7 @@
 #include "report/report_captions.h"
 
+#include "calc/published_fields.h"
+
 TQuantityCaption QuantityOf(TResultField field) {
     switch (field) {
     case TResultField::H1:

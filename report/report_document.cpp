@@ -1,5 +1,6 @@
 #include "report/report_document.h"
 
+#include "calc/published_fields.h"
 #include "calc/run_results.h"
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"

@@ -1,6 +1,7 @@
 // What the report tells beyond the 39 values: the governing state with the critical span, the
 // overstress marks, the title block, the clearance, each load under its own symbol, the
 // anchor section and the course of the calculation.
+#include "calc/published_fields.h"
 #include "calc/run_results.h"
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
