@@ -130,6 +130,11 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
               std::string(symbol) + " = <b>" + value + "<"})
             EXPECT_FALSE(Has(report, written)) << written;
     EXPECT_TRUE(Has(report, "в 5 раз крупнее"));
+    // The report's own captions, not the window's prompts with their misspellings.
+    for (const char* windowText : {"Введите", "растояние", "коэффоциент", "пункта",
+                                   "Допустимое напряжение H1", "линий электропередач"})
+        EXPECT_FALSE(Has(report, windowText)) << windowText;
+    EXPECT_TRUE(Has(report, "Допустимое тяжение"));
 }
 
 TEST(ReportContents, TimesAgreesWithItsNumber) {
