@@ -4,10 +4,8 @@
 #include "calc/result_map.h"
 #include "calc/run_results.h"
 #include "numbers/decimal_mark.h"
-#include "numbers/error_text.h"
 #include "numbers/numbers.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "platform/guarded_call.h"
 #include "report/report_document.h"
 #include "report/results_copy.h"
 
@@ -34,17 +32,14 @@ public:
     std::string document;
 
     // Runs a handler as the error guard of the window does: an error that leaves it is
-    // shown in the error box, after the unit is reset for the next calculation.
+    // shown in the error box.
     template <class Handler>
     int Guarded(Handler handler) {
         message.clear();
-        try {
-            return handler();
-        } catch (const Exception& error) {
-            ResetFloatingPointUnit();
-            message = ErrorBoxText(error.Message());
-            return STRELA_ERROR;
-        }
+        int outcome = STRELA_ERROR;
+        if (const std::optional<TFault> fault = GuardedCall([&] { outcome = handler(); }))
+            message = fault->boxText;
+        return outcome;
     }
 
     void Publish(TValueId id, double value) override {

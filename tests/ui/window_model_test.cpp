@@ -10,8 +10,8 @@
 // which it takes back whole.
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
-#include "numbers/error_text.h"
 #include "numbers/numbers.h"
+#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
