@@ -161,7 +161,8 @@ void TForm1::N7Click(QObject*) {
     dialog.selectFile("strela-report.html");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const std::string report = ReportDocument(RunInputs, Run.Results());
+    const std::string report = ReportDocument(
+        RunInputs, Run.Results(), ComputeSagTensionTable(RunInputs, Run.Results().loads, {}));
     QSaveFile file(dialog.selectedFiles().first());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(report.data(), static_cast<qint64>(report.size())) !=

@@ -132,7 +132,7 @@ int strela_run_complete(void) {
 
 const char* strela_report_document(void) {
     return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
-        return ReportDocument(inputs, results);
+        return ReportDocument(inputs, results, ComputeSagTensionTable(inputs, results.loads, {}));
     });
 }
 

@@ -1,4 +1,4 @@
-#include "report/sag_tension_table.h"
+#include "calc/sag_tension_table.h"
 
 #include "platform/guarded_call.h"
 
