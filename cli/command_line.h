@@ -1,6 +1,7 @@
 // The options and arguments of strela-cli.
 #pragma once
 
+#include "calc/sag_tension_table.h"
 #include "cli/record_writer.h"
 #include "report/report_parameters.h"
 

@@ -47,7 +47,7 @@ std::variant<TReportParameters, int> ReadReportParameters(const TReportTexts& te
         if (!*value)
             return ExitUsageError;
     }
-    if (const std::string problem = CheckReportParameters(parameters); !problem.empty()) {
+    if (const std::string problem = CheckFigureOptions(parameters); !problem.empty()) {
         errors << "strela-cli: " << problem << '\n';
         return ExitUsageError;
     }
@@ -95,6 +95,7 @@ int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameter
     TRunResults run;
     for (const TPublishedValue& published : record.values)
         run.Store(published.id, published.value);
-    output << ReportDocument(inputs, run.Results(), parameters);
+    output << ReportDocument(inputs, run.Results(),
+                             ComputeReportFigures(inputs, run.Results(), parameters), parameters);
     return ExitAllComplete;
 }

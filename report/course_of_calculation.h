@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/published_value.h"
-#include "report/report_figures.h"
+#include "calc/report_figures.h"
 
 #include <optional>
 #include <string>

@@ -1,16 +1,14 @@
 #include "report/fault_text.h"
 
-#include "numbers/error_text.h"
-
 #include <string_view>
 
-std::string FaultText(const std::string& errorClass, const std::string& message) {
+std::string FaultText(const TFault& fault) {
     std::string_view meaning = "ошибка";
-    if (errorClass == "EOverflow")
+    if (fault.className == "EOverflow")
         meaning = "переполнение (значение вне диапазона чисел)";
-    else if (errorClass == "EZeroDivide")
+    else if (fault.className == "EZeroDivide")
         meaning = "деление на ноль";
-    else if (errorClass == "EInvalidOp")
+    else if (fault.className == "EInvalidOp")
         meaning = "недопустимая операция (например, корень из отрицательного числа)";
-    return std::string(meaning) + ": " + ErrorBoxText(message);
+    return std::string(meaning) + ": " + fault.boxText;
 }

@@ -2,11 +2,8 @@
 // text: "переполнение: Floating point overflow.".
 #pragma once
 
-#include "calc/guarded.h"
+#include "platform/guarded_call.h"
 
 #include <string>
 
-std::string FaultText(const std::string& errorClass, const std::string& message);
-inline std::string FaultText(const TFault& fault) {
-    return FaultText(fault.errorClass, fault.message);
-}
+std::string FaultText(const TFault& fault);

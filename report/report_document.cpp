@@ -1,6 +1,7 @@
 #include "report/report_document.h"
 
 #include "calc/published_fields.h"
+#include "calc/report_figures.h"
 #include "calc/run_results.h"
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
@@ -9,7 +10,6 @@
 #include "report/markup.h"
 #include "report/program_version.h"
 #include "report/report_captions.h"
-#include "report/report_figures.h"
 #include "report/report_style.h"
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
@@ -208,8 +208,7 @@ std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, double H1) 
             html += GuardedCell(row.catenary,
                                 [](const TCatenarySag& catenary) { return Length(catenary.Sag); });
         } else {
-            html += "<td class=\"error\" colspan=\"4\">" +
-                    Escaped(FaultText(row.errorClass, row.error)) + "</td>";
+            html += "<td class=\"error\" colspan=\"4\">" + Escaped(FaultText(*row.fault)) + "</td>";
         }
         html += "<td class=\"case-number\">" + CaseOfRow(row) + "</td></tr>\n";
     }
@@ -275,8 +274,7 @@ std::string StringingPage(const TStringingTable& section, const std::string& sen
 } // namespace
 
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TReportParameters& parameters) {
-    const TReportFigures figures = ComputeReportFigures(inputs, results, parameters);
+                           const TReportFigures& figures, const TReportParameters& parameters) {
     const TCaseResult& second = results.cases[1];
     const TDesignCase& tableCase = DesignCases[1];
     const double H1 = results.loads.H1;

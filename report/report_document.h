@@ -14,6 +14,6 @@
 #include <string>
 
 // The inputs are those the run used; the results those of a run that published all its
-// values. The parameters must be usable (CheckReportParameters).
+// values; the figures those computed for them with the parameters (ComputeReportFigures).
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TReportParameters& parameters = {});
+                           const TReportFigures& figures, const TReportParameters& parameters);

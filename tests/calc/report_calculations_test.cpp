@@ -6,11 +6,11 @@
 #include "calc/catenary_sag.h"
 #include "calc/clearance.h"
 #include "calc/critical_span.h"
-#include "calc/guarded.h"
 #include "calc/run_results.h"
 #include "calc/sag_and_length.h"
 #include "calc/sag_tension.h"
 #include "platform/errors.h"
+#include "platform/guarded_call.h"
 #include "recording_sink.h"
 #include "tests/worked_example.h"
 
@@ -96,9 +96,9 @@ TEST(CatenarySag, AgreesWithAnIndependentEvaluationAndExceedsTheParabola) {
     // Far past the double range, and no tension at all.
     EXPECT_THROW(ComputeCatenarySag(1e6, 4.9, 1), EOverflow);
     EXPECT_THROW(ComputeCatenarySag(200, 4.9, 0), EZeroDivide);
-    const auto outcome = CalculateGuarded([] { return ComputeCatenarySag(1e6, 4.9, 1); });
+    const auto outcome = GuardedValue([] { return ComputeCatenarySag(1e6, 4.9, 1); });
     EXPECT_FALSE(outcome.value);
-    EXPECT_EQ(outcome.fault.errorClass, "EOverflow");
+    EXPECT_EQ(outcome.fault.className, "EOverflow");
 }
 
 TEST(AnchorSection, ReducedSpanAndStringingRowsFollowTheProgramsScan) {

@@ -34,10 +34,6 @@ TLineInputs LightConductor(double L) {
     return {7.93e-5, L, 400, 0.01, 0.0114, 2.71, 120e6, 82500000000, 0.0000192};
 }
 
-std::string ReportOf(const TLineInputs& inputs, const TReportParameters& parameters = {}) {
-    return ReportDocument(inputs, RunOf(inputs), parameters);
-}
-
 TEST(ReportContents, GoverningStateAboveAndBelowTheCriticalSpanAndWithoutIce) {
     DecimalMarkScope point{'.'};
     TLineInputs noIce = WorkedExample;
@@ -172,7 +168,7 @@ TEST(ReportContents, ParametersAndTheirLimits) {
     const auto with = [](auto change) {
         TReportParameters parameters;
         change(parameters);
-        return CheckReportParameters(parameters).empty();
+        return CheckFigureOptions(parameters).empty();
     };
     EXPECT_TRUE(with([](TReportParameters&) {}));
     EXPECT_TRUE(with([](TReportParameters& p) { p.sectionSpans.assign(20, 100); }));
@@ -212,7 +208,7 @@ TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
     parameters.steps = true;
     const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
     const std::vector<TCourseSection> course = CourseOfCalculation(WorkedExample, results, figures);
-    const std::string report = ReportDocument(WorkedExample, results, parameters);
+    const std::string report = ReportDocument(WorkedExample, results, figures, parameters);
     std::size_t published = 0;
     for (std::size_t s = 0; s < course.size(); ++s) {
         const int caseNumber = s >= 2 && s < 6 ? static_cast<int>(s) - 1 : 0;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "calc/catenary_sag.h"
-#include "calc/guarded.h"
 #include "calc/line_loads.h"
 #include "calc/sag_tension.h"
+#include "platform/guarded_call.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +29,7 @@ std::string CheckTemperatureRange(const TTemperatureRange& range);
 struct TSagTensionRow {
     int temperature = 0;
     std::optional<TSagTensionState> state; // empty when the row faulted
-    std::string error;                     // as the error box shows it, for a faulted row
-    std::string errorClass;                // of the error, for a faulted row
+    std::optional<TFault> fault;           // for a row whose calculation faulted
     // For a computed row: the stress H2/A and the catenary sag, each on its own.
     TGuarded<double> stress;
     TGuarded<TCatenarySag> catenary;

@@ -1,5 +1,5 @@
 // Everything the report shows beyond the run's 39 values, each calculation computed in calc/
-// under its own guard so that one fault leaves the rest of the report standing.
+// under its own guard, so that one fault leaves the rest of the report standing.
 #pragma once
 
 #include "calc/anchor_section.h"
@@ -7,14 +7,28 @@
 #include "calc/catenary_sag.h"
 #include "calc/clearance.h"
 #include "calc/critical_span.h"
-#include "calc/guarded.h"
+#include "calc/sag_tension_table.h"
 #include "calc/state_equation.h"
-#include "report/report_parameters.h"
-#include "report/sag_tension_table.h"
+#include "platform/guarded_call.h"
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
+
+// What the figures are asked for beside the run: the temperatures of the sag-tension table,
+// the spans of an anchor section, and the heights of the clearance check.
+struct TFigureOptions {
+    TTemperatureRange temperatures;
+    std::vector<double> sectionSpans;    // the spans of an anchor section; empty for none
+    std::optional<double> supportHeight; // of the conductor's attachment above the ground
+    std::optional<double> clearance;     // required below the lowest point; needs the height
+};
+
+// What is wrong with the options (an unusable temperature range, more than MaxSectionSpans
+// spans or one that is not positive, a clearance without the height of the supports), or
+// empty when they are usable.
+std::string CheckFigureOptions(const TFigureOptions& options);
 
 struct TCaseFigures {
     TGuarded<TStateEquationTerms> terms;
@@ -38,6 +52,6 @@ struct TReportFigures {
     std::optional<TGuarded<TClearance>> clearance; // with the height and the clearance
 };
 
-// The parameters must be usable (CheckReportParameters).
+// The options must be usable (CheckFigureOptions).
 TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,
-                                    const TReportParameters& parameters);
+                                    const TFigureOptions& parameters);
