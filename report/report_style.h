@@ -2,6 +2,9 @@
 // table and the chart never split across pages.
 #pragma once
 
+// The text of the drawings: the report's font, in its own size and colour.
+inline constexpr char DrawingTextAttributes[] = "font-size=\"12\" fill=\"#1a1a1a\"";
+
 inline constexpr char ReportStyle[] = R"(@page { size: A4; margin: 14mm 14mm 12mm 16mm; }
 * { box-sizing: border-box; }
 body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; font-size: 10pt;
