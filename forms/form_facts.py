@@ -90,13 +90,6 @@ class Form:
     menu_bar_name: str | None
     menus: list[Menu]
 
-    def text(self, name):
-        """The caption of the named label or button."""
-        for component in self.components:
-            if component.name == name:
-                return component.text
-        raise KeyError(f"{self.class_name}: no component {name}")
-
     def texts(self):
         """Every caption that the window shows: its own, its components', its menu's."""
         found = [self.caption]
