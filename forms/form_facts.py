@@ -142,9 +142,12 @@ def _font(widget):
 
 
 def _colours(widget):
-    return {node.get("name"): _colour(node.find("./color"))
-            for node in widget.findall("./property[@stdset='0']") if node.find("./color")
-            is not None}
+    colours = {}
+    for node in widget.findall("./property[@stdset='0']"):
+        colour = node.find("./color")
+        if colour is not None:
+            colours[node.get("name")] = _colour(colour)
+    return colours
 
 
 def _component(widget):

@@ -10,13 +10,14 @@ QColor ColourOf(FormFacts::TColour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-// A group's or a role's value by the name that Qt gives it.
+// A group's or a role's value by the name that Qt gives it; the form's names are Qt's own.
 template <typename TEnum>
 TEnum Named(std::string_view name) {
     const QByteArray key(name.data(), static_cast<qsizetype>(name.size()));
     bool found = false;
     const int value = QMetaEnum::fromType<TEnum>().keyToValue(key.constData(), &found);
-    Q_ASSERT(found);
+    if (!found)
+        qFatal("The classic palette names no colour group or role %s", key.constData());
     return static_cast<TEnum>(value);
 }
 
