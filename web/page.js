@@ -83,6 +83,7 @@
     function dialogWindow(caption) {
         const windowElement = document.createElement("div");
         windowElement.className = "window dialog";
+        // A dialog's face is the colour of button faces.
         windowElement.style.setProperty("--face", "var(--button-face)");
         const bar = document.createElement("div");
         bar.className = "caption";
