@@ -3,12 +3,15 @@
 // longer than a page runs on with its header repeated. Each page is numbered "Лист N из M".
 #pragma once
 
+// The text of the drawings: the report's font, in its own size and colour.
+inline constexpr char DrawingTextAttributes[] = "font-size=\"12\" fill=\"#1a1a1a\"";
+
+// The page numbers inherit the report's font from the root element.
 inline constexpr char ReportStyle[] = R"(@page { size: A4; margin: 12mm 12mm 14mm 16mm;
-  @bottom-right { content: "Лист " counter(page) " из " counter(pages);
-                  font: 9pt "Liberation Sans", "DejaVu Sans", Arial, sans-serif; } }
+  @bottom-right { content: "Лист " counter(page) " из " counter(pages); font-size: 9pt; } }
 * { box-sizing: border-box; }
-body { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; font-size: 9.5pt;
-       color: #1a1a1a; margin: 0 auto; max-width: 182mm; line-height: 1.25; }
+html { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; }
+body { font-size: 9.5pt; color: #1a1a1a; margin: 0 auto; max-width: 182mm; line-height: 1.25; }
 @media screen { body { padding: 8mm 0; } .page { margin-bottom: 10mm; } }
 .page + .page { break-before: page; }
 .page.first { height: 270mm; display: flex; flex-direction: column; overflow: hidden; }

@@ -2,6 +2,7 @@
 
 #include "report/drawing_scale.h"
 #include "report/markup.h"
+#include "report/report_style.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,8 +18,6 @@ constexpr int PlotRight = 590;
 constexpr int PlotTop = 30;
 constexpr int PlotBottom = 240;
 
-constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
-                                       "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
 constexpr const char* SagColour = "#1f5fbf";
 constexpr const char* TensionColour = "#c0392b";
 constexpr const char* CatenaryColour = "#2e8b57";
@@ -104,7 +103,7 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows) {
     const TAxisMap tensionY{tensionRuler.first, tensionRuler.last, PlotBottom, PlotTop};
 
     std::string svg = SvgOpening(Width, Height, "Стрела провисания и тяжение от температуры");
-    svg += "<g " + std::string(FontAttributes) + ">\n";
+    svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
 
     // The grid and both value axes.
     for (int i = 0; i <= sagRuler.ticks; ++i) {

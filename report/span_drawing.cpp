@@ -4,6 +4,7 @@
 #include "report/drawing_scale.h"
 #include "report/markup.h"
 #include "report/report_captions.h"
+#include "report/report_style.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,9 +19,6 @@ constexpr int Top = 36;          // the highest point drawn: a support's top, or
 constexpr int LargestDrop = 130; // at most this far below the supports' points of suspension
 constexpr int ArmHeight = 18;    // from the suspension point up to the support's top
 constexpr int LegendLine = 16;
-
-constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
-                                       "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
 
 struct TCurve {
     int caseNumber;
@@ -109,7 +107,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                        LegendLine * static_cast<int>(curves.size()) + 30;
 
     std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
-    svg += "<g " + std::string(FontAttributes) + ">\n";
+    svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
 
     // The ground, the supports and the chord between their points of suspension.
     svg += SvgLine(left - 40, ground, right + 40, ground, "stroke=\"#7a6a53\" stroke-width=\"2\"");

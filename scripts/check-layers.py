@@ -4,7 +4,8 @@ below the front ends.
 
 The layers from the bottom: platform/, calc/, numbers/, report/, session/; then the front
 ends ui/, cli/ and web/, which use the layers but not one another; bench/ and fuzz/ stand on
-top as tools.
+top as tools. forms/, the facts of the windows' forms, stands on nothing, and report/ and
+everything above it may show them.
     scripts/check-layers.py [ROOT]
 """
 import pathlib
@@ -13,10 +14,11 @@ import sys
 
 LOWER = {
     "platform": set(),
+    "forms": set(),
     "calc": {"platform"},
     "numbers": {"platform"},
-    "report": {"platform", "calc", "numbers"},
-    "session": {"platform", "calc", "numbers", "report"},
+    "report": {"platform", "forms", "calc", "numbers"},
+    "session": {"platform", "forms", "calc", "numbers", "report"},
 }
 CORE = set(LOWER) | {"session"}
 ALLOWED = dict(LOWER)
