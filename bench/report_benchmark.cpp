@@ -1,11 +1,12 @@
 // The report's sag-tension table: one state equation, tension scan and sag for each
 // temperature, 17 rows from -40 to 40 degrees by default and at most 201, for the worked
-// example and for a span whose every scan runs to the end; and the whole report of the
-// worked example, table and chart included.
+// example and for a span whose every scan runs to the end; and for the worked example all
+// the report's figures (the table among them), and the whole report made from them.
 #include "calc/line_calculation.h"
+#include "calc/report_figures.h"
 #include "calc/run_results.h"
+#include "calc/sag_tension_table.h"
 #include "report/report_document.h"
-#include "report/sag_tension_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,11 +34,25 @@ public:
     TRunResults results;
 };
 
-void BM_ReportDocument_WorkedExample(benchmark::State& state) {
+TLineResults WorkedExampleResults() {
     ResultsSink sink;
     RunCalculation(WorkedExample, sink);
+    return sink.results.Results();
+}
+
+void BM_ReportFigures_WorkedExample(benchmark::State& state) {
+    const TLineResults results = WorkedExampleResults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReportDocument(WorkedExample, sink.results.Results()));
+        benchmark::DoNotOptimize(ComputeReportFigures(WorkedExample, results, {}));
+}
+BENCHMARK(BM_ReportFigures_WorkedExample)->Unit(benchmark::kMicrosecond);
+
+void BM_ReportDocument_WorkedExample(benchmark::State& state) {
+    const TLineResults results = WorkedExampleResults();
+    const TReportParameters parameters;
+    const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReportDocument(WorkedExample, results, figures, parameters));
 }
 BENCHMARK(BM_ReportDocument_WorkedExample)->Unit(benchmark::kMicrosecond);
 

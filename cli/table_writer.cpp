@@ -80,7 +80,7 @@ void TTableWriter::WriteLoads() {
 }
 
 void TTableWriter::WriteCase(int caseNumber) {
-    const auto state = [&](const std::string& heading, F temperature, F load) {
+    const auto state = [&](std::string_view heading, F temperature, F load) {
         text_ += heading;
         text_ += "  ";
         text_ += StateLabel(caseNumber, temperature);
