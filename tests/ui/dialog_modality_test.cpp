@@ -73,7 +73,7 @@ TEST_P(DialogModality, TheOtherWindowsTakeNoInputWhileItIsShownAndFocusComesBack
     QApplication::restoreOverrideCursor();
 
     EXPECT_FALSE(disabled.isEnabled()) << "enabled though it was disabled before";
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &main, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), second);
     // Once it has closed, the windows take input again.
     QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {},
