@@ -7,8 +7,8 @@
 #include <algorithm>
 
 OuterSizeFit::OuterSizeFit(QWidget* window, bool geometryRequested)
-    : QObject(window), window_(window), designedSize_(window->size()),
-      geometryRequested_(geometryRequested) {
+    : QObject(window), window_(window), designedPlace_(window->pos()),
+      designedSize_(window->size()), geometryRequested_(geometryRequested) {
     window->installEventFilter(this);
 }
 
@@ -36,23 +36,30 @@ bool OuterSizeFit::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // Maximised or full screen, the window manager gives the size; the designed one is for
     // when the window is restored.
-    if (window_->windowState() != Qt::WindowNoState)
+    if (window_->windowState() != Qt::WindowNoState) {
+        restored_ = true;
         return false;
+    }
     const QMargins frame = handle->frameMargins();
     if (frame.isNull())
         return false;
-    // Restored, the window may still have its maximised size until the resize that follows.
-    if (type == QEvent::WindowStateChange && window_->size() != designedSize_)
+    // Back in its normal state, the window passes through other sizes before it has its
+    // restored one: only for a window that has always been in its normal state is another
+    // size the window manager's choice.
+    if (window_->size() != designedSize_ && restored_)
         return false;
     // Decided once, when the window is first on the screen in its normal state with its
     // frame.
     decided_ = true;
     if (geometryRequested_ || window_->size() != designedSize_)
         return false;
-    const QRect outer(window_->frameGeometry().topLeft(), designedSize_);
+    // Just restored, Qt may not know the window's place yet: it is the designed one, where
+    // the window was before the window manager maximised or minimised it.
+    const QRect outer(restored_ ? designedPlace_ : window_->frameGeometry().topLeft(),
+                      designedSize_);
     const QRect fitted = FittedInto(outer, window_->screen()->availableGeometry());
     window_->resize(fitted.size().shrunkBy(frame));
-    if (fitted.topLeft() != outer.topLeft())
+    if (restored_ || fitted.topLeft() != outer.topLeft())
         window_->move(fitted.topLeft());
     return false;
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -20,17 +21,20 @@ class QWidget;
 
 class OuterSizeFit : public QObject {
 public:
-    // Watches the window, and lives as long as it does. The window's size now is its
-    // designed size.
+    // Watches the window, and lives as long as it does. The window's place (its frame's
+    // corner) and size now are its designed ones.
     explicit OuterSizeFit(QWidget* window, bool geometryRequested = false);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_;
+    QPoint designedPlace_;
     QSize designedSize_;
     bool geometryRequested_;
     bool watchingHandle_ = false;
+    // Whether the window has been maximised, minimised or full-screen before its fit.
+    bool restored_ = false;
     bool decided_ = false;
 };
 
