@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -48,13 +49,25 @@ public:
 };
 
 // Widens the columns after the name so that each holds its heading and its widest cell, and
-// the dialog so that all of them stay in view, as far as the screen allows. Before the
-// folder has been read, samples of the widest cells stand in for its files.
-class ColumnsFit {
+// the dialog so that all of them stay in view, as far as the screen allows. As the dialog is
+// shown, before the folder has been read, samples of the widest cells stand in for its
+// files; the dialog is laid out by then, and not yet on the screen.
+class ColumnsFit : public QObject {
 public:
     explicit ColumnsFit(QFileDialog& dialog)
-        : dialog_(dialog), view_(dialog.findChild<QTreeView*>("treeView")) {}
+        : QObject(&dialog), dialog_(dialog), view_(dialog.findChild<QTreeView*>("treeView")) {
+        dialog.installEventFilter(this);
+        connect(dialog.findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded, this,
+                &ColumnsFit::FitContents);
+    }
 
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            FitSamples();
+        return false;
+    }
+
+private:
     void FitSamples() {
         const QLocale russian;
         const QFontMetrics metrics(view_->font());
@@ -77,7 +90,6 @@ public:
         FitDialog();
     }
 
-private:
     void Widen(int column, int needed) {
         QHeaderView* header = view_->header();
         needed = std::max(needed, header->sectionSizeHint(column));
@@ -120,15 +132,9 @@ QString ChosenReportFile(QWidget* owner) {
     dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
     dialog.setLabelText(QFileDialog::Accept, "Сохранить");
     dialog.setLabelText(QFileDialog::Reject, "Отмена");
-    auto* files = dialog.findChild<QFileSystemModel*>();
     dialog.setProxyModel(new RussianFileColumns(&dialog));
     dialog.selectFile("strela-report.html");
-
-    dialog.resize(dialog.sizeHint());
-    ColumnsFit fit(dialog);
-    fit.FitSamples();
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
-                     [&fit] { fit.FitContents(); });
+    new ColumnsFit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
