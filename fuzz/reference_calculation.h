@@ -1,0 +1,28 @@
+// The calculation of one line of inputs computed apart from the program's own: with the other
+// implementation of Extended (the software one where the program has the x87 unit's, and the
+// other way round), the number texts and the calculation compiled anew for it, and every
+// tension scan evaluated step by step as written.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TReferenceValue {
+    int caseNumber; // 0 for a load
+    int field;      // a TResultField
+    double value;
+    std::string text; // as shown
+};
+
+struct TReferenceCalculation {
+    // The double stored for each input, A to alfa, up to the first whose text fails.
+    std::array<std::optional<double>, 9> inputs;
+    std::vector<TReferenceValue> values; // in the order of publication
+    std::optional<std::string> validityMessage;
+    std::optional<std::string> errorClass, errorMessage;
+};
+
+// Each text as an input field holds it, A to alfa; no text stands for 0.
+TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts);
