@@ -38,6 +38,7 @@ namespace reference {
 #include "numbers/text_to_number.cpp"
 #define FindTension FindTensionStepByStep
 #include "calc/calculation_run.cpp"
+#include "calc/sag_tension.cpp"
 #undef FindTension
 
 namespace {
@@ -60,12 +61,21 @@ private:
 } // namespace
 } // namespace reference
 
+namespace {
+
+// The inputs A to alfa in the order of the fields.
+std::array<double*, 9> FieldsOf(reference::TLineInputs& inputs) {
+    return {&inputs.A,  &inputs.L,     &inputs.P, &inputs.dL,  &inputs.D,
+            &inputs.Q1, &inputs.sigma, &inputs.E, &inputs.alfa};
+}
+
+} // namespace
+
 TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts) {
     using namespace reference;
     TReferenceCalculation calculation;
     TLineInputs inputs;
-    double* const fields[] = {&inputs.A,  &inputs.L,     &inputs.P, &inputs.dL,  &inputs.D,
-                              &inputs.Q1, &inputs.sigma, &inputs.E, &inputs.alfa};
+    const std::array<double*, 9> fields = FieldsOf(inputs);
     try {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             *fields[i] = texts[i] ? StoredInputValue(*texts[i]) : 0.0;
@@ -78,4 +88,20 @@ TReferenceCalculation CalculateReference(const std::array<std::optional<std::str
         calculation.errorMessage = error.Message();
     }
     return calculation;
+}
+
+TReferenceState ReferenceSagTensionState(const std::array<double, 9>& stored, double T) {
+    using namespace reference;
+    TLineInputs inputs;
+    const std::array<double*, 9> fields = FieldsOf(inputs);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        *fields[i] = stored[i];
+    TReferenceState state;
+    try {
+        const TSagTensionState computed = ComputeSagTensionState(inputs, ComputeLoads(inputs), T);
+        state = {computed.equation.K, computed.equation.B, computed.H2, computed.Sag, {}};
+    } catch (const Exception& error) {
+        state.errorClass = error.ClassName();
+    }
+    return state;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,3 +27,15 @@ struct TReferenceCalculation {
 
 // Each text as an input field holds it, A to alfa; no text stands for 0.
 TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts);
+
+// A row of the sag-tension table: the state of the conductor at a temperature, or the class
+// of the error that ended it.
+struct TReferenceState {
+    double K = 0.0, B = 0.0;
+    std::int32_t H2 = 0;
+    double Sag = 0.0;
+    std::optional<std::string> errorClass;
+};
+
+// The stored inputs, A to alfa, of a calculation that published all its values.
+TReferenceState ReferenceSagTensionState(const std::array<double, 9>& inputs, double T);

@@ -9,14 +9,18 @@
 // exactly what one job writes.
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "calc/sag_tension.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz/reference_calculation.h"
 #include "fuzz_check.h"
 #include "numbers/numbers.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -91,6 +95,10 @@ std::vector<TSplitLine> SplitLines(std::string_view bytes) {
     return lines;
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 // A number of the line read back: JSON gives the double itself (its sign of zero aside).
 bool SameNumber(const json& number, double value) {
     return number.is_number() && number.get<double>() == value;
@@ -162,6 +170,33 @@ void CheckJsonLine(const json& object, const TExpectedRecord& expected, const st
                   json::parse(json(*calculation.errorMessage)
                                   .dump(-1, ' ', false, json::error_handler_t::replace)),
               "the reference's error message, broken UTF-8 replaced", line);
+}
+
+// The rows of the sag-tension table at the temperatures of the design cases and between them,
+// computed by the program, against the reference's.
+void CheckSagTensionStates(const TReferenceCalculation& calculation, const std::string& line) {
+    std::array<double, 9> stored;
+    TLineInputs inputs;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        stored[i] = inputs.*InputFields[i].value = *calculation.inputs[i];
+    for (const double T : {-40.0, -5.0, 0.0, 15.0, 40.0}) {
+        const TReferenceState expected = ReferenceSagTensionState(stored, T);
+        std::optional<std::string> errorClass;
+        TSagTensionState state;
+        try {
+            state = ComputeSagTensionState(inputs, ComputeLoads(inputs), T);
+        } catch (const Exception& error) {
+            ResetFloatingPointUnit();
+            errorClass = error.ClassName();
+        }
+        FuzzCheck(
+            errorClass == expected.errorClass &&
+                (errorClass || (SameBits(state.equation.K, expected.K) &&
+                                SameBits(state.equation.B, expected.B) && state.H2 == expected.H2 &&
+                                SameBits(state.Sag, expected.Sag))),
+            "each state of the sag-tension table as the reference's",
+            line + "\n  at " + std::to_string(T) + " degrees");
+    }
 }
 
 bool HasControlCharacter(std::string_view text, std::string_view allowed) {
@@ -272,8 +307,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // DecimalMark is now the one the runs took from the command line.
         const std::vector<TSplitLine> expected = SplitLines(input);
         FuzzCheck(records.size() == expected.size(), "one record per non-empty line", input);
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            CheckJsonLine(records[i], Expected(expected[i]), jsonLines[i]);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const TExpectedRecord record = Expected(expected[i]);
+            CheckJsonLine(records[i], record, jsonLines[i]);
+            if (record.calculation.values.size() == PublishedValueCount)
+                CheckSagTensionStates(record.calculation, jsonLines[i]);
+        }
     }
     FuzzCheck((given.status == 1) == std::any_of(records.begin(), records.end(), Incomplete),
               "exit status 1 exactly when a calculation is incomplete", commandLine);
