@@ -3,6 +3,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/line_loads.h"
+#include "calc/published_fields.h"
 #include "calc/published_value.h"
 #include "calc/run_results.h"
 #include "calc/sag_and_length.h"

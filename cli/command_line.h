@@ -1,8 +1,8 @@
 // The options and arguments of strela-cli.
 #pragma once
 
+#include "calc/sag_tension_table.h"
 #include "cli/record_writer.h"
-#include "report/sag_tension_table.h"
 
 #include <optional>
 #include <ostream>

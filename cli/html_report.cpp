@@ -48,6 +48,7 @@ int WriteHtmlReport(const TInputTexts& texts, const TTemperatureRange& temperatu
     TRunResults run;
     for (const TPublishedValue& published : record.values)
         run.Store(published.id, published.value);
-    output << ReportDocument(inputs, run.Results(), temperatures);
+    output << ReportDocument(inputs, run.Results(),
+                             ComputeSagTensionTable(inputs, run.Results().loads, temperatures));
     return ExitAllComplete;
 }

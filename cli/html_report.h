@@ -3,9 +3,9 @@
 // and a calculation that does not publish all its values gives no report.
 #pragma once
 
+#include "calc/sag_tension_table.h"
 #include "cli/byte_input.h"
 #include "cli/input_texts.h"
-#include "report/sag_tension_table.h"
 
 #include <ostream>
 #include <variant>

@@ -87,9 +87,7 @@ std::string SagTensionTable(const std::vector<TSagTensionRow>& rows) {
 } // namespace
 
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TTemperatureRange& temperatures) {
-    const std::vector<TSagTensionRow> rows =
-        ComputeSagTensionTable(inputs, results.loads, temperatures);
+                           const std::vector<TSagTensionRow>& rows) {
     const TCaseResult& second = results.cases[1];
 
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"

@@ -7,11 +7,12 @@
 #pragma once
 
 #include "calc/calculation_run.h"
-#include "report/sag_tension_table.h"
+#include "calc/sag_tension_table.h"
 
 #include <string>
+#include <vector>
 
 // The inputs are those the run used; the results those of a run that published all its
-// values. The range must be usable (CheckTemperatureRange).
+// values; the rows those of the sag-tension table for them (ComputeSagTensionTable).
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TTemperatureRange& temperatures = {});
+                           const std::vector<TSagTensionRow>& rows);

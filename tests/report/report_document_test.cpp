@@ -48,6 +48,12 @@ bool HasAttributeWithDecimalComma(const std::string& markup) {
     return false;
 }
 
+// The report of a complete run of the inputs with the sag-tension table over the range.
+std::string ReportOf(const TLineInputs& inputs, const TTemperatureRange& range = {}) {
+    const TLineResults results = RunOf(inputs);
+    return ReportDocument(inputs, results, ComputeSagTensionTable(inputs, results.loads, range));
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -58,7 +64,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
     for (const char mark : {'.', ','}) {
         DecimalMarkScope scope{mark};
-        const std::string report = ReportDocument(WorkedExample, RunOf(WorkedExample));
+        const std::string report = ReportOf(WorkedExample);
         for (const std::string& text : WorkedExampleResults)
             EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
                 << text << " with the mark " << mark;
@@ -75,7 +81,7 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
 TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
     DecimalMarkScope point{'.'};
     const TLineResults results = RunOf(WorkedExample);
-    const std::string report = ReportDocument(WorkedExample, results);
+    const std::string report = ReportOf(WorkedExample);
     for (const int number : {2, 4}) {
         const TCaseResult& result = results.cases[number - 1];
         const std::string row = TableRow(report, static_cast<int>(result.SecondTemperature));
@@ -96,7 +102,7 @@ TEST(ReportDocument, FaultingRowShowsItsErrorAndTheOthersStand) {
     DecimalMarkScope point{'.'};
     TLineInputs inputs = WorkedExample;
     inputs.alfa = 1e292;
-    const std::string report = ReportDocument(inputs, RunOf(inputs), {-10, 0, 5});
+    const std::string report = ReportOf(inputs, {-10, 0, 5});
     EXPECT_NE(TableRow(report, -10).find(">Floating point overflow.</td>"), std::string::npos);
     for (const int temperature : {-5, 0}) {
         const std::string row = TableRow(report, temperature);
@@ -104,27 +110,6 @@ TEST(ReportDocument, FaultingRowShowsItsErrorAndTheOthersStand) {
         EXPECT_EQ(row.find("error"), std::string::npos) << row;
     }
     EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 3u);
-}
-
-TEST(ReportDocument, TemperatureRangesAndTheirLimits) {
-    const struct {
-        TTemperatureRange range;
-        bool usable;
-    } cases[] = {
-        {{-40, 40, 5}, true},
-        {{0, 0, 1}, true},
-        {{-100, 100, 1}, true},
-        {{-40, 40, 7}, true},
-        {{-100, 101, 1}, false},
-        {{1, 0, 1}, false},
-        {{0, 10, 0}, false},
-        {{0, 10, -1}, false},
-        {{-2147483647 - 1, 2147483647, 1}, false},
-        {{-2147483647 - 1, 2147483647, 2147483647}, true},
-    };
-    for (const auto& [range, usable] : cases)
-        EXPECT_EQ(CheckTemperatureRange(range).empty(), usable)
-            << range.from << ":" << range.to << ":" << range.step;
 }
 
 } // namespace
