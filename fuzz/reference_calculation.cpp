@@ -25,12 +25,16 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace reference {
 #include "calc/line_loads.cpp"
+#include "calc/run_results.cpp"
 #include "calc/sag_and_length.cpp"
 #include "calc/state_equation.cpp"
 #include "numbers/number_to_text.cpp"
