@@ -1,7 +1,7 @@
 // The number texts and the calculation are compiled into the namespace reference, with the
 // other Extended; what is shared stays outside it: the standard library, the platform
 // layer with its error classes, and DecimalMark. The run calls the step-by-step scan in
-// place of FindTension.
+// place of FindTension; the rows of the sag-tension table are written here from their rule.
 #ifdef STRELA_REFERENCE_X87
 #undef STRELA_EXTENDED_SOFT
 #else
@@ -42,7 +42,6 @@ namespace reference {
 #include "numbers/text_to_number.cpp"
 #define FindTension FindTensionStepByStep
 #include "calc/calculation_run.cpp"
-#include "calc/sag_tension.cpp"
 #undef FindTension
 
 namespace {
@@ -94,6 +93,8 @@ TReferenceCalculation CalculateReference(const std::array<std::optional<std::str
     return calculation;
 }
 
+// From the rule rather than from the program's table code: the first state of the second
+// design case, the full load Q2 at -5 degrees, to the conductor's own weight Q1 at T.
 TReferenceState ReferenceSagTensionState(const std::array<double, 9>& stored, double T) {
     using namespace reference;
     TLineInputs inputs;
@@ -102,8 +103,11 @@ TReferenceState ReferenceSagTensionState(const std::array<double, 9>& stored, do
         *fields[i] = stored[i];
     TReferenceState state;
     try {
-        const TSagTensionState computed = ComputeSagTensionState(inputs, ComputeLoads(inputs), T);
-        state = {computed.equation.K, computed.equation.B, computed.H2, computed.Sag, {}};
+        const TLineLoads loads = ComputeLoads(inputs);
+        const TStateEquation equation =
+            BuildStateEquation(inputs, loads, -5.0, loads.Q2, T, inputs.Q1);
+        const std::int32_t H2 = FindTensionStepByStep(equation);
+        state = {equation.K, equation.B, H2, ComputeSag(inputs, inputs.Q1, H2), {}};
     } catch (const Exception& error) {
         state.errorClass = error.ClassName();
     }

@@ -29,7 +29,7 @@ struct TReferenceCalculation {
 TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts);
 
 // A row of the sag-tension table: the state of the conductor at a temperature, or the class
-// of the error that ended it.
+// of the error that ended it; computed from the rule of the table, not by its code.
 struct TReferenceState {
     double K = 0.0, B = 0.0;
     std::int32_t H2 = 0;
