@@ -97,8 +97,10 @@ int ShapedExponent(ByteSource& source) {
         return 1 - Bias + source.Offset(70);
     case 2:
         return Bias - source.Byte() % 70;
-    default:
-        return (source.Byte() << 8 | source.Byte()) % 0x7FFF - Bias;
+    default: {
+        const int high = source.Byte();
+        return (high << 8 | source.Byte()) % 0x7FFF - Bias;
+    }
     }
 }
 
