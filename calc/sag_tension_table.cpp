@@ -27,10 +27,14 @@ std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
     for (long long i = 0; i < RowCount(range); ++i) {
         TSagTensionRow& row = rows.emplace_back();
         row.temperature = static_cast<int>(range.from + i * range.step);
-        const std::optional<TFault> fault = GuardedCall(
+        row.fault = GuardedCall(
             [&] { row.state = ComputeSagTensionState(inputs, loads, row.temperature); });
-        if (fault)
-            row.error = fault->boxText;
+        if (row.fault)
+            continue;
+        const std::int32_t H2 = row.state->H2;
+        row.stress = GuardedValue([&] { return ComputeStress(inputs, H2); });
+        row.catenary = GuardedValue(
+            [&] { return ComputeCatenarySag(inputs.L, SagTensionLoad(inputs, loads), H2); });
     }
     return rows;
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 struct TFault {
@@ -29,4 +30,20 @@ std::optional<TFault> GuardedCall(Call&& call) {
         return FaultOf(error);
     }
     return std::nullopt;
+}
+
+// A value computed under the guard: the value, or the fault that ended its calculation.
+template <class T>
+struct TGuarded {
+    std::optional<T> value; // empty when the calculation faulted
+    TFault fault;
+};
+
+template <class Compute>
+auto GuardedValue(Compute&& compute) -> TGuarded<std::invoke_result_t<Compute>> {
+    TGuarded<std::invoke_result_t<Compute>> outcome;
+    if (std::optional<TFault> fault =
+            GuardedCall([&] { outcome.value = std::forward<Compute>(compute)(); }))
+        outcome.fault = std::move(*fault);
+    return outcome;
 }

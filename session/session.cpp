@@ -65,12 +65,12 @@ TOutcome TSession::Run() {
     return {};
 }
 
-std::string TSession::ReportDocument(const TTemperatureRange& temperatures) const {
+std::string TSession::ReportDocument(const TReportParameters& parameters) const {
     if (!lastCompleteRun_)
         return "";
     const TCompleteRun& run = *lastCompleteRun_;
     return ::ReportDocument(run.inputs, run.results,
-                            ComputeSagTensionTable(run.inputs, run.results.loads, temperatures));
+                            ComputeReportFigures(run.inputs, run.results, parameters), parameters);
 }
 
 TCopiedResults TSession::CopiedResults() const {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/line_calculation.h"
-#include "calc/sag_tension_table.h"
+#include "report/report_parameters.h"
 #include "report/results_copy.h"
 
 #include <array>
@@ -58,9 +58,9 @@ public:
     const std::vector<TPublishedText>& Published() const { return published_; }
     const std::optional<TCompleteRun>& LastCompleteRun() const { return lastCompleteRun_; }
 
-    // The texts of the last complete run; empty without one. The range must be usable
-    // (CheckTemperatureRange).
-    std::string ReportDocument(const TTemperatureRange& temperatures = {}) const;
+    // The texts of the last complete run; empty without one. The report's parameters must
+    // be usable (CheckFigureOptions).
+    std::string ReportDocument(const TReportParameters& parameters = {}) const;
     TCopiedResults CopiedResults() const;
     // The results on one line, as strela-cli's tsv format writes them.
     std::string TabSeparatedLine() const;

@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
+#include "forms/form_facts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/classic_palette.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
@@ -27,11 +27,11 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    // The form declares the colours of its face; every other colour is the classic one, so
-    // that no desktop theme puts its own text colours on that face.
-    setPalette(ClassicPaletteWith(palette()));
+    // The form declares the whole classic palette, so that no desktop theme puts its own
+    // text colours on the window's face.
     ApplyWindowFont();
-    move(160, 8);
+    // Its designed size includes the frame, its designed place is the frame's corner.
+    move(FormFacts::Unit1::Place.left, FormFacts::Unit1::Place.top);
     new OuterSizeFit(this, Application()->WindowGeometryRequested());
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
@@ -44,15 +44,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-// "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
-// Sans comes closest in width and look and keeps every caption clear of its field. DejaVu
-// Sans is only the last resort: wider, its "H2=" in the last block reaches into the field
-// after it. The form file cannot hold pixel sizes or a list of families.
+// The form's font, its designed family first. Where that is missing, Liberation Sans (or
+// Arial, of the same widths) comes closest in width and look and keeps every caption clear of
+// its field; DejaVu Sans is only the last resort: wider, its "H2=" in the last block reaches
+// into the field after it. The form holds the list and the pixel size as properties of its
+// own, which the font of a form file cannot hold.
 void TForm1::ApplyWindowFont() {
     QFont windowFont = font();
-    windowFont.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPixelSize(11);
+    QStringList families;
+    for (const std::string_view family : FormFacts::Unit1::FontFamilies)
+        families.append(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    windowFont.setFamilies(families);
+    windowFont.setStyleHint(FormFacts::Unit1::FontGenericFamily == "sans-serif" ? QFont::SansSerif
+                                                                                : QFont::AnyStyle);
+    windowFont.setPixelSize(FormFacts::Unit1::FontPixelSize);
     setFont(windowFont);
     // Every label is as wide as its text at the font in use, to the next whole pixel.
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {

@@ -41,10 +41,11 @@ TEST(SagTensionTable, AFaultingRowHoldsItsErrorBoxTextAndTheOthersStand) {
     const std::vector<TSagTensionRow> rows = ComputeSagTensionTable(inputs, loads, {-10, 0, 5});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].state.has_value());
-    EXPECT_EQ(rows[0].error, "Floating point overflow.");
+    ASSERT_TRUE(rows[0].fault.has_value());
+    EXPECT_EQ(rows[0].fault->boxText, "Floating point overflow.");
     for (const TSagTensionRow& row : {rows[1], rows[2]}) {
-        ASSERT_TRUE(row.state.has_value()) << row.temperature << ": " << row.error;
-        EXPECT_EQ(row.error, "");
+        ASSERT_TRUE(row.state.has_value()) << row.temperature;
+        EXPECT_FALSE(row.fault.has_value());
         const TSagTensionState alone = ComputeSagTensionState(inputs, loads, row.temperature);
         EXPECT_EQ(row.state->H2, alone.H2);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(row.state->Sag),

@@ -1,3 +1,4 @@
+#include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
 #include "report/report_document.h"
 #include "run_of.h"
@@ -48,12 +49,6 @@ bool HasAttributeWithDecimalComma(const std::string& markup) {
     return false;
 }
 
-// The report of a complete run of the inputs with the sag-tension table over the range.
-std::string ReportOf(const TLineInputs& inputs, const TTemperatureRange& range = {}) {
-    const TLineResults results = RunOf(inputs);
-    return ReportDocument(inputs, results, ComputeSagTensionTable(inputs, results.loads, range));
-}
-
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -86,24 +81,30 @@ TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
         const TCaseResult& result = results.cases[number - 1];
         const std::string row = TableRow(report, static_cast<int>(result.SecondTemperature));
         ASSERT_FALSE(row.empty()) << "case " << number;
-        for (const Extended value : {Extended(result.K), Extended(result.H2), Extended(result.Sag)})
-            EXPECT_NE(row.find(Element(NumberToText(value))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(NumberToText(result.H2))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(FixedText(result.Sag, 2))), std::string::npos) << row;
         EXPECT_NE(row.find(Element(std::to_string(number)) + "/td>"), std::string::npos) << row;
     }
+    // 3682 N on 0.00012 m² is 30.68 MPa; the catenary of case 2 is 6.66 m against 6.65.
+    EXPECT_NE(TableRow(report, 15).find(">30.7<"), std::string::npos);
+    EXPECT_NE(TableRow(report, 15).find(">6.66<"), std::string::npos);
     // -40 to 40 in steps of 5 by default.
     EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 17u);
     EXPECT_FALSE(TableRow(report, -40).empty());
     EXPECT_TRUE(TableRow(report, -45).empty());
 }
 
-TEST(ReportDocument, FaultingRowShowsItsErrorAndTheOthersStand) {
+TEST(ReportDocument, FaultingRowShowsItsErrorInRussianAndTheOthersStand) {
     // A huge temperature coefficient: the cases all complete, but below -5 degrees K is about
     // -1e300 and the scan's square term overflows.
     DecimalMarkScope point{'.'};
     TLineInputs inputs = WorkedExample;
     inputs.alfa = 1e292;
-    const std::string report = ReportOf(inputs, {-10, 0, 5});
-    EXPECT_NE(TableRow(report, -10).find(">Floating point overflow.</td>"), std::string::npos);
+    TReportParameters parameters;
+    parameters.temperatures = {-10, 0, 5};
+    const std::string report = ReportOf(inputs, parameters);
+    EXPECT_NE(TableRow(report, -10).find("переполнение"), std::string::npos);
+    EXPECT_NE(TableRow(report, -10).find(": Floating point overflow.</td>"), std::string::npos);
     for (const int temperature : {-5, 0}) {
         const std::string row = TableRow(report, temperature);
         ASSERT_FALSE(row.empty());

@@ -127,8 +127,8 @@ TEST_F(Session, TheTextsOfTheLastCompleteRunAreOfTheInputsThatItUsed) {
 
     const std::string report = session.ReportDocument();
     EXPECT_NE(report.find(">21723<"), std::string::npos);
-    EXPECT_NE(report.find("L=200"), std::string::npos);
-    EXPECT_EQ(report.find("L=300"), std::string::npos);
+    EXPECT_NE(report.find(">L</td><td class=\"number\">200<"), std::string::npos);
+    EXPECT_EQ(report.find(">L</td><td class=\"number\">300<"), std::string::npos);
 }
 
 // As the window does: "Выполнить" forgets the last complete run, which a run that does not
