@@ -45,4 +45,14 @@ void BM_NumberToText(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberToText);
 
+// The same texts in their own buffers, as the writers take them: no string is made.
+void BM_NumberText(benchmark::State& state) {
+    DecimalMark = ',';
+    for (auto _ : state)
+        for (double value : ShownValues)
+            benchmark::DoNotOptimize(TNumberText(value));
+    state.SetItemsProcessed(state.iterations() * ShownValues.size());
+}
+BENCHMARK(BM_NumberText);
+
 } // namespace

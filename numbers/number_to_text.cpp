@@ -4,8 +4,9 @@
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -13,15 +14,46 @@ constexpr int ScaledDigits = 18;
 constexpr int ShownDigits = 15;
 constexpr Extended SmallestScaled = PowersOfTen[ScaledDigits - 1];
 constexpr Extended ScaledLimit = PowersOfTen[ScaledDigits];
+constexpr std::uint64_t ShownLimit = 1'000'000'000'000'000; // 10^15
 
-// |v| is 0.digits * 10^exponent; the digits have neither leading nor trailing zeros.
+// |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
+// zeros.
 struct DecimalDigits {
-    std::string digits;
+    std::array<char, ShownDigits> digits;
+    int count;
     int exponent;
 };
 
 Extended ScaledWholeNumber(Extended magnitude, int exponent) {
     return RoundToWholeNumber(ScaleByPowerOf10(magnitude, ScaledDigits - exponent));
+}
+
+// "00" to "99": two digits for each division by 100.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// digits[first] to digits[last], both included, hold number's last digits; an even count.
+void WritePairs(std::uint32_t number, char* digits, int first, int last) {
+    for (int i = last; i > first; i -= 2, number /= 100) {
+        const std::uint32_t pair = number % 100;
+        digits[i - 1] = DigitPairs[2 * pair];
+        digits[i] = DigitPairs[2 * pair + 1];
+    }
+}
+
+// A number below 10^15 with exactly 15 digits: its high 7 and low 8 digits written apart.
+void WriteFifteenDigits(std::uint64_t number, char* digits) {
+    constexpr std::uint64_t LowLimit = 100'000'000;
+    const auto high = static_cast<std::uint32_t>(number / LowLimit);
+    WritePairs(static_cast<std::uint32_t>(number % LowLimit), digits, 7, 14);
+    WritePairs(high % 1'000'000, digits, 1, 6);
+    digits[0] = static_cast<char>('0' + high / 1'000'000);
 }
 
 DecimalDigits DigitsOf(Extended magnitude) {
@@ -44,31 +76,24 @@ DecimalDigits DigitsOf(Extended magnitude) {
         ++exponent;
     }
 
-    std::string digits(ScaledDigits, '0');
-    std::uint64_t whole = WholeNumberToUnsigned(scaled);
-    for (int i = ScaledDigits - 1; i >= 0; --i, whole /= 10)
-        digits[i] = static_cast<char>('0' + whole % 10);
-
-    // Only the 16th digit decides the rounding to 15; a 5 rounds up.
-    const bool roundUp = digits[ShownDigits] >= '5';
-    digits.resize(ShownDigits);
-    if (roundUp) {
-        int i = ShownDigits - 1;
-        for (; i >= 0 && digits[i] == '9'; --i)
-            digits[i] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits.assign(1, '1');
-            ++exponent;
-        }
+    // The 18 digits as a whole number: only their 16th decides the rounding to 15, and a 5
+    // rounds up. A carry out of the first of the 15 leaves the single digit 1, one place
+    // higher.
+    const std::uint64_t whole = WholeNumberToUnsigned(scaled);
+    std::uint64_t shown = whole / 1000;
+    if (whole / 100 % 10 >= 5 && ++shown == ShownLimit) {
+        shown /= 10;
+        ++exponent;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, exponent};
+    DecimalDigits number{{}, ShownDigits, exponent};
+    WriteFifteenDigits(shown, number.digits.data());
+    while (number.count > 1 && number.digits[number.count - 1] == '0')
+        --number.count;
+    return number;
 }
 
 // Written out by hand: the C library's formatting follows the process's locale.
-void AppendWholeNumber(std::string& text, int number) {
+char* AppendWholeNumber(char* text, int number) {
     char digits[12];
     int count = 0;
     do {
@@ -76,50 +101,61 @@ void AppendWholeNumber(std::string& text, int number) {
         number /= 10;
     } while (number > 0);
     while (count > 0)
-        text += digits[--count];
+        *text++ = digits[--count];
+    return text;
 }
 
-std::string Layout(const DecimalDigits& number, char mark) {
-    const std::string& digits = number.digits;
-    const int count = static_cast<int>(digits.size());
+// The text of the digits from text on; returns its end.
+char* Layout(const DecimalDigits& number, char mark, char* text) {
+    const char* digits = number.digits.data();
+    const int count = number.count;
     const int exponent = number.exponent;
-    std::string text;
     if (exponent > ShownDigits || exponent < -3) {
-        text += digits[0];
+        *text++ = digits[0];
         if (count > 1) {
-            text += mark;
-            text.append(digits, 1);
+            *text++ = mark;
+            text = std::copy(digits + 1, digits + count, text);
         }
-        text += 'E';
+        *text++ = 'E';
         if (exponent - 1 < 0)
-            text += '-';
-        AppendWholeNumber(text, std::abs(exponent - 1));
-    } else if (exponent >= 1) {
-        text.append(digits, 0, exponent);
-        if (count < exponent)
-            text.append(exponent - count, '0');
-        if (count > exponent) {
-            text += mark;
-            text.append(digits, exponent);
-        }
-    } else {
-        text += '0';
-        text += mark;
-        text.append(-exponent, '0');
-        text += digits;
+            *text++ = '-';
+        return AppendWholeNumber(text, exponent - 1 < 0 ? 1 - exponent : exponent - 1);
     }
-    return text;
+    if (exponent >= 1) {
+        text = std::copy(digits, digits + std::min(count, exponent), text);
+        if (count < exponent)
+            text = std::fill_n(text, exponent - count, '0');
+        if (count > exponent) {
+            *text++ = mark;
+            text = std::copy(digits + exponent, digits + count, text);
+        }
+        return text;
+    }
+    *text++ = '0';
+    *text++ = mark;
+    text = std::fill_n(text, -exponent, '0');
+    return std::copy(digits, digits + count, text);
 }
 
 } // namespace
 
+TNumberText::TNumberText(Extended value) {
+    char* text = chars_.data();
+    if (IsNaN(value)) {
+        text = std::copy_n("NAN", 3, text);
+    } else {
+        if (IsNegative(value) && value != 0)
+            *text++ = '-';
+        if (IsInfinite(value))
+            text = std::copy_n("INF", 3, text);
+        else if (value == 0)
+            *text++ = '0';
+        else
+            text = Layout(DigitsOf(Abs(value)), DecimalMark, text);
+    }
+    size_ = static_cast<std::uint8_t>(text - chars_.data());
+}
+
 std::string NumberToText(Extended value) {
-    if (IsNaN(value))
-        return "NAN";
-    if (IsInfinite(value))
-        return IsNegative(value) ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-    const std::string text = Layout(DigitsOf(Abs(value)), DecimalMark);
-    return IsNegative(value) ? "-" + text : text;
+    return std::string(TNumberText(value).View());
 }

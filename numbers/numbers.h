@@ -5,7 +5,10 @@
 #include "numbers/powers_of_ten.h"
 #include "platform/extended.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // The value of a number text, in extended precision; the caller rounds it to a double with
 // RoundToDouble, which raises EOverflow beyond the double range. A text that is not a number
@@ -20,3 +23,16 @@ double StoredInputValue(const std::string& text);
 // The display text of a value: at most 15 significant digits, "0" for both zeros, "INF",
 // "-INF" and "NAN". Never fails.
 std::string NumberToText(Extended value);
+
+// NumberToText's text in a buffer of its own, for a writer that appends many texts: no
+// string is made for it.
+class TNumberText {
+public:
+    explicit TNumberText(Extended value);
+    std::string_view View() const { return {chars_.data(), size_}; }
+
+private:
+    // At most a sign, 15 digits, the mark, "E", "-" and four exponent digits.
+    std::array<char, 23> chars_;
+    std::uint8_t size_;
+};

@@ -76,8 +76,42 @@ inline constexpr std::array<Extended, 9> PowersOfTenBy512 = {
     Extended::FromBits(0x7BCA, 0xAE3511626ED559F0), // 10^4608
 };
 
+namespace powers_of_ten_detail {
+// Beyond these the 512-step table has no entry.
+inline constexpr int FirstOverflowingPower = 5120;
+inline constexpr Extended Infinity = Extended::FromBits(0x7FFF, 0x8000000000000000);
+} // namespace powers_of_ten_detail
+
 // x * 10^p by at most three table factors, 10^(p mod 32), then 10^(32*((p div 32) mod 16)),
 // then 10^(512*(p div 512)), each product rounded to extended before the next; for p < 0
 // the factors of |p| divide x in the same order. From p = 5120 on the result overflows to
 // an infinity (zero stays zero), from p = -5120 down it is zero.
-Extended ScaleByPowerOf10(Extended x, int p);
+//
+// Inline: an extended value passed through memory costs more than the product. The factor 10^(p mod
+// 32) is always applied, 10^0 too; the other two are left out where they are 1. Multiplying or
+// dividing by 1 gives the value itself, exactly, and after the first factor the value cannot be a
+// signalling NaN, the one operand that 1 would change.
+inline Extended ScaleByPowerOf10(Extended x, int p) {
+    using namespace powers_of_ten_detail;
+    if (p >= FirstOverflowingPower)
+        return x == 0 || IsNaN(x) ? x : IsNegative(x) ? -Infinity : Infinity;
+    if (p <= -FirstOverflowingPower)
+        return IsNegative(x) ? -Extended(0) : Extended(0);
+    const int power = p >= 0 ? p : -p;
+    const int by32 = (power / 32) % 16;
+    const int by512 = power / 512;
+    if (p >= 0) {
+        x = x * PowersOfTen[power % 32];
+        if (by32 != 0)
+            x = x * PowersOfTenBy32[by32 - 1];
+        if (by512 != 0)
+            x = x * PowersOfTenBy512[by512 - 1];
+        return x;
+    }
+    x = x / PowersOfTen[power % 32];
+    if (by32 != 0)
+        x = x / PowersOfTenBy32[by32 - 1];
+    if (by512 != 0)
+        x = x / PowersOfTenBy512[by512 - 1];
+    return x;
+}

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "STRELA_EXTENDED=x87 needs the x87 80-bit long double (g++ or clang on x86 or "
@@ -28,9 +29,14 @@ struct Image {
 constexpr long double FromBits(ExtendedBits bits) {
     return BitCast<long double>(Image{bits.significand, bits.signExponent, {}});
 }
-inline ExtendedBits ToBits(long double x) {
-    const Image image = BitCast<Image>(x);
-    return {image.significand, image.signExponent};
+// Read as the two fields the unit stores, straight from the value's memory: a load of more
+// than the 10 stored bytes, or of a copy, waits until the store has left for the cache.
+inline ExtendedBits ToBits(const long double& x) {
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &x, sizeof bits.significand);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
+                sizeof bits.signExponent);
+    return bits;
 }
 
 constexpr long double FromDouble(double x) {
@@ -84,11 +90,23 @@ inline double ToDouble(long double x) {
 inline long double RoundToWholeNumber(long double x) {
     return __builtin_rintl(x);
 }
-inline int BinaryExponent(long double x) {
-    return __builtin_ilogbl(x);
+// Read from the bits: a fraction of the cost of the C library's ilogbl.
+inline int BinaryExponent(const long double& x) {
+    const ExtendedBits bits = ToBits(x);
+    const int biased = bits.signExponent & 0x7FFF;
+    // A subnormal's is the exponent of its leading bit.
+    return biased != 0 ? biased - 16383 : -16382 - std::countl_zero(bits.significand);
 }
 inline std::uint64_t WholeNumberToUnsigned(long double x) {
-    return static_cast<std::uint64_t>(x);
+    // Below 2^63 the unit stores the whole number as an integer itself, exactly, without the
+    // switch of its rounding to truncation and back that a conversion makes.
+    if (x < 0x1p63L) {
+        std::int64_t whole;
+        asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
+        return static_cast<std::uint64_t>(whole);
+    }
+    const ExtendedBits bits = ToBits(x);
+    return bits.significand >> (63 - ((bits.signExponent & 0x7FFF) - 16383));
 }
 
 } // namespace x87_extended

@@ -3,6 +3,7 @@
 #include "platform/fpu.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -37,6 +38,32 @@ TEST(RoundToDouble, RoundsToNearestWithTiesToEven) {
     EXPECT_EQ(RoundToDouble(Extended(1e-200) * 1e-200), 0.0);
     // A value just above the largest double that rounds to it is no overflow.
     EXPECT_EQ(RoundToDouble(Extended(Huge) + Extended(Huge) * 0x1p-60), Huge);
+}
+
+// The display reads both from any finite value, subnormals and the ends of the range too.
+TEST(ExtendedBits, GiveTheBinaryExponentAndTheWholeNumber) {
+    const struct {
+        Extended value;
+        int binaryExponent;
+    } exponents[] = {{Extended::FromBits(0, 1), -16445},
+                     {Extended::FromBits(0, 0x4000000000000000), -16383},
+                     {Extended::FromBits(0x0001, 0x8000000000000000), -16382},
+                     {0.75, -1},
+                     {1.0, 0},
+                     {-3.0, 1},
+                     {LargestExtended, 16383}};
+    for (const auto& [value, binaryExponent] : exponents)
+        EXPECT_EQ(BinaryExponent(value), binaryExponent);
+    const struct {
+        Extended value;
+        std::uint64_t whole;
+    } wholes[] = {{0.0, 0},
+                  {1.0, 1},
+                  {123456789.0, 123456789},
+                  {0x1p63, std::uint64_t{1} << 63},
+                  {Extended::FromBits(0x403E, ~std::uint64_t{0}), ~std::uint64_t{0}}};
+    for (const auto& [value, whole] : wholes)
+        EXPECT_EQ(WholeNumberToUnsigned(value), whole);
 }
 
 struct FaultCase {
