@@ -180,7 +180,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
         line_ += ", \"name\": \"";
         line_ += ResultFieldName(published.id.field);
         line_ += "\", \"text\": ";
-        AppendString(line_, NumberToText(published.value));
+        AppendString(line_, TNumberText(published.value));
         line_ += ", \"value\": ";
         AppendNumber(line_, published.value);
         line_ += '}';

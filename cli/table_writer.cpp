@@ -44,8 +44,7 @@ int FieldNumber(int caseNumber, F field) {
 void TTableWriter::Write(const TCalculationRecord& record) {
     fields_.fill(std::nullopt);
     for (const TPublishedValue& published : record.values)
-        fields_[FieldNumber(published.id.caseNumber, published.id.field)] =
-            NumberToText(published.value);
+        fields_[FieldNumber(published.id.caseNumber, published.id.field)].emplace(published.value);
 
     text_.clear();
     if (record.lineError) {
@@ -131,6 +130,6 @@ bool TTableWriter::Shown(int caseNumber, TResultField field) const {
 }
 
 std::string_view TTableWriter::Text(int caseNumber, TResultField field) const {
-    const std::optional<std::string>& text = fields_[FieldNumber(caseNumber, field)];
-    return text ? std::string_view(*text) : std::string_view();
+    const std::optional<TNumberText>& text = fields_[FieldNumber(caseNumber, field)];
+    return text ? text->View() : std::string_view();
 }

@@ -7,6 +7,7 @@
 
 #include "calc/result_map.h"
 #include "cli/record_writer.h"
+#include "numbers/numbers.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +28,6 @@ private:
 
     std::ostream& output_;
     // The text of each result field of this record, by field number; empty if not reached.
-    std::array<std::optional<std::string>, LastResultField + 1> fields_;
+    std::array<std::optional<TNumberText>, LastResultField + 1> fields_;
     std::string text_; // the record's text, written to the output at once
 };

@@ -22,8 +22,9 @@ void TTsvWriter::Begin() {
 void TTsvWriter::Write(const TCalculationRecord& record) {
     texts_.clear();
     for (const TPublishedValue& published : record.values)
-        texts_.push_back(NumberToText(published.value));
-    line_ = TabSeparatedResults(texts_);
+        texts_.emplace_back(published.value);
+    line_.clear();
+    AppendTabSeparatedResults(line_, texts_);
     if (!record.Complete())
         line_ += '\t' + ClosingMessage(record);
     line_ += '\n';

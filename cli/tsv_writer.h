@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/record_writer.h"
+#include "numbers/numbers.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,6 @@ public:
 private:
     std::ostream& output_;
     bool header_;
-    std::vector<std::string> texts_;
+    std::vector<TNumberText> texts_; // kept for the next record, which then needs no memory
     std::string line_;
 };

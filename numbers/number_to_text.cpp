@@ -56,9 +56,10 @@ void WriteFifteenDigits(std::uint64_t number, char* digits) {
     digits[0] = static_cast<char>('0' + high / 1'000'000);
 }
 
-DecimalDigits DigitsOf(Extended magnitude) {
+// The binary exponent is read from the value as given rather than from its magnitude, which
+// would have to be stored first.
+DecimalDigits DigitsOf(Extended magnitude, int binaryExponent) {
     // 19728 / 65536 stands for log10 2; the floor is taken for negative exponents too.
-    const int binaryExponent = BinaryExponent(magnitude);
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
     Extended scaled = ScaledWholeNumber(magnitude, exponent);
     // For some values below 1 the estimate exceeds the decimal exponent by one, and the
@@ -151,7 +152,7 @@ TNumberText::TNumberText(Extended value) {
         else if (value == 0)
             *text++ = '0';
         else
-            text = Layout(DigitsOf(Abs(value)), DecimalMark, text);
+            text = Layout(DigitsOf(Abs(value), BinaryExponent(value)), DecimalMark, text);
     }
     size_ = static_cast<std::uint8_t>(text - chars_.data());
 }

@@ -30,6 +30,7 @@ class TNumberText {
 public:
     explicit TNumberText(Extended value);
     std::string_view View() const { return {chars_.data(), size_}; }
+    operator std::string_view() const { return View(); }
 
 private:
     // At most a sign, 15 digits, the mark, "E", "-" and four exponent digits.
