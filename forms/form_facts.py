@@ -10,6 +10,13 @@ property for is a dynamic property of the top widget (stdset="0"):
     fontPixelSize      number      the font's height in pixels
     fontGenericFamily  string      the generic family after the list: "sans-serif"
     any colour         color       a colour of the classic look that no palette role holds
+    notStoredDescription  string   what a screen reader tells of a field whose text was
+                                   not stored
+
+A label that heads a group of fields, such as a design case's block, names the group in its
+dynamic property accessibleGroup; every field from that label's top down to the next such
+label belongs to it. A field without a caption of its own holds its name in the standard
+accessibleName property.
 """
 
 import dataclasses
@@ -51,6 +58,18 @@ class Component:
     rect: Rect
     text: str
     colour: Colour | None  # the label's own text colour
+    accessible_name: str = ""  # a field's own name, where no caption labels it
+    group: str = ""  # the group that a label heads
+
+
+@dataclasses.dataclass(frozen=True)
+class FieldName:
+    """What a screen reader calls a field: label is the caption that labels it, if any, and
+    by_label whether that caption's text alone is the name."""
+    field: str
+    label: str | None
+    name: str
+    by_label: bool
 
 
 @dataclasses.dataclass(frozen=True)
@@ -89,6 +108,7 @@ class Form:
     tab_order: list[str]
     menu_bar_name: str | None
     menus: list[Menu]
+    not_stored_description: str = ""
 
     def texts(self):
         """Every caption that the window shows: its own, its components', its menu's."""
@@ -125,6 +145,11 @@ def _dynamic(widget, name):
     return widget.find(f"./property[@name='{name}'][@stdset='0']")
 
 
+def _dynamic_text(widget, name):
+    node = _dynamic(widget, name)
+    return (node.find("./string").text or "") if node is not None else ""
+
+
 def _place(path, widget):
     node = _dynamic(widget, "designedPlace")
     if node is None:
@@ -155,7 +180,7 @@ def _component(widget):
     name = widget.get("name")
     rect = _rect(widget.find("./property[@name='geometry']/rect"))
     if kind in EDIT_CLASSES:
-        return Component("edit", name, rect, "", None)
+        return Component("edit", name, rect, "", None, _text_property(widget, "accessibleName"))
     if kind in BUTTON_CLASSES:
         return Component("button", name, rect, _text_property(widget, "text"), None)
     if kind in BEVEL_CLASSES:
@@ -164,7 +189,9 @@ def _component(widget):
         role = widget.find("./property[@name='palette']/palette/active/"
                            "colorrole[@role='WindowText']/brush/color")
         colour = _colour(role) if role is not None else None
-        return Component("label", name, rect, _text_property(widget, "text"), colour)
+        group = _dynamic(widget, "accessibleGroup")
+        return Component("label", name, rect, _text_property(widget, "text"), colour,
+                         group=group.find("./string").text if group is not None else "")
     return None
 
 
@@ -214,4 +241,35 @@ def read_form(path):
         tab_order=[stop.text for stop in root.findall("./tabstops/tabstop")],
         menu_bar_name=bar_name,
         menus=menus,
+        not_stored_description=_dynamic_text(window, "notStoredDescription"),
     )
+
+
+def _on_row_left_of(label, field):
+    """Whether the label stands on the field's row, to its left: its middle lies within the
+    field's height."""
+    middle = label.rect.y + label.rect.height / 2
+    return (field.rect.y <= middle < field.rect.y + field.rect.height and
+            label.rect.x < field.rect.x)
+
+
+def field_names(form):
+    """Every field's accessible name, by one rule: its caption is the label nearest to its
+    left on its row, or its own accessibleName where the form gives one; inside a group the
+    name is the group's and the caption's symbol, "Случай 2: H2"."""
+    labels = [part for part in form.components if part.kind == "label"]
+    heads = sorted((label for label in labels if label.group), key=lambda label: label.rect.y)
+    names = []
+    for field in (part for part in form.components if part.kind == "edit"):
+        row = [label for label in labels if _on_row_left_of(label, field)]
+        label = max(row, key=lambda label: label.rect.x) if row else None
+        caption = field.accessible_name or (label.text if label else "")
+        if not caption.strip():
+            raise SystemExit(f"{form.class_name}: {field.name} has no caption on its row "
+                             "and no accessibleName")
+        group = [head.group for head in heads if head.rect.y <= field.rect.y]
+        name = f"{group[-1]}: {caption.strip(' ,=')}" if group else caption
+        by_label = not field.accessible_name and not group
+        names.append(FieldName(field.name, None if field.accessible_name else label.name,
+                               name, by_label))
+    return names
