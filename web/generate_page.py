@@ -36,8 +36,18 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
-def component_html(component, tab_index):
-    """One component of a window's client area."""
+def field_label(name):
+    """A field's accessible name: the caption that labels it where that alone names it,
+    otherwise the name itself."""
+    if name is None:
+        return ""
+    if name.by_label:
+        return f' aria-labelledby="{name.label}"'
+    return f' aria-label="{html.escape(name.name)}"'
+
+
+def component_html(component, tab_index, names):
+    """One component of a window's client area; names holds the fields' accessible names."""
     name = component.name
     rect = component.rect
     place = f"left:{rect.x}px;top:{rect.y}px"
@@ -45,7 +55,8 @@ def component_html(component, tab_index):
     tab = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
     if component.kind == "edit":
         return (f'<input id="{name}" class="edit" type="text" spellcheck="false" '
-                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{tab}>')
+                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{tab}'
+                f'{field_label(names.get(name))}>')
     if component.kind == "button":
         return (f'<button id="{name}" class="button" type="button" '
                 f'style="{place};{size}"{tab}>{html.escape(component.text)}</button>')
@@ -59,7 +70,9 @@ def component_html(component, tab_index):
 
 def client_html(form):
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
-    return "\n".join(component_html(component, tab_index) for component in form.components)
+    names = {name.field: name for name in form_facts.field_names(form)}
+    return "\n".join(component_html(component, tab_index, names)
+                     for component in form.components)
 
 
 def menu_html(form):
@@ -84,10 +97,14 @@ def menu_html(form):
     return "".join(parts)
 
 
-def window_html(form, window_id, face):
+def window_html(form, window_id, face, dialog=False):
     """A window at its designed place: its caption bar with the close box, its menu and its
-    client area; face is the style's name of the colour of its face."""
+    client area; face is the style's name of the colour of its face. A dialog is a modal
+    dialog to a screen reader, named by its caption."""
     identity = f' id="{window_id}"' if window_id else ""
+    caption_id = f"{form.class_name}Caption"
+    if dialog:
+        identity += f' role="dialog" aria-modal="true" aria-labelledby="{caption_id}"'
     if form.client_name is not None:
         client = (f'<div id="{form.client_name}" class="client" style="'
                   f'width:{form.client_rect.width}px;height:{form.client_rect.height}px">')
@@ -96,7 +113,8 @@ def window_html(form, window_id, face):
     return (f'<div{identity} class="window" data-left="{form.place[0]}" '
             f'data-top="{form.place[1]}" style="width:{form.size.width}px;'
             f'height:{form.size.height}px;--face:var({face})">'
-            f'<div class="caption"><span class="caption-text">{html.escape(form.caption)}'
+            f'<div class="caption"><span id="{caption_id}" class="caption-text">'
+            f'{html.escape(form.caption)}'
             f'</span><button class="close-box" type="button" tabindex="-1" '
             f'aria-label="Закрыть"></button></div>{menu_html(form)}'
             f'{client}{client_html(form)}</div></div>')
@@ -152,10 +170,11 @@ def main():
     values = {
         "caption": html.escape(form1.caption),
         "title": html.escape(arguments.title),
+        "notStoredDescription": html.escape(form1.not_stored_description),
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.
-        "form2": window_html(form2, None, "--button-face"),
+        "form2": window_html(form2, None, "--button-face", dialog=True),
         "module": inline_script(read(arguments.module)),
         "script": inline_script(outcome_codes(arguments.api) + read(arguments.script)),
     }
