@@ -21,7 +21,7 @@ struct TCommandLine {
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
     bool tsvHeader = false;
-    unsigned jobs = 1;   // threads that calculate a batch
+    unsigned jobs = 1; // threads that calculate a batch
     // The report's parameters as typed, with --format=html only: the number texts are read
     // once the decimal mark is set.
     TReportParameterTexts report;

@@ -10,11 +10,10 @@ namespace {
 // The fields of the title block by their names; Title is TTitleBlock, const or not.
 template <class Title>
 auto TitleField(Title& title, std::string_view name) -> decltype(&title.student) {
-    for (const auto& [field, text] : {std::pair{"student", &title.student},
-                                      std::pair{"group", &title.group},
-                                      std::pair{"variant", &title.variant},
-                                      std::pair{"teacher", &title.teacher},
-                                      std::pair{"date", &title.date}})
+    for (const auto& [field, text] :
+         {std::pair{"student", &title.student}, std::pair{"group", &title.group},
+          std::pair{"variant", &title.variant}, std::pair{"teacher", &title.teacher},
+          std::pair{"date", &title.date}})
         if (name == field)
             return text;
     return nullptr;

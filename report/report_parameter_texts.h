@@ -28,7 +28,7 @@ struct TReportParameterTexts {
 // uses. "spans" holds the spans separated by blanks, which no number text contains; "steps"
 // is "1" when on, empty when off.
 inline constexpr std::array<std::string_view, 10> ReportParameterFields{
-    "student", "group", "variant",       "teacher",   "date",
+    "student",      "group", "variant",       "teacher",   "date",
     "temperatures", "spans", "supportHeight", "clearance", "steps"};
 
 // The text of one field; empty for a name that is none of them.
