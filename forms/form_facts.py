@@ -1,10 +1,12 @@
-"""The facts of strela's two windows, read from their Qt Designer forms ui/Unit1.ui and
-ui/Unit2.ui: the one reader of the forms for everything built from them besides uic.
+"""The facts of strela's windows, read from their Qt Designer forms ui/Unit1.ui, ui/Unit2.ui
+and ui/ReportParameters.ui: the one reader of the forms for everything built from them
+besides uic.
 
 A form holds the window's caption, size, palette and components; what Qt Designer has no
 property for is a dynamic property of the top widget (stdset="0"):
 
-    designedPlace      point       the window's left and top on the screen
+    designedPlace      point       the window's left and top on the screen; a dialog without
+                                   one is centred
     fontFamilies       stringlist  the window's font, the designed family first, then its
                                    replacements where it is missing
     fontPixelSize      number      the font's height in pixels
@@ -18,6 +20,7 @@ import xml.etree.ElementTree as ElementTree
 # Components as the forms name their classes.
 EDIT_CLASSES = {"QLineEdit", "TAutoSelectEdit"}
 BUTTON_CLASSES = {"QPushButton", "TEnterButton"}
+CHECK_CLASSES = {"QCheckBox"}
 BEVEL_CLASSES = {"TBevel"}
 LABEL_CLASSES = {"QLabel"}
 
@@ -45,12 +48,16 @@ class Rect:
 
 @dataclasses.dataclass(frozen=True)
 class Component:
-    """One component of a client area: kind is "edit", "button", "bevel" or "label"."""
+    """One component of a client area: kind is "edit", "button", "check", "bevel" or
+    "label"."""
     kind: str
     name: str
     rect: Rect
     text: str
     colour: Colour | None  # the label's own text colour
+    buddy: str | None = None  # the field that a label captions
+    placeholder: str = ""  # the text that an empty edit shows greyed
+    default: bool = False  # the button that Enter presses
 
 
 @dataclasses.dataclass(frozen=True)
@@ -79,7 +86,7 @@ class Form:
     class_name: str
     caption: str
     size: Rect  # the outer size, frame included
-    place: tuple[int, int]  # left, top
+    place: tuple[int, int] | None  # left, top; None for a dialog that is centred
     palette: dict[str, dict[str, Colour]]  # group, role: colour
     colours: dict[str, Colour]  # the top widget's own colour properties by name
     font: Font | None
@@ -125,10 +132,10 @@ def _dynamic(widget, name):
     return widget.find(f"./property[@name='{name}'][@stdset='0']")
 
 
-def _place(path, widget):
+def _place(widget):
     node = _dynamic(widget, "designedPlace")
     if node is None:
-        raise SystemExit(f"{path}: the top widget has no designedPlace")
+        return None
     return int(node.find("./point/x").text), int(node.find("./point/y").text)
 
 
@@ -155,16 +162,23 @@ def _component(widget):
     name = widget.get("name")
     rect = _rect(widget.find("./property[@name='geometry']/rect"))
     if kind in EDIT_CLASSES:
-        return Component("edit", name, rect, "", None)
+        return Component("edit", name, rect, "", None,
+                         placeholder=_text_property(widget, "placeholderText"))
     if kind in BUTTON_CLASSES:
-        return Component("button", name, rect, _text_property(widget, "text"), None)
+        default = widget.find("./property[@name='default']/bool")
+        return Component("button", name, rect, _text_property(widget, "text"), None,
+                         default=default is not None and default.text == "true")
+    if kind in CHECK_CLASSES:
+        return Component("check", name, rect, _text_property(widget, "text"), None)
     if kind in BEVEL_CLASSES:
         return Component("bevel", name, rect, "", None)
     if kind in LABEL_CLASSES:
         role = widget.find("./property[@name='palette']/palette/active/"
                            "colorrole[@role='WindowText']/brush/color")
         colour = _colour(role) if role is not None else None
-        return Component("label", name, rect, _text_property(widget, "text"), colour)
+        buddy = widget.find("./property[@name='buddy']/cstring")
+        return Component("label", name, rect, _text_property(widget, "text"), colour,
+                         buddy=buddy.text if buddy is not None else None)
     return None
 
 
@@ -203,7 +217,7 @@ def read_form(path):
         class_name=window.get("name"),
         caption=_text_property(window, "windowTitle"),
         size=_rect(window.find("./property[@name='geometry']/rect")),
-        place=_place(path, window),
+        place=_place(window),
         palette=_palette(window),
         colours=_colours(window),
         font=_font(window),

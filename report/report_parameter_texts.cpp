@@ -79,7 +79,7 @@ std::string FieldName(const TParameterProblem& problem) {
     case TParameterField::None:
         break;
     }
-    return "Параметры отчёта";
+    return "";
 }
 
 } // namespace
@@ -248,5 +248,6 @@ std::string DialogText(const TParameterProblem& problem) {
         case TFigureProblem::None:
             break;
         }
-    return FieldName(problem) + ": " + reason + ".";
+    const std::string field = FieldName(problem);
+    return (field.empty() ? "" : field + ": ") + reason + ".";
 }
