@@ -65,6 +65,23 @@ std::string CheckTemperatures(const std::string& text) {
     return problem ? UsageText(*problem) : "";
 }
 
+// A flag given a value, as in --header=tsv, wherever it stands: the parser would take the
+// value of the last one given, so that --header=tsv --header would pass and --header=tsv not.
+void RefuseFlagValues(const CLI::App& app, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return; // the rest are inputs
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string_view::npos)
+            continue;
+        const std::string name(argument.substr(0, equals));
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option != nullptr && option->get_expected_max() == 0)
+            throw CLI::ValidationError(name, "takes no value");
+    }
+}
+
 } // namespace
 
 std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* argv,
@@ -143,6 +160,7 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         ->type_name("NAME=TEXT");
 
     try {
+        RefuseFlagValues(app, argc, argv);
         app.parse(argc, argv);
         if (commandLine.tsvHeader && format != "tsv")
             throw CLI::ValidationError("--header", "goes with --format=tsv only");

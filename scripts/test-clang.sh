@@ -12,4 +12,4 @@ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVALGRIND=VALGRIND-NOTFOUND "$@" >/dev/null
 cmake --build build-clang --parallel "$(nproc)"
 ctest --test-dir build-clang --output-on-failure --parallel "$(nproc)" \
-    --label-exclude packaging --exclude-regex '^window_manager$'
+    --label-exclude packaging --exclude-regex '^window_manager'

@@ -11,10 +11,10 @@
 #include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
 #include "ui/report_parameters_dialog.h"
+#include "ui/save_dialog.h"
 #include "ui_Unit1.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -158,20 +158,11 @@ void TForm1::N4Click(QObject*) {
 
 // Saves the report of the last run where the user chooses, strela-report.html by default.
 void TForm1::N7Click(QObject*) {
-    QFileDialog dialog(this, "Сохранить отчёт");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter("Документ HTML (*.html)");
-    dialog.setDefaultSuffix("html");
-    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
-    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
-    dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
-    dialog.setLabelText(QFileDialog::Accept, "Сохранить");
-    dialog.setLabelText(QFileDialog::Reject, "Отмена");
-    dialog.selectFile("strela-report.html");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = ChosenReportFile(this);
+    if (path.isEmpty())
         return;
     const std::string report = Session.ReportDocument();
-    QSaveFile file(dialog.selectedFiles().first());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(report.data(), static_cast<qint64>(report.size())) !=
             static_cast<qint64>(report.size()) ||
