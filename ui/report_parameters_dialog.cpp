@@ -18,10 +18,7 @@ TReportParametersDialog::TReportParametersDialog(QWidget* owner, const TReportPa
     // The main window's font, with the replacements it chose for the designed family.
     if (owner != nullptr)
         setFont(owner->font());
-    // A dialog's face is the colour of button faces.
-    QPalette face = ClassicPalette();
-    face.setBrush(QPalette::Window, face.button());
-    setPalette(face);
+    setPalette(ButtonFacePalette());
     for (const std::string_view name : ReportParameterFields) {
         const QString objectName = QString::fromUtf8(name.data(), qsizetype(name.size()));
         const QString text = QString::fromStdString(ReportParameterField(texts, name));
