@@ -1,5 +1,5 @@
 // The behaviour of the strela page: the main window's handlers, its menu, the information
-// window and the two dialogs. Every conversion, every run and every text shown comes from the
+// window, the report's parameters and the two dialogs. Every conversion, every run and every text shown comes from the
 // calculator module; this script only moves texts between it and the page.
 "use strict";
 
@@ -303,6 +303,84 @@
         });
     }
 
+    // "Параметры отчёта…": the dialog of the form ui/ReportParameters.ui, whose fields carry
+    // the names of the fields of the parameters. "OK" hands every field's text to the
+    // calculator: texts that read become the parameters in force and are kept in the
+    // browser's storage; else its message tells what is wrong and the dialog stays open.
+    // Enter presses "OK", Escape "Отмена".
+    function n9Click() {
+        closeMenus();
+        const host = document.createElement("div");
+        host.id = "ReportParameters";
+        host.className = "parameters-host";
+        const root = host.attachShadow({ mode: "open" });
+        root.appendChild(document.getElementById("ReportParametersTemplate").content
+            .cloneNode(true));
+        const windowElement = root.querySelector(".window");
+        windowElement.style.position = "relative";
+        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
+        const fields = Array.from(root.querySelectorAll("input"));
+        for (const input of fields) {
+            const text = withText(input.id,
+                                  (address) => strela.UTF8ToString(strela._strela_report_parameter(address)));
+            if (input.type === "checkbox")
+                input.checked = text !== "";
+            else
+                input.value = text;
+        }
+        const close = showModal(host, fields[0]);
+        host.parentElement.classList.add("centred");
+        function ok() {
+            for (const input of fields) {
+                const text = input.type === "checkbox" ? (input.checked ? "1" : "") : input.value;
+                withText(input.id, (name) => withText(text,
+                    (address) => strela._strela_set_report_draft(name, address)));
+            }
+            if (strela._strela_apply_report_draft() === ERROR) {
+                showMessageDialog(messageText());
+                return;
+            }
+            keepReportParameters();
+            close();
+        }
+        root.getElementById("OkButton").addEventListener("click", ok);
+        root.getElementById("CancelButton").addEventListener("click", close);
+        root.querySelector(".close-box").addEventListener("click", close);
+        root.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                close();
+            } else if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+                event.preventDefault();
+                ok();
+            }
+        });
+    }
+
+    // The report's parameters between visits: their text form in the browser's storage,
+    // where the browser allows it.
+    const keptParametersKey = "strela.reportParameters";
+
+    function keepReportParameters() {
+        try {
+            localStorage.setItem(keptParametersKey,
+                                 strela.UTF8ToString(strela._strela_report_parameters_text()));
+        } catch (error) {
+            showErrorBox("Параметры отчёта не сохранены: " + error.message);
+        }
+    }
+
+    function restoreReportParameters() {
+        let kept = null;
+        try {
+            kept = localStorage.getItem(keptParametersKey);
+        } catch (error) {
+            return; // no storage for a page opened this way
+        }
+        if (kept !== null)
+            withText(kept, (address) => strela._strela_restore_report_parameters(address));
+    }
+
     // ---- The menu ----
 
     const menus = Array.from(form1.querySelectorAll(".menu"));
@@ -468,7 +546,8 @@
             field(number).addEventListener("input", () => inputChanged(number));
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click });
+        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click });
+        restoreReportParameters();
         connectFocus();
         form1.inert = false;
         field(1).focus();
