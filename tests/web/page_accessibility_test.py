@@ -126,6 +126,18 @@ class PageAccessibilityTest(unittest.TestCase):
         self.assertEqual(len(information), 1)
         self.assertEqual(value(information[0], "name"), "Сведения о программе.")
         self.assertTrue(properties(information[0]).get("modal"))
+        self.driver.find_element(By.ID, "Form2").shadow_root.find_element(
+            By.ID, "Button1").click()
+
+        # The parameters of the report: a dialog whose fields are named by their captions.
+        self.driver.find_element(By.ID, "N1").click()
+        self.driver.find_element(By.ID, "N9").click()
+        parameters = self.ax_nodes("dialog")
+        self.assertEqual([value(node, "name") for node in parameters], ["Параметры отчёта"])
+        # The main window's fields are out of the tree while the dialog is open.
+        fields = {value(node, "name") for node in self.ax_nodes("textbox")}
+        self.assertIn("Студент:", fields)
+        self.assertNotIn("", fields)
 
     def test_each_run_is_announced_politely_once_as_done_or_by_its_message(self):
         region = self.ax_node("RunAnnouncement")
