@@ -1,15 +1,24 @@
-"""The facts of strela's two windows, read from their Qt Designer forms ui/Unit1.ui and
-ui/Unit2.ui: the one reader of the forms for everything built from them besides uic.
+"""The facts of strela's windows, read from their Qt Designer forms ui/Unit1.ui, ui/Unit2.ui
+and ui/ReportParameters.ui: the one reader of the forms for everything built from them
+besides uic.
 
 A form holds the window's caption, size, palette and components; what Qt Designer has no
 property for is a dynamic property of the top widget (stdset="0"):
 
-    designedPlace      point       the window's left and top on the screen
+    designedPlace      point       the window's left and top on the screen; a dialog without
+                                   one is centred
     fontFamilies       stringlist  the window's font, the designed family first, then its
                                    replacements where it is missing
     fontPixelSize      number      the font's height in pixels
     fontGenericFamily  string      the generic family after the list: "sans-serif"
     any colour         color       a colour of the classic look that no palette role holds
+    notStoredDescription  string   what a screen reader tells of a field whose text was
+                                   not stored
+
+A label that heads a group of fields, such as a design case's block, names the group in its
+dynamic property accessibleGroup; every field from that label's top down to the next such
+label belongs to it. A field without a caption of its own holds its name in the standard
+accessibleName property.
 """
 
 import dataclasses
@@ -18,6 +27,7 @@ import xml.etree.ElementTree as ElementTree
 # Components as the forms name their classes.
 EDIT_CLASSES = {"QLineEdit", "TAutoSelectEdit"}
 BUTTON_CLASSES = {"QPushButton", "TEnterButton"}
+CHECK_CLASSES = {"QCheckBox"}
 BEVEL_CLASSES = {"TBevel"}
 LABEL_CLASSES = {"QLabel"}
 
@@ -45,12 +55,28 @@ class Rect:
 
 @dataclasses.dataclass(frozen=True)
 class Component:
-    """One component of a client area: kind is "edit", "button", "bevel" or "label"."""
+    """One component of a client area: kind is "edit", "button", "check", "bevel" or
+    "label"."""
     kind: str
     name: str
     rect: Rect
     text: str
     colour: Colour | None  # the label's own text colour
+    buddy: str | None = None  # the field that a label captions
+    placeholder: str = ""  # the text that an empty edit shows greyed
+    default: bool = False  # the button that Enter presses
+    accessible_name: str = ""  # a field's own name, where no caption labels it
+    group: str = ""  # the group that a label heads
+
+
+@dataclasses.dataclass(frozen=True)
+class FieldName:
+    """What a screen reader calls a field: label is the caption that labels it, if any, and
+    by_label whether that caption's text alone is the name."""
+    field: str
+    label: str | None
+    name: str
+    by_label: bool
 
 
 @dataclasses.dataclass(frozen=True)
@@ -79,7 +105,7 @@ class Form:
     class_name: str
     caption: str
     size: Rect  # the outer size, frame included
-    place: tuple[int, int]  # left, top
+    place: tuple[int, int] | None  # left, top; None for a dialog that is centred
     palette: dict[str, dict[str, Colour]]  # group, role: colour
     colours: dict[str, Colour]  # the top widget's own colour properties by name
     font: Font | None
@@ -89,6 +115,7 @@ class Form:
     tab_order: list[str]
     menu_bar_name: str | None
     menus: list[Menu]
+    not_stored_description: str = ""
 
     def texts(self):
         """Every caption that the window shows: its own, its components', its menu's."""
@@ -125,10 +152,15 @@ def _dynamic(widget, name):
     return widget.find(f"./property[@name='{name}'][@stdset='0']")
 
 
-def _place(path, widget):
+def _dynamic_text(widget, name):
+    node = _dynamic(widget, name)
+    return (node.find("./string").text or "") if node is not None else ""
+
+
+def _place(widget):
     node = _dynamic(widget, "designedPlace")
     if node is None:
-        raise SystemExit(f"{path}: the top widget has no designedPlace")
+        return None
     return int(node.find("./point/x").text), int(node.find("./point/y").text)
 
 
@@ -155,16 +187,26 @@ def _component(widget):
     name = widget.get("name")
     rect = _rect(widget.find("./property[@name='geometry']/rect"))
     if kind in EDIT_CLASSES:
-        return Component("edit", name, rect, "", None)
+        return Component("edit", name, rect, "", None,
+                         placeholder=_text_property(widget, "placeholderText"),
+                         accessible_name=_text_property(widget, "accessibleName"))
     if kind in BUTTON_CLASSES:
-        return Component("button", name, rect, _text_property(widget, "text"), None)
+        default = widget.find("./property[@name='default']/bool")
+        return Component("button", name, rect, _text_property(widget, "text"), None,
+                         default=default is not None and default.text == "true")
+    if kind in CHECK_CLASSES:
+        return Component("check", name, rect, _text_property(widget, "text"), None)
     if kind in BEVEL_CLASSES:
         return Component("bevel", name, rect, "", None)
     if kind in LABEL_CLASSES:
         role = widget.find("./property[@name='palette']/palette/active/"
                            "colorrole[@role='WindowText']/brush/color")
         colour = _colour(role) if role is not None else None
-        return Component("label", name, rect, _text_property(widget, "text"), colour)
+        buddy = widget.find("./property[@name='buddy']/cstring")
+        group = _dynamic(widget, "accessibleGroup")
+        return Component("label", name, rect, _text_property(widget, "text"), colour,
+                         buddy=buddy.text if buddy is not None else None,
+                         group=group.find("./string").text if group is not None else "")
     return None
 
 
@@ -203,7 +245,7 @@ def read_form(path):
         class_name=window.get("name"),
         caption=_text_property(window, "windowTitle"),
         size=_rect(window.find("./property[@name='geometry']/rect")),
-        place=_place(path, window),
+        place=_place(window),
         palette=_palette(window),
         colours=_colours(window),
         font=_font(window),
@@ -214,4 +256,40 @@ def read_form(path):
         tab_order=[stop.text for stop in root.findall("./tabstops/tabstop")],
         menu_bar_name=bar_name,
         menus=menus,
+        not_stored_description=_dynamic_text(window, "notStoredDescription"),
     )
+
+
+def _on_row_left_of(label, field):
+    """Whether the label stands on the field's row, to its left: its middle lies within the
+    field's height."""
+    middle = label.rect.y + label.rect.height / 2
+    return (field.rect.y <= middle < field.rect.y + field.rect.height and
+            label.rect.x < field.rect.x)
+
+
+def field_names(form):
+    """Every field's accessible name, by one rule: its caption is the label nearest to its
+    left on its row, or its own accessibleName where the form gives one; inside a group the
+    name is the group's and the caption's symbol, "Случай 2: H2". A buddy that the form
+    declares must be that caption."""
+    labels = [part for part in form.components if part.kind == "label"]
+    heads = sorted((label for label in labels if label.group), key=lambda label: label.rect.y)
+    names = []
+    for field in (part for part in form.components if part.kind == "edit"):
+        row = [label for label in labels if _on_row_left_of(label, field)]
+        label = max(row, key=lambda label: label.rect.x) if row else None
+        buddies = [other.name for other in labels if other.buddy == field.name]
+        if buddies and (label is None or buddies != [label.name]):
+            raise SystemExit(f"{form.class_name}: {field.name} is the buddy of "
+                             f"{', '.join(buddies)}, not of the caption on its row")
+        caption = field.accessible_name or (label.text if label else "")
+        if not caption.strip():
+            raise SystemExit(f"{form.class_name}: {field.name} has no caption on its row "
+                             "and no accessibleName")
+        group = [head.group for head in heads if head.rect.y <= field.rect.y]
+        name = f"{group[-1]}: {caption.strip(' ,=')}" if group else caption
+        by_label = not field.accessible_name and not group
+        names.append(FieldName(field.name, None if field.accessible_name else label.name,
+                               name, by_label))
+    return names

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Writes the web page of strela as one self-contained HTML file.
 
-The two windows are built from the facts of their Qt Designer forms, ui/Unit1.ui and
-ui/Unit2.ui (forms/form_facts.py): every component becomes an element whose id is the
-component's name, placed at the form's left, top, width and height, with the form's
-captions, colours, tab order and menu; each window carries its designed place, and the
-style takes the forms' classic colours and font. The outcome codes of the calculator's C API
+The windows are built from the facts of their Qt Designer forms, ui/Unit1.ui, ui/Unit2.ui
+and ui/ReportParameters.ui (forms/form_facts.py): every component becomes an element whose
+id is the component's name, placed at the form's left, top, width and height, with the
+form's captions, colours, tab order and menu; a label captions its buddy field; each window
+carries its designed place, if it has one, and the style takes the forms' classic colours
+and font. The outcome codes of the calculator's C API
 come from its header. The page's template, style and script, and the compiled calculator
 module, are put inline around them, so the file needs nothing else to work.
 
-    generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui --api web/strela_api.h
+    generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui
+        --parameters ui/ReportParameters.ui --api web/strela_api.h
         --template web/page.html --style web/page.css --script web/page.js
         --module strela-page.js --title strela --output index.html
 """
@@ -36,30 +38,52 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
-def component_html(component, tab_index):
-    """One component of a window's client area."""
+def field_label(name):
+    """A field's accessible name: the caption that labels it where that alone names it,
+    otherwise the name itself."""
+    if name is None:
+        return ""
+    if name.by_label:
+        return f' aria-labelledby="{name.label}"'
+    return f' aria-label="{html.escape(name.name)}"'
+
+
+def component_html(component, tab_index, names):
+    """One component of a window's client area; names holds the fields' accessible names."""
     name = component.name
     rect = component.rect
     place = f"left:{rect.x}px;top:{rect.y}px"
     size = f"width:{rect.width}px;height:{rect.height}px"
     tab = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
     if component.kind == "edit":
+        hint = (f' placeholder="{html.escape(component.placeholder)}"'
+                if component.placeholder else "")
         return (f'<input id="{name}" class="edit" type="text" spellcheck="false" '
-                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{tab}>')
+                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{hint}{tab}'
+                f'{field_label(names.get(name))}>')
     if component.kind == "button":
-        return (f'<button id="{name}" class="button" type="button" '
+        default = " default" if component.default else ""
+        return (f'<button id="{name}" class="button{default}" type="button" '
                 f'style="{place};{size}"{tab}>{html.escape(component.text)}</button>')
+    if component.kind == "check":
+        return (f'<label class="check" style="{place};{size}"><input id="{name}" '
+                f'type="checkbox"{tab}>{html.escape(component.text)}</label>')
     if component.kind == "bevel":
         return f'<div id="{name}" class="bevel" style="{place};{size}"></div>'
     # A label is as wide as its text; the form's width is only the designer's box.
     paint = f";color:{component.colour.css}" if component.colour else ""
+    if component.buddy:
+        return (f'<label id="{name}" class="label" for="{component.buddy}" style="{place};'
+                f'height:{rect.height}px{paint}">{html.escape(component.text)}</label>')
     return (f'<div id="{name}" class="label" style="{place};height:{rect.height}px'
             f'{paint}">{html.escape(component.text)}</div>')
 
 
 def client_html(form):
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
-    return "\n".join(component_html(component, tab_index) for component in form.components)
+    names = {name.field: name for name in form_facts.field_names(form)}
+    return "\n".join(component_html(component, tab_index, names)
+                     for component in form.components)
 
 
 def menu_html(form):
@@ -84,10 +108,23 @@ def menu_html(form):
     return "".join(parts)
 
 
-def window_html(form, window_id, face):
+def window_html(form, window_id, face, dialog=False):
     """A window at its designed place: its caption bar with the close box, its menu and its
-    client area; face is the style's name of the colour of its face."""
+    client area; face is the style's name of the colour of its face. A form without a place
+    is a dialog, whose size is that of its client area. A dialog is a modal dialog to a
+    screen reader, named by its caption."""
     identity = f' id="{window_id}"' if window_id else ""
+    caption_id = f"{form.class_name}Caption"
+    if dialog or form.place is None:
+        identity += f' role="dialog" aria-modal="true" aria-labelledby="{caption_id}"'
+    caption = (f'<div class="caption"><span id="{caption_id}" class="caption-text">'
+               f'{html.escape(form.caption)}</span><button class="close-box" type="button" '
+               f'tabindex="-1" aria-label="Закрыть"></button></div>')
+    if form.place is None:
+        return (f'<div{identity} class="window dialog" style="--face:var({face})">'
+                f'{caption}<div class="client" style="'
+                f'width:{form.size.width}px;height:{form.size.height}px">'
+                f'{client_html(form)}</div></div>')
     if form.client_name is not None:
         client = (f'<div id="{form.client_name}" class="client" style="'
                   f'width:{form.client_rect.width}px;height:{form.client_rect.height}px">')
@@ -95,10 +132,7 @@ def window_html(form, window_id, face):
         client = '<div class="client" style="">'
     return (f'<div{identity} class="window" data-left="{form.place[0]}" '
             f'data-top="{form.place[1]}" style="width:{form.size.width}px;'
-            f'height:{form.size.height}px;--face:var({face})">'
-            f'<div class="caption"><span class="caption-text">{html.escape(form.caption)}'
-            f'</span><button class="close-box" type="button" tabindex="-1" '
-            f'aria-label="Закрыть"></button></div>{menu_html(form)}'
+            f'height:{form.size.height}px;--face:var({face})">{caption}{menu_html(form)}'
             f'{client}{client_html(form)}</div></div>')
 
 
@@ -137,8 +171,8 @@ def inline_script(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("unit1", "unit2", "api", "template", "style", "script", "module", "title",
-                   "output"):
+    for option in ("unit1", "unit2", "parameters", "api", "template", "style", "script",
+                   "module", "title", "output"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
 
@@ -148,14 +182,18 @@ def main():
 
     form1 = form_facts.read_form(arguments.unit1)
     form2 = form_facts.read_form(arguments.unit2)
+    parameters = form_facts.read_form(arguments.parameters)
     style = facts_style(form1) + read(arguments.style)
     values = {
         "caption": html.escape(form1.caption),
         "title": html.escape(arguments.title),
+        "notStoredDescription": html.escape(form1.not_stored_description),
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.
-        "form2": window_html(form2, None, "--button-face"),
+        "form2": window_html(form2, None, "--button-face", dialog=True),
+        # So is the face of every dialog.
+        "parameters": window_html(parameters, "ReportParametersForm", "--button-face"),
         "module": inline_script(read(arguments.module)),
         "script": inline_script(outcome_codes(arguments.api) + read(arguments.script)),
     }

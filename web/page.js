@@ -1,5 +1,5 @@
 // The behaviour of the strela page: the main window's handlers, its menu, the information
-// window and the two dialogs. Every conversion, every run and every text shown comes from the
+// window, the report's parameters and the two dialogs. Every conversion, every run and every text shown comes from the
 // calculator module; this script only moves texts between it and the page.
 "use strict";
 
@@ -104,9 +104,16 @@
     }
 
     // The message dialog and the error box: a text and one button "OK", which has the focus
-    // and which Enter, Space and Escape press; the close box closes too.
+    // and which Enter, Space and Escape press; the close box closes too. A screen reader
+    // hears either as an alert dialog named by its caption and described by its text.
     function showTextDialog(text, withErrorIcon, ids) {
         const parts = dialogWindow(title);
+        const caption = parts.windowElement.querySelector(".caption-text");
+        caption.id = ids.window + "Caption";
+        parts.windowElement.setAttribute("role", "alertdialog");
+        parts.windowElement.setAttribute("aria-modal", "true");
+        parts.windowElement.setAttribute("aria-labelledby", caption.id);
+        parts.windowElement.setAttribute("aria-describedby", ids.text);
         const row = document.createElement("div");
         row.className = "dialog-body";
         if (withErrorIcon) {
@@ -161,6 +168,14 @@
         const outcome = withText(input.value,
                                  (address) => strela._strela_input_changed(number, address));
         input.classList.toggle("not-stored", outcome === ERROR);
+        // A screen reader hears the mark as the field's invalid state and its description.
+        if (outcome === ERROR) {
+            input.setAttribute("aria-invalid", "true");
+            input.setAttribute("aria-describedby", "NotStoredDescription");
+        } else {
+            input.removeAttribute("aria-invalid");
+            input.removeAttribute("aria-describedby");
+        }
         if (outcome === ERROR)
             showErrorBox(messageText());
     }
@@ -186,10 +201,18 @@
             updateClippedHint(result);
         }
         enableRunItems(strela._strela_run_complete() === 1);
+        announceRun(outcome === MESSAGE || outcome === ERROR ? messageText() : null);
         if (outcome === MESSAGE)
             showMessageDialog(messageText());
         else if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    // Each run is told once to a screen reader, politely: that it is done, or its message.
+    function announceRun(message) {
+        const region = document.getElementById("RunAnnouncement");
+        region.textContent = "";
+        region.textContent = message === null ? region.dataset.done : message;
     }
 
     function enableRunItems(enabled) {
@@ -278,6 +301,84 @@
             if (event.key === "Escape" || event.key === "Tab")
                 event.preventDefault();
         });
+    }
+
+    // "Параметры отчёта…": the dialog of the form ui/ReportParameters.ui, whose fields carry
+    // the names of the fields of the parameters. "OK" hands every field's text to the
+    // calculator: texts that read become the parameters in force and are kept in the
+    // browser's storage; else its message tells what is wrong and the dialog stays open.
+    // Enter presses "OK", Escape "Отмена".
+    function n9Click() {
+        closeMenus();
+        const host = document.createElement("div");
+        host.id = "ReportParameters";
+        host.className = "parameters-host";
+        const root = host.attachShadow({ mode: "open" });
+        root.appendChild(document.getElementById("ReportParametersTemplate").content
+            .cloneNode(true));
+        const windowElement = root.querySelector(".window");
+        windowElement.style.position = "relative";
+        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
+        const fields = Array.from(root.querySelectorAll("input"));
+        for (const input of fields) {
+            const text = withText(input.id,
+                                  (address) => strela.UTF8ToString(strela._strela_report_parameter(address)));
+            if (input.type === "checkbox")
+                input.checked = text !== "";
+            else
+                input.value = text;
+        }
+        const close = showModal(host, fields[0]);
+        host.parentElement.classList.add("centred");
+        function ok() {
+            for (const input of fields) {
+                const text = input.type === "checkbox" ? (input.checked ? "1" : "") : input.value;
+                withText(input.id, (name) => withText(text,
+                    (address) => strela._strela_set_report_draft(name, address)));
+            }
+            if (strela._strela_apply_report_draft() === ERROR) {
+                showMessageDialog(messageText());
+                return;
+            }
+            keepReportParameters();
+            close();
+        }
+        root.getElementById("OkButton").addEventListener("click", ok);
+        root.getElementById("CancelButton").addEventListener("click", close);
+        root.querySelector(".close-box").addEventListener("click", close);
+        root.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                close();
+            } else if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+                event.preventDefault();
+                ok();
+            }
+        });
+    }
+
+    // The report's parameters between visits: their text form in the browser's storage,
+    // where the browser allows it.
+    const keptParametersKey = "strela.reportParameters";
+
+    function keepReportParameters() {
+        try {
+            localStorage.setItem(keptParametersKey,
+                                 strela.UTF8ToString(strela._strela_report_parameters_text()));
+        } catch (error) {
+            showErrorBox("Параметры отчёта не сохранены: " + error.message);
+        }
+    }
+
+    function restoreReportParameters() {
+        let kept = null;
+        try {
+            kept = localStorage.getItem(keptParametersKey);
+        } catch (error) {
+            return; // no storage for a page opened this way
+        }
+        if (kept !== null)
+            withText(kept, (address) => strela._strela_restore_report_parameters(address));
     }
 
     // ---- The menu ----
@@ -445,7 +546,8 @@
             field(number).addEventListener("input", () => inputChanged(number));
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click });
+        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click });
+        restoreReportParameters();
         connectFocus();
         form1.inert = false;
         field(1).focus();

@@ -44,12 +44,13 @@ def native_results(texts, mark):
     return fields[:39] + [""] * (39 - len(fields[:39])), fields[39] if len(fields) > 39 else ""
 
 
-def native_report(texts, mark):
-    """The report that native strela-cli writes for one calculation."""
+def native_report(texts, mark, options=()):
+    """The report that native strela-cli writes for one calculation, with its report
+    options."""
     names = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
     arguments = [f"{name}={text.replace('.', mark)}" for name, text in zip(names, texts)]
-    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark] + arguments,
-                         stdout=subprocess.PIPE, check=True)
+    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark,
+                          *options, *arguments], stdout=subprocess.PIPE, check=True)
     return run.stdout.decode()
 
 
@@ -108,7 +109,7 @@ class PageTest(unittest.TestCase):
         return found[0] if found else None
 
     def assertNoDialog(self):
-        for name in ("ErrorBox", "MessageForm", "Form2"):
+        for name in ("ErrorBox", "MessageForm", "Form2", "ReportParameters"):
             self.assertIsNone(self.dialog(name), name)
 
     def assertErrorBox(self, text):
@@ -299,6 +300,74 @@ class PageTest(unittest.TestCase):
         self.close_with(Keys.ENTER)
         for name in ("N7", "N8"):
             self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
+
+    def test_the_report_parameters_make_the_report_and_outlive_a_reload(self):
+        self.addCleanup(self.driver.execute_script, "localStorage.clear()")
+        self.driver.execute_script("""
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = (blob) => { window.savedBlob = blob;
+                return createObjectURL(blob); };
+            HTMLAnchorElement.prototype.click = function () {};
+        """)
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        filled = {"student": "Иванов И. И.", "group": "ЭС-21", "variant": "7",
+                  "teacher": "Петров П. П.", "date": "24.12.2026",
+                  "temperatures": "-20:20:10", "spans": "150 180.5".replace(".", self.mark),
+                  "supportHeight": "22x"}
+
+        def open_dialog():
+            self.element("N1").click()
+            self.element("N9").click()
+            host = self.dialog("ReportParameters")
+            self.assertIsNotNone(host)
+            return host.shadow_root
+
+        root = open_dialog()
+        self.assertEqual(root.find_element(By.CSS_SELECTOR, ".caption-text").text,
+                         "Параметры отчёта")
+        self.assertEqual(self.driver.execute_script(
+            "return arguments[0].shadowRoot.activeElement.id", self.dialog("ReportParameters")),
+            "student")
+        # Each field is captioned by its label, which a screen reader reads as its name.
+        for name in list(filled) + ["clearance"]:
+            label = root.find_element(By.CSS_SELECTOR, f"label[for='{name}']")
+            self.assertTrue(label.text.endswith(":"), name)
+        for name, text in filled.items():
+            root.find_element(By.ID, name).send_keys(text)
+        root.find_element(By.ID, "steps").click()
+        root.find_element(By.ID, "OkButton").click()
+        self.assertEqual(self.element("Message").text, "Высота подвеса провода: «22x» не число.")
+        self.press(Keys.ENTER)
+        self.assertIsNotNone(self.dialog("ReportParameters"), "refused: the dialog stays")
+        height = root.find_element(By.ID, "supportHeight")
+        height.send_keys(Keys.BACKSPACE, "2", Keys.ENTER)  # Enter presses "OK"
+        self.assertIsNone(self.dialog("ReportParameters"))
+        filled["supportHeight"] = "222"
+
+        self.element("N1").click()
+        self.element("N7").click()
+        report = self.driver.execute_async_script(
+            "window.savedBlob.text().then(arguments[arguments.length - 1])")
+        options = ["--author=Иванов И. И.", "--group=ЭС-21", "--variant=7",
+                   "--teacher=Петров П. П.", "--date=24.12.2026", "--temperatures=-20:20:10",
+                   "--span=150", "--span=" + "180.5".replace(".", self.mark),
+                   "--support-height=222", "--steps"]
+        self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark, options))
+
+        # The next visit finds them; Escape leaves them as they are.
+        self.setUp()
+        root = open_dialog()
+        for name, text in filled.items():
+            self.assertEqual(root.find_element(By.ID, name).get_property("value"), text, name)
+        self.assertTrue(root.find_element(By.ID, "steps").is_selected())
+        root.find_element(By.ID, "student").send_keys("x")
+        self.press(Keys.ESCAPE)
+        self.assertIsNone(self.dialog("ReportParameters"))
+        root = open_dialog()
+        self.assertEqual(root.find_element(By.ID, "student").get_property("value"),
+                         filled["student"])
+        root.find_element(By.ID, "CancelButton").click()
 
     def test_a_field_not_stored_is_red_until_its_text_converts(self):
         colour = "return getComputedStyle(document.getElementById('Edit3')).color"
