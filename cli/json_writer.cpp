@@ -111,9 +111,25 @@ void AppendString(std::string& json, std::string_view text) {
 
 // The library's own shortest digits, which read back to the same double, without its
 // writer; "null" for what JSON has no number for, as the library writes it.
+void AppendWholeNumber(std::string& json, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    json.append(digits, result.ptr);
+}
+
+// Below 10^15 a whole number other than 0 comes from the library as its own digits: no
+// shorter digits lie within half a unit of it, the unit being 1 or less, and the library
+// writes up to 15 digits before the point in full; so it is written as an integer here, at a
+// fraction of the cost.
+constexpr double WholeNumberLimit = 1e15;
+
 void AppendNumber(std::string& json, double value) {
     if (!std::isfinite(value)) {
         json += "null";
+        return;
+    }
+    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value) {
+        AppendWholeNumber(json, static_cast<std::int64_t>(value));
         return;
     }
     char digits[64];
@@ -123,12 +139,6 @@ void AppendNumber(std::string& json, double value) {
     if (text.ends_with(".0"))
         text.remove_suffix(2);
     json.append(text);
-}
-
-void AppendWholeNumber(std::string& json, std::int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    json.append(digits, result.ptr);
 }
 
 void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int ScaledDigits = 18;
 constexpr int ShownDigits = 15;
-constexpr Extended SmallestScaled = PowersOfTen[ScaledDigits - 1];
-constexpr Extended ScaledLimit = PowersOfTen[ScaledDigits];
+constexpr std::uint64_t SmallestScaled = 100'000'000'000'000'000; // 10^17
+constexpr std::uint64_t ScaledLimit = 10 * SmallestScaled;
 constexpr std::uint64_t ShownLimit = 1'000'000'000'000'000; // 10^15
 
 // |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
@@ -61,26 +61,28 @@ void WriteFifteenDigits(std::uint64_t number, char* digits) {
 DecimalDigits DigitsOf(Extended magnitude, int binaryExponent) {
     // 19728 / 65536 stands for log10 2; the floor is taken for negative exponents too.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
+    // The scaled number, a whole number below 10^19 and so below 2^64, is compared as an
+    // integer, which the unit stores once.
     Extended scaled = ScaledWholeNumber(magnitude, exponent);
+    std::uint64_t whole = WholeNumberToUnsigned(scaled);
     // For some values below 1 the estimate exceeds the decimal exponent by one, and the
     // scaled number falls short of 18 digits; the decimal exponent is taken instead. The
     // scaling errs by far less than one unit, so a scaled number of exactly 10^17 gives
     // the single digit 1 under either exponent.
-    if (scaled < SmallestScaled) {
+    if (whole < SmallestScaled) {
         --exponent;
         scaled = ScaledWholeNumber(magnitude, exponent);
+        whole = WholeNumberToUnsigned(scaled);
     }
     // One below the decimal exponent, which happens only just above a power of ten, the
     // scaled number has 19 digits and is brought back to 18.
-    if (scaled >= ScaledLimit) {
-        scaled = RoundToWholeNumber(scaled / 10);
+    if (whole >= ScaledLimit) {
+        whole = WholeNumberToUnsigned(RoundToWholeNumber(scaled / 10));
         ++exponent;
     }
 
-    // The 18 digits as a whole number: only their 16th decides the rounding to 15, and a 5
-    // rounds up. A carry out of the first of the 15 leaves the single digit 1, one place
-    // higher.
-    const std::uint64_t whole = WholeNumberToUnsigned(scaled);
+    // The 18 digits: only their 16th decides the rounding to 15, and a 5 rounds up. A carry
+    // out of the first of the 15 leaves the single digit 1, one place higher.
     std::uint64_t shown = whole / 1000;
     if (whole / 100 % 10 >= 5 && ++shown == ShownLimit) {
         shown /= 10;

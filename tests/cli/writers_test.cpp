@@ -7,10 +7,12 @@
 #include "tests/numbers/decimal_mark_scope.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -177,6 +179,27 @@ TEST(JsonNumber, ReadsBackToExactlyTheDouble) {
         EXPECT_EQ(std::signbit(readBack), std::signbit(c.value)) << c.text;
         EXPECT_EQ(readBack, c.value) << c.text;
     }
+}
+
+// Whole numbers below 10^15 are written without the library's writer: every one of them, and
+// the values beside them, as the library writes them, without its ".0".
+TEST(JsonNumber, WritesWholeNumbersAsTheLibrary) {
+    const auto library = [](double value) {
+        std::string text = nlohmann::json(value).dump();
+        if (text.ends_with(".0"))
+            text.resize(text.size() - 2);
+        return text;
+    };
+    std::vector<double> values;
+    for (double power = 1; power <= 1e16; power *= 10)
+        for (double near : {power - 1, power, power + 1, 3 * power, 7 * power + 3})
+            values.insert(values.end(), {near, std::nextafter(near, 0.0),
+                                         std::nextafter(near, 2e16), near - 0.5});
+    for (int n = 0; n <= 53; ++n)
+        values.insert(values.end(), {std::ldexp(1.0, n) - 1, std::ldexp(1.0, n) + 1});
+    for (const double value : values)
+        for (const double number : {value, -value})
+            EXPECT_EQ(JsonNumber(number), library(number)) << number;
 }
 
 TEST_F(Writers, TsvOfTheWorkedExampleIsItsThirtyNineTexts) {
