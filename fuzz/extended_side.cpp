@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace EXTENDED_SIDE {
 #include "numbers/number_to_text.cpp"
-#include "numbers/powers_of_ten.cpp"
 #include "numbers/text_to_number.cpp"
 
 namespace {

@@ -38,7 +38,6 @@ namespace reference {
 #include "calc/sag_and_length.cpp"
 #include "calc/state_equation.cpp"
 #include "numbers/number_to_text.cpp"
-#include "numbers/powers_of_ten.cpp"
 #include "numbers/text_to_number.cpp"
 #define FindTension FindTensionStepByStep
 #include "calc/calculation_run.cpp"
