@@ -15,4 +15,4 @@ picture_packages=(imagemagick)
 # The browser version: emscripten and node build it, Debian's python3 writes the page, and
 # chromium drives it in its tests.
 web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-json3-dev)
-web_test_packages=("${web_packages[@]}" chromium chromium-driver python3-selenium)
+web_test_packages=("${web_packages[@]}" chromium chromium-driver python3-selenium poppler-utils)
