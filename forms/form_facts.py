@@ -12,6 +12,13 @@ property for is a dynamic property of the top widget (stdset="0"):
     fontPixelSize      number      the font's height in pixels
     fontGenericFamily  string      the generic family after the list: "sans-serif"
     any colour         color       a colour of the classic look that no palette role holds
+    notStoredDescription  string   what a screen reader tells of a field whose text was
+                                   not stored
+
+A label that heads a group of fields, such as a design case's block, names the group in its
+dynamic property accessibleGroup; every field from that label's top down to the next such
+label belongs to it. A field without a caption of its own holds its name in the standard
+accessibleName property.
 """
 
 import dataclasses
@@ -58,6 +65,18 @@ class Component:
     buddy: str | None = None  # the field that a label captions
     placeholder: str = ""  # the text that an empty edit shows greyed
     default: bool = False  # the button that Enter presses
+    accessible_name: str = ""  # a field's own name, where no caption labels it
+    group: str = ""  # the group that a label heads
+
+
+@dataclasses.dataclass(frozen=True)
+class FieldName:
+    """What a screen reader calls a field: label is the caption that labels it, if any, and
+    by_label whether that caption's text alone is the name."""
+    field: str
+    label: str | None
+    name: str
+    by_label: bool
 
 
 @dataclasses.dataclass(frozen=True)
@@ -96,6 +115,7 @@ class Form:
     tab_order: list[str]
     menu_bar_name: str | None
     menus: list[Menu]
+    not_stored_description: str = ""
 
     def texts(self):
         """Every caption that the window shows: its own, its components', its menu's."""
@@ -132,6 +152,11 @@ def _dynamic(widget, name):
     return widget.find(f"./property[@name='{name}'][@stdset='0']")
 
 
+def _dynamic_text(widget, name):
+    node = _dynamic(widget, name)
+    return (node.find("./string").text or "") if node is not None else ""
+
+
 def _place(widget):
     node = _dynamic(widget, "designedPlace")
     if node is None:
@@ -163,7 +188,8 @@ def _component(widget):
     rect = _rect(widget.find("./property[@name='geometry']/rect"))
     if kind in EDIT_CLASSES:
         return Component("edit", name, rect, "", None,
-                         placeholder=_text_property(widget, "placeholderText"))
+                         placeholder=_text_property(widget, "placeholderText"),
+                         accessible_name=_text_property(widget, "accessibleName"))
     if kind in BUTTON_CLASSES:
         default = widget.find("./property[@name='default']/bool")
         return Component("button", name, rect, _text_property(widget, "text"), None,
@@ -177,8 +203,10 @@ def _component(widget):
                            "colorrole[@role='WindowText']/brush/color")
         colour = _colour(role) if role is not None else None
         buddy = widget.find("./property[@name='buddy']/cstring")
+        group = _dynamic(widget, "accessibleGroup")
         return Component("label", name, rect, _text_property(widget, "text"), colour,
-                         buddy=buddy.text if buddy is not None else None)
+                         buddy=buddy.text if buddy is not None else None,
+                         group=group.find("./string").text if group is not None else "")
     return None
 
 
@@ -228,6 +256,7 @@ def read_form(path):
         tab_order=[stop.text for stop in root.findall("./tabstops/tabstop")],
         menu_bar_name=bar_name,
         menus=menus,
+        not_stored_description=_dynamic_text(window, "notStoredDescription"),
     )
 
 
@@ -306,8 +335,7 @@ def column_layout(form):
         fields = [part for part in stops if part.kind == "edit"]
         captions = {}
         for field in fields:
-            row = [label for label in labels
-                   if _on_row(label, field) and label.rect.x < field.rect.x]
+            row = [label for label in labels if _on_row_left_of(label, field)]
             if row:
                 captions[field.name] = max(row, key=lambda label: label.rect.x)
         captioning = {label.name for label in captions.values()}
@@ -349,3 +377,34 @@ def column_layout(form):
             put(part, "separator")
     return places
 
+
+def _on_row_left_of(label, field):
+    """Whether the label stands on the field's row, to its left."""
+    return _on_row(label, field) and label.rect.x < field.rect.x
+
+
+def field_names(form):
+    """Every field's accessible name, by one rule: its caption is the label nearest to its
+    left on its row, or its own accessibleName where the form gives one; inside a group the
+    name is the group's and the caption's symbol, "Случай 2: H2". A buddy that the form
+    declares must be that caption."""
+    labels = [part for part in form.components if part.kind == "label"]
+    heads = sorted((label for label in labels if label.group), key=lambda label: label.rect.y)
+    names = []
+    for field in (part for part in form.components if part.kind == "edit"):
+        row = [label for label in labels if _on_row_left_of(label, field)]
+        label = max(row, key=lambda label: label.rect.x) if row else None
+        buddies = [other.name for other in labels if other.buddy == field.name]
+        if buddies and (label is None or buddies != [label.name]):
+            raise SystemExit(f"{form.class_name}: {field.name} is the buddy of "
+                             f"{', '.join(buddies)}, not of the caption on its row")
+        caption = field.accessible_name or (label.text if label else "")
+        if not caption.strip():
+            raise SystemExit(f"{form.class_name}: {field.name} has no caption on its row "
+                             "and no accessibleName")
+        group = [head.group for head in heads if head.rect.y <= field.rect.y]
+        name = f"{group[-1]}: {caption.strip(' ,=')}" if group else caption
+        by_label = not field.accessible_name and not group
+        names.append(FieldName(field.name, None if field.accessible_name else label.name,
+                               name, by_label))
+    return names

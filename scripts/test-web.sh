@@ -15,4 +15,5 @@ if [ "$size" -gt 614400 ]; then
 fi
 # Debian's python3-selenium belongs to Debian's own python3.
 /usr/bin/python3 tests/web/page_test.py build-web/site/index.html build/cli/strela-cli
+/usr/bin/python3 tests/web/page_accessibility_test.py build-web/site/index.html build/cli/strela-cli
 /usr/bin/python3 tests/web/cli_compare.py build/cli/strela-cli build-web/cli/strela-cli.js 10000 "$(nproc)"

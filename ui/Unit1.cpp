@@ -2,6 +2,7 @@
 
 #include "forms/form_facts.h"
 #include "ui/Unit2.h"
+#include "ui/accessible_names.h"
 #include "ui/application.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(FormFacts::Unit1::Place.left, FormFacts::Unit1::Place.top);
     new OuterSizeFit(this, Application()->WindowGeometryRequested());
+    NameFields(*ui->ClientArea, FormFacts::Unit1::FieldNames);
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
     ConnectHandlers();

@@ -38,9 +38,20 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
-def component_html(component, tab_index, column=None):
-    """One component of a window's client area; column is its place in the window laid out
-    as one column, where the page's style lays it out so on a small screen."""
+def field_label(name):
+    """A field's accessible name: the caption that labels it where that alone names it,
+    otherwise the name itself."""
+    if name is None:
+        return ""
+    if name.by_label:
+        return f' aria-labelledby="{name.label}"'
+    return f' aria-label="{html.escape(name.name)}"'
+
+
+def component_html(component, tab_index, names, column=None):
+    """One component of a window's client area; names holds the fields' accessible names, and
+    column is its place in the window laid out as one column, where the page's style lays it
+    out so on a small screen."""
     name = component.name
     rect = component.rect
     place = f"left:{rect.x}px;top:{rect.y}px"
@@ -53,7 +64,8 @@ def component_html(component, tab_index, column=None):
         hint = (f' placeholder="{html.escape(component.placeholder)}"'
                 if component.placeholder else "")
         return (f'<input id="{name}" class="edit" type="text" spellcheck="false" '
-                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{hint}{extra}>')
+                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{hint}{extra}'
+                f'{field_label(names.get(name))}>')
     if component.kind == "button":
         default = " default" if component.default else ""
         return (f'<button id="{name}" class="button{default}" type="button" '
@@ -89,8 +101,9 @@ def client_html(form):
     """The components of a client area. In a window with a menu, each has its place in the
     window laid out as one column, and the decimal mark's sign stands beside the inputs."""
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
+    names = {name.field: name for name in form_facts.field_names(form)}
     columns = form_facts.column_layout(form) if form.menu_bar_name else {}
-    parts = [component_html(component, tab_index, columns.get(component.name))
+    parts = [component_html(component, tab_index, names, columns.get(component.name))
              for component in form.components]
     if columns:
         parts.append(mark_choice_html(form, columns, tab_index))
@@ -119,16 +132,21 @@ def menu_html(form):
     return "".join(parts)
 
 
-def window_html(form, window_id, face):
+def window_html(form, window_id, face, dialog=False):
     """A window at its designed place: its caption bar with the close box, its menu and its
     client area; face is the style's name of the colour of its face. A form without a place
-    is a dialog, whose size is that of its client area."""
+    is a dialog, whose size is that of its client area. A dialog is a modal dialog to a
+    screen reader, named by its caption."""
     identity = f' id="{window_id}"' if window_id else ""
+    caption_id = f"{form.class_name}Caption"
+    if dialog or form.place is None:
+        identity += f' role="dialog" aria-modal="true" aria-labelledby="{caption_id}"'
+    caption = (f'<div class="caption"><span id="{caption_id}" class="caption-text">'
+               f'{html.escape(form.caption)}</span><button class="close-box" type="button" '
+               f'tabindex="-1" aria-label="Закрыть"></button></div>')
     if form.place is None:
         return (f'<div{identity} class="window dialog" style="--face:var({face})">'
-                f'<div class="caption"><span class="caption-text">{html.escape(form.caption)}'
-                f'</span><button class="close-box" type="button" tabindex="-1" '
-                f'aria-label="Закрыть"></button></div><div class="client" style="'
+                f'{caption}<div class="client" style="'
                 f'width:{form.size.width}px;height:{form.size.height}px">'
                 f'{client_html(form)}</div></div>')
     if form.client_name is not None:
@@ -138,10 +156,7 @@ def window_html(form, window_id, face):
         client = '<div class="client" style="">'
     return (f'<div{identity} class="window" data-left="{form.place[0]}" '
             f'data-top="{form.place[1]}" style="width:{form.size.width}px;'
-            f'height:{form.size.height}px;--face:var({face})">'
-            f'<div class="caption"><span class="caption-text">{html.escape(form.caption)}'
-            f'</span><button class="close-box" type="button" tabindex="-1" '
-            f'aria-label="Закрыть"></button></div>{menu_html(form)}'
+            f'height:{form.size.height}px;--face:var({face})">{caption}{menu_html(form)}'
             f'{client}{client_html(form)}</div></div>')
 
 
@@ -196,10 +211,11 @@ def main():
     values = {
         "caption": html.escape(form1.caption),
         "title": html.escape(arguments.title),
+        "notStoredDescription": html.escape(form1.not_stored_description),
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.
-        "form2": window_html(form2, None, "--button-face"),
+        "form2": window_html(form2, None, "--button-face", dialog=True),
         # So is the face of every dialog.
         "parameters": window_html(parameters, "ReportParametersForm", "--button-face"),
         "module": inline_script(read(arguments.module)),

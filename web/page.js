@@ -129,9 +129,16 @@
     }
 
     // The message dialog and the error box: a text and one button "OK", which has the focus
-    // and which Enter, Space and Escape press; the close box closes too.
+    // and which Enter, Space and Escape press; the close box closes too. A screen reader
+    // hears either as an alert dialog named by its caption and described by its text.
     function showTextDialog(text, withErrorIcon, ids) {
         const parts = dialogWindow(title);
+        const caption = parts.windowElement.querySelector(".caption-text");
+        caption.id = ids.window + "Caption";
+        parts.windowElement.setAttribute("role", "alertdialog");
+        parts.windowElement.setAttribute("aria-modal", "true");
+        parts.windowElement.setAttribute("aria-labelledby", caption.id);
+        parts.windowElement.setAttribute("aria-describedby", ids.text);
         const row = document.createElement("div");
         row.className = "dialog-body";
         if (withErrorIcon) {
@@ -187,6 +194,14 @@
         const outcome = withText(input.value,
                                  (address) => strela._strela_input_changed(number, address));
         input.classList.toggle("not-stored", outcome === ERROR);
+        // A screen reader hears the mark as the field's invalid state and its description.
+        if (outcome === ERROR) {
+            input.setAttribute("aria-invalid", "true");
+            input.setAttribute("aria-describedby", "NotStoredDescription");
+        } else {
+            input.removeAttribute("aria-invalid");
+            input.removeAttribute("aria-describedby");
+        }
         if (outcome === ERROR)
             showErrorBox(messageText());
     }
@@ -212,10 +227,18 @@
             updateClippedHint(result);
         }
         enableRunItems(strela._strela_run_complete() === 1);
+        announceRun(outcome === MESSAGE || outcome === ERROR ? messageText() : null);
         if (outcome === MESSAGE)
             showMessageDialog(messageText());
         else if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    // Each run is told once to a screen reader, politely: that it is done, or its message.
+    function announceRun(message) {
+        const region = document.getElementById("RunAnnouncement");
+        region.textContent = "";
+        region.textContent = message === null ? region.dataset.done : message;
     }
 
     function enableRunItems(enabled) {
