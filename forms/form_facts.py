@@ -273,7 +273,8 @@ class ColumnPlace:
     (the same for no two components) and its part in a row. part is "heading" (a label over
     the fields below it), "caption" (the label beside a field), "field", "suffix" (a label
     after a field on its row), "note" (a label of no field), "command" (a button) or
-    "separator" (a bevel); first says that it opens a section."""
+    "separator" (a bevel), or "row" in a window of a few rows; first says that it opens a
+    section."""
     position: int
     part: str
     first: bool
@@ -377,6 +378,12 @@ def column_layout(form):
             put(part, "separator")
     return places
 
+
+def reading_order(form):
+    """A window of a few rows as one column: its components in the order of their rows, each
+    a "row" of its own. Returns {component name: ColumnPlace}."""
+    rows = sorted(form.components, key=lambda part: (part.rect.y, part.rect.x))
+    return {part.name: ColumnPlace(position, "row", False) for position, part in enumerate(rows)}
 
 def _on_row_left_of(label, field):
     """Whether the label stands on the field's row, to its left."""

@@ -98,14 +98,16 @@ def mark_choice_html(form, columns, tab_index):
 
 
 def client_html(form):
-    """The components of a client area. In a window with a menu, each has its place in the
-    window laid out as one column, and the decimal mark's sign stands beside the inputs."""
+    """The components of a client area, each with its place in the window laid out as one
+    column: the main window's rows and sections, another window's components in the order of
+    their rows. Beside the main window's inputs stands the decimal mark's sign."""
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
     names = {name.field: name for name in form_facts.field_names(form)}
-    columns = form_facts.column_layout(form) if form.menu_bar_name else {}
+    columns = (form_facts.column_layout(form) if form.menu_bar_name else
+               form_facts.reading_order(form))
     parts = [component_html(component, tab_index, names, columns.get(component.name))
              for component in form.components]
-    if columns:
+    if form.menu_bar_name:
         parts.append(mark_choice_html(form, columns, tab_index))
     return "\n".join(parts)
 
@@ -215,7 +217,7 @@ def main():
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.
-        "form2": window_html(form2, None, "--button-face", dialog=True),
+        "form2": window_html(form2, form2.class_name, "--button-face", dialog=True),
         # So is the face of every dialog.
         "parameters": window_html(parameters, "ReportParametersForm", "--button-face"),
         "module": inline_script(read(arguments.module)),
