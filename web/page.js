@@ -56,7 +56,11 @@
             strela._strela_load_decimal_mark(0);
         else
             withText(chosenMark, (address) => strela._strela_load_decimal_mark(address));
-        markChoice.value = strela.UTF8ToString(strela._strela_decimal_mark());
+        // A mark that ?mark= gave besides the two offered is shown as a choice of its own.
+        const mark = strela.UTF8ToString(strela._strela_decimal_mark());
+        if (!Array.from(markChoice.options).some((option) => option.value === mark))
+            markChoice.add(new Option(mark, mark));
+        markChoice.value = mark;
     }
 
     function chooseDecimalMark() {

@@ -427,8 +427,9 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.driver.execute_script(
                 "return document.getElementById('Edit1').classList.contains('not-stored')"),
                 False)
-            # Kept for the next visit, where ?mark= still decides.
-            for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark)):
+            # Kept for the next visit, where ?mark= still decides, with any mark.
+            for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
+                                  (PAGE + "?mark=;", ";")):
                 self.driver.get(address)
                 WebDriverWait(self.driver, 10).until(
                     lambda driver: driver.execute_script("return document.body.dataset.ready"))
