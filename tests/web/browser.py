@@ -11,6 +11,17 @@ from selenium.webdriver.chrome.service import Service
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+
+
+def webkit_driver():
+    """WebKitGTK's MiniBrowser under Debian's WebKitWebDriver, on the display in force (Xvfb's
+    under xvfb-run); quit() ends it."""
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = MINIBROWSER
+    options.add_argument("--automation")
+    return webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
 
 
 class Browser:

@@ -12,26 +12,21 @@ import os
 import sys
 import unittest
 
-from selenium import webdriver
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
+from browser import webkit_driver  # noqa: E402
 from page_test import RESULT_FIELDS, WORKED_EXAMPLE, native_results  # noqa: E402
 
 PAGE = None
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 
 
 class WebKitPageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        options = webdriver.WebKitGTKOptions()
-        options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
-        cls.driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
+        cls.driver = webkit_driver()
 
     @classmethod
     def tearDownClass(cls):
