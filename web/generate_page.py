@@ -38,6 +38,11 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
+# A caption at most this wide in the form stands beside its field in the one-column layout;
+# a wider one stands above it.
+SHORT_CAPTION_WIDTH = 60
+
+
 def field_label(name):
     """A field's accessible name: the caption that labels it where that alone names it,
     otherwise the name itself."""
@@ -59,6 +64,8 @@ def component_html(component, tab_index, names, column=None):
     if column is not None:
         place += f";order:{column.position}"
         extra += f' data-row="{column.part}"' + (" data-first" if column.first else "")
+        if column.part == "caption" and rect.width <= SHORT_CAPTION_WIDTH:
+            extra += " data-short"
     size = f"width:{rect.width}px;height:{rect.height}px"
     if component.kind == "edit":
         hint = (f' placeholder="{html.escape(component.placeholder)}"'
