@@ -260,12 +260,134 @@ def read_form(path):
     )
 
 
-def _on_row_left_of(label, field):
-    """Whether the label stands on the field's row, to its left: its middle lies within the
-    field's height."""
+def _on_row(label, field):
+    """Whether the label stands on the field's row: its middle lies within the field's
+    height."""
     middle = label.rect.y + label.rect.height / 2
-    return (field.rect.y <= middle < field.rect.y + field.rect.height and
-            label.rect.x < field.rect.x)
+    return field.rect.y <= middle < field.rect.y + field.rect.height
+
+
+@dataclasses.dataclass(frozen=True)
+class ColumnPlace:
+    """A component's place in the window laid out as one column: its position in the column
+    (the same for no two components) and its part in a row. part is "heading" (a label over
+    the fields below it), "caption" (the label beside a field), "field", "suffix" (a label
+    after a field on its row), "note" (a label of no field), "command" (a button) or
+    "separator" (a bevel), or "row" in a window of a few rows; first says that it opens a
+    section."""
+    position: int
+    part: str
+    first: bool
+
+
+def _sections(form):
+    """The client area cut into sections by the bevels, each a list of its components: the
+    long bevels cut it into bands (a band without fields joins the band below it), and a
+    tall bevel cuts the bands it crosses into a left and a right column."""
+    bevels = [part for part in form.components if part.kind == "bevel"]
+    others = [part for part in form.components if part.kind != "bevel"]
+    cuts = sorted(bevel.rect.y for bevel in bevels if bevel.rect.width > bevel.rect.height)
+    bands = {}
+    for part in others:
+        band = sum(1 for cut in cuts if cut <= part.rect.y)
+        bands.setdefault(band, []).append(part)
+    merged = []
+    carried = []
+    for band in sorted(bands):
+        carried += bands[band]
+        if any(part.kind != "label" for part in carried):
+            merged.append(carried)
+            carried = []
+    if carried:
+        merged.append(carried)
+    sections = []
+    for band in merged:
+        top = min(part.rect.y for part in band)
+        bottom = max(part.rect.y + part.rect.height for part in band)
+        walls = [bevel.rect.x for bevel in bevels if bevel.rect.height > bevel.rect.width and
+                 bevel.rect.y < bottom and top < bevel.rect.y + bevel.rect.height]
+        columns = {}
+        for part in band:
+            columns.setdefault(sum(1 for wall in walls if wall <= part.rect.x), []).append(part)
+        sections += [columns[column] for column in sorted(columns)]
+    return sections
+
+
+def column_layout(form):
+    """The window as one column of labelled rows, derived from the form: its sections in
+    reading order, and in each section the fields and buttons in the tab order, each with the
+    labels of its row around it: the label nearest to its left is its caption, labels
+    further right on its row that caption no field follow it. A label on no field's row
+    heads the first field below it in the tab order that stands right of its left edge, or,
+    with none, is a note at the end of its section. Returns {component name: ColumnPlace}."""
+    tab = {name: index for index, name in enumerate(form.tab_order)}
+    places = {}
+    position = 0
+
+    def put(part, role, first=False):
+        nonlocal position
+        places[part.name] = ColumnPlace(position, role, first)
+        position += 1
+
+    for section in _sections(form):
+        labels = [part for part in section if part.kind == "label"]
+        stops = sorted((part for part in section if part.name in tab),
+                       key=lambda part: tab[part.name])
+        fields = [part for part in stops if part.kind == "edit"]
+        captions = {}
+        for field in fields:
+            row = [label for label in labels if _on_row_left_of(label, field)]
+            if row:
+                captions[field.name] = max(row, key=lambda label: label.rect.x)
+        captioning = {label.name for label in captions.values()}
+        suffixes = {}
+        headings = {}
+        notes = []
+        for label in labels:
+            if label.name in captioning:
+                continue
+            row = [field for field in fields
+                   if _on_row(label, field) and field.rect.x < label.rect.x]
+            if row:
+                owner = max(row, key=lambda field: field.rect.x)
+                suffixes.setdefault(owner.name, []).append(label)
+                continue
+            below = [stop for stop in stops if stop.rect.y > label.rect.y and
+                     stop.rect.x >= label.rect.x]
+            if below:
+                headings.setdefault(below[0].name, []).append(label)
+            else:
+                notes.append(label)
+        first = True
+        for stop in stops:
+            for label in sorted(headings.get(stop.name, []), key=lambda label: label.rect.y):
+                put(label, "heading", first)
+                first = False
+            if stop.name in captions:
+                put(captions[stop.name], "caption", first)
+                first = False
+            put(stop, "field" if stop.kind == "edit" else "command", first)
+            first = False
+            for label in sorted(suffixes.get(stop.name, []), key=lambda label: label.rect.x):
+                put(label, "suffix")
+        for label in sorted(notes, key=lambda label: (label.rect.y, label.rect.x)):
+            put(label, "note", first)
+            first = False
+    for part in form.components:
+        if part.kind == "bevel":
+            put(part, "separator")
+    return places
+
+
+def reading_order(form):
+    """A window of a few rows as one column: its components in the order of their rows, each
+    a "row" of its own. Returns {component name: ColumnPlace}."""
+    rows = sorted(form.components, key=lambda part: (part.rect.y, part.rect.x))
+    return {part.name: ColumnPlace(position, "row", False) for position, part in enumerate(rows)}
+
+def _on_row_left_of(label, field):
+    """Whether the label stands on the field's row, to its left."""
+    return _on_row(label, field) and label.rect.x < field.rect.x
 
 
 def field_names(form):

@@ -38,6 +38,11 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
+# A caption at most this wide in the form stands beside its field in the one-column layout;
+# a wider one stands above it.
+SHORT_CAPTION_WIDTH = 60
+
+
 def field_label(name):
     """A field's accessible name: the caption that labels it where that alone names it,
     otherwise the name itself."""
@@ -48,42 +53,70 @@ def field_label(name):
     return f' aria-label="{html.escape(name.name)}"'
 
 
-def component_html(component, tab_index, names):
-    """One component of a window's client area; names holds the fields' accessible names."""
+def component_html(component, tab_index, names, column=None):
+    """One component of a window's client area; names holds the fields' accessible names, and
+    column is its place in the window laid out as one column, where the page's style lays it
+    out so on a small screen."""
     name = component.name
     rect = component.rect
     place = f"left:{rect.x}px;top:{rect.y}px"
+    extra = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
+    if column is not None:
+        place += f";order:{column.position}"
+        extra += f' data-row="{column.part}"' + (" data-first" if column.first else "")
+        if column.part == "caption" and rect.width <= SHORT_CAPTION_WIDTH:
+            extra += " data-short"
     size = f"width:{rect.width}px;height:{rect.height}px"
-    tab = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
     if component.kind == "edit":
         hint = (f' placeholder="{html.escape(component.placeholder)}"'
                 if component.placeholder else "")
         return (f'<input id="{name}" class="edit" type="text" spellcheck="false" '
-                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{hint}{tab}'
+                f'autocomplete="off" autocapitalize="off" style="{place};{size}"{hint}{extra}'
                 f'{field_label(names.get(name))}>')
     if component.kind == "button":
         default = " default" if component.default else ""
         return (f'<button id="{name}" class="button{default}" type="button" '
-                f'style="{place};{size}"{tab}>{html.escape(component.text)}</button>')
+                f'style="{place};{size}"{extra}>{html.escape(component.text)}</button>')
     if component.kind == "check":
         return (f'<label class="check" style="{place};{size}"><input id="{name}" '
-                f'type="checkbox"{tab}>{html.escape(component.text)}</label>')
+                f'type="checkbox"{extra}>{html.escape(component.text)}</label>')
     if component.kind == "bevel":
-        return f'<div id="{name}" class="bevel" style="{place};{size}"></div>'
+        return f'<div id="{name}" class="bevel" style="{place};{size}"{extra}></div>'
     # A label is as wide as its text; the form's width is only the designer's box.
     paint = f";color:{component.colour.css}" if component.colour else ""
     if component.buddy:
         return (f'<label id="{name}" class="label" for="{component.buddy}" style="{place};'
-                f'height:{rect.height}px{paint}">{html.escape(component.text)}</label>')
+                f'height:{rect.height}px{paint}"{extra}>{html.escape(component.text)}</label>')
     return (f'<div id="{name}" class="label" style="{place};height:{rect.height}px'
-            f'{paint}">{html.escape(component.text)}</div>')
+            f'{paint}"{extra}>{html.escape(component.text)}</div>')
+
+
+def mark_choice_html(form, columns, tab_index):
+    """The sign of the decimal mark in force, which also changes it: beside the heading that
+    opens the window's first section, after it in the column; the last stop of the tab
+    order, so that Shift+Tab from the first field reaches it."""
+    heading = next(part for part in form.components
+                   if part.name in columns and columns[part.name].position == 0)
+    place = (f"left:{heading.rect.x + heading.rect.width + 12}px;top:{heading.rect.y - 4}px;"
+             f"order:{columns[heading.name].position}")
+    return (f'<label id="DecimalMarkSign" class="mark-sign" style="{place}" data-row="mark">'
+            f'Десятичный знак <select id="DecimalMarkChoice" tabindex="{len(tab_index) + 1}">'
+            f'<option value=",">,</option><option value=".">.</option></select></label>')
 
 
 def client_html(form):
+    """The components of a client area, each with its place in the window laid out as one
+    column: the main window's rows and sections, another window's components in the order of
+    their rows. Beside the main window's inputs stands the decimal mark's sign."""
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
     names = {name.field: name for name in form_facts.field_names(form)}
-    return "\n".join(component_html(component, tab_index, names)
-                     for component in form.components)
+    columns = (form_facts.column_layout(form) if form.menu_bar_name else
+               form_facts.reading_order(form))
+    parts = [component_html(component, tab_index, names, columns.get(component.name))
+             for component in form.components]
+    if form.menu_bar_name:
+        parts.append(mark_choice_html(form, columns, tab_index))
+    return "\n".join(parts)
 
 
 def menu_html(form):
@@ -191,7 +224,7 @@ def main():
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.
-        "form2": window_html(form2, None, "--button-face", dialog=True),
+        "form2": window_html(form2, form2.class_name, "--button-face", dialog=True),
         # So is the face of every dialog.
         "parameters": window_html(parameters, "ReportParametersForm", "--button-face"),
         "module": inline_script(read(arguments.module)),

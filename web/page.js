@@ -35,12 +35,42 @@
         }
     }
 
-    // The decimal mark of the browser's language, or the one that ?mark= gives.
+    // The decimal mark: the one that ?mark= gives, else the one chosen beside the inputs at
+    // an earlier visit, else that of the browser's language. Its sign beside the inputs shows
+    // the mark in force, and choosing there changes it and keeps it for the next visit.
+    const markChoice = document.getElementById("DecimalMarkChoice");
+    const keptMarkKey = "strela.decimalMark";
+
+    function keptMark() {
+        try {
+            return localStorage.getItem(keptMarkKey);
+        } catch (error) {
+            return null; // no storage for a page opened this way
+        }
+    }
+
+    let chosenMark = markOverride !== null ? markOverride : keptMark();
+
     function loadDecimalMark() {
-        if (markOverride === null)
+        if (chosenMark === null)
             strela._strela_load_decimal_mark(0);
         else
-            withText(markOverride, (address) => strela._strela_load_decimal_mark(address));
+            withText(chosenMark, (address) => strela._strela_load_decimal_mark(address));
+        // A mark that ?mark= gave besides the two offered is shown as a choice of its own.
+        const mark = strela.UTF8ToString(strela._strela_decimal_mark());
+        if (!Array.from(markChoice.options).some((option) => option.value === mark))
+            markChoice.add(new Option(mark, mark));
+        markChoice.value = mark;
+    }
+
+    function chooseDecimalMark() {
+        chosenMark = markChoice.value;
+        try {
+            localStorage.setItem(keptMarkKey, chosenMark);
+        } catch (error) {
+            // kept for this visit only
+        }
+        loadDecimalMark();
     }
 
     function messageText() {
@@ -99,7 +129,6 @@
         const body = document.createElement("div");
         body.className = "client dialog-client";
         windowElement.append(bar, body);
-        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
         return { windowElement: windowElement, body: body, closeBox: closeBox };
     }
 
@@ -139,6 +168,7 @@
         parts.body.append(row, ok);
         parts.windowElement.id = ids.window;
         const close = showModal(parts.windowElement, ok);
+        placeDialog(parts.windowElement, parts.windowElement, null);
         ok.addEventListener("click", close);
         parts.closeBox.addEventListener("click", close);
         parts.windowElement.addEventListener("keydown", (event) => {
@@ -277,23 +307,13 @@
         const root = host.attachShadow({ mode: "open" });
         root.appendChild(document.getElementById("Form2Template").content.cloneNode(true));
         const windowElement = root.querySelector(".window");
-        windowElement.style.left = windowElement.dataset.left + "px";
-        windowElement.style.top = windowElement.dataset.top + "px";
-        host.style.position = "absolute";
-        host.style.left = "0";
-        host.style.top = "0";
-        // Within the modal layer, the window takes the screen's place and scale.
-        const holder = document.createElement("div");
-        holder.className = "window-holder";
-        holder.style.position = "absolute";
-        holder.style.left = "0";
-        holder.style.top = "0";
-        holder.style.transformOrigin = "0 0";
-        holder.style.transform = scale < 1 ? `scale(${scale})` : "";
-        holder.appendChild(host);
+        windowElement.style.left = "0";
+        windowElement.style.top = "0";
         const ok = root.getElementById("Button1");
-        const close = showModal(holder, ok);
-        holder.parentElement.style.display = "block";
+        const close = showModal(host, ok);
+        placeDialog(host, windowElement,
+                    { left: Number(windowElement.dataset.left),
+                      top: Number(windowElement.dataset.top) });
         ok.addEventListener("click", close);
         root.querySelector(".close-box").addEventListener("click", close);
         // Escape does nothing here, and Tab stays on "OK", its only focusable component.
@@ -318,7 +338,6 @@
             .cloneNode(true));
         const windowElement = root.querySelector(".window");
         windowElement.style.position = "relative";
-        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
         const fields = Array.from(root.querySelectorAll("input"));
         for (const input of fields) {
             const text = withText(input.id,
@@ -329,7 +348,7 @@
                 input.value = text;
         }
         const close = showModal(host, fields[0]);
-        host.parentElement.classList.add("centred");
+        placeDialog(host, windowElement, null);
         function ok() {
             for (const input of fields) {
                 const text = input.type === "checkbox" ? (input.checked ? "1" : "") : input.value;
@@ -512,21 +531,38 @@
         });
     }
 
-    // ---- Screen size: the window keeps its layout and scales to a narrower screen ----
+    // ---- Screen size: on a large screen the window keeps its layout and scales to a
+    // screen narrower or lower than it; on a small one the style lays it out as a column ----
+
+    function columnLayout() {
+        return getComputedStyle(document.documentElement).getPropertyValue("--layout")
+            .trim() === "column";
+    }
 
     function screenWidth() {
         return document.documentElement.clientWidth / scale;
     }
 
     function fitScreen() {
+        if (columnLayout()) {
+            scale = 1;
+            ["left", "top"].forEach((property) => form1.style.removeProperty(property));
+            ["width", "height", "transform"].forEach(
+                (property) => screenArea.style.removeProperty(property));
+            desktop.style.removeProperty("height");
+            return;
+        }
         const width = form1.offsetWidth;
         const height = form1.offsetHeight;
-        const available = document.documentElement.clientWidth;
-        scale = Math.min(1, available / width);
-        const designWidth = available / scale;
+        const availableWidth = document.documentElement.clientWidth;
+        const availableHeight = document.documentElement.clientHeight;
+        // The whole window on the screen, "Выполнить" included, without scrolling.
+        scale = Math.min(1, availableWidth / width, availableHeight / height);
+        const designWidth = availableWidth / scale;
         // The window's designed place, as far as the screen allows.
         const left = Math.max(0, Math.min(Number(form1.dataset.left), designWidth - width));
-        const top = scale < 1 ? 0 : Number(form1.dataset.top);
+        const top = Math.max(0, Math.min(Number(form1.dataset.top),
+                                         availableHeight / scale - height));
         form1.style.left = left + "px";
         form1.style.top = top + "px";
         screenArea.style.width = designWidth + "px";
@@ -535,15 +571,43 @@
         desktop.style.height = Math.ceil((top + height) * scale) + "px";
     }
 
+    // A dialog at its designed place on the screen, if it has one, else in the middle, and
+    // never beyond the screen's edges: smaller than designed where the screen is. box is
+    // what the modal layer holds, windowElement the dialog's window inside it.
+    function placeDialog(box, windowElement, place) {
+        box.style.position = "absolute";
+        box.style.left = "0";
+        box.style.top = "0";
+        box.style.margin = "0";
+        const width = windowElement.offsetWidth;
+        const height = windowElement.offsetHeight;
+        const screenWide = document.documentElement.clientWidth;
+        const screenHigh = document.documentElement.clientHeight;
+        const size = Math.min(scale, screenWide / width, screenHigh / height);
+        const designed = place !== null && !columnLayout();
+        const left = designed ? place.left * scale : (screenWide - width * size) / 2;
+        const top = designed ? place.top * scale : (screenHigh - height * size) / 2;
+        box.style.left = Math.max(0, Math.min(left, screenWide - width * size)) + "px";
+        box.style.top = Math.max(0, Math.min(top, screenHigh - height * size)) + "px";
+        box.style.transformOrigin = "0 0";
+        box.style.transform = size < 1 ? `scale(${size})` : "";
+    }
+
     // ---- Start-up ----
 
     function start(module) {
         strela = module;
         loadDecimalMark();
-        if (markOverride === null)
-            window.addEventListener("languagechange", loadDecimalMark);
-        for (let number = 1; number <= inputCount; ++number)
+        window.addEventListener("languagechange", () => {
+            if (chosenMark === null)
+                loadDecimalMark();
+        });
+        markChoice.addEventListener("change", chooseDecimalMark);
+        // A phone opens its keyboard of digits and the decimal mark for the inputs.
+        for (let number = 1; number <= inputCount; ++number) {
+            field(number).inputMode = "decimal";
             field(number).addEventListener("input", () => inputChanged(number));
+        }
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
         connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click });

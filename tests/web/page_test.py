@@ -6,6 +6,7 @@ compared with those of the native strela-cli, which computes what the desktop wi
     page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
 
+import base64
 import functools
 import http.server
 import os
@@ -18,7 +19,8 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.common.print_page_options import PrintOptions
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
@@ -233,12 +235,22 @@ class PageTest(unittest.TestCase):
     def test_the_tab_order(self):
         self.assertEqual(self.active_id(), "Edit1")
         order = []
-        for _ in range(49):
+        unseen = []
+        for _ in range(50):
             self.press(Keys.TAB)
             order.append(self.active_id())
+            # Every stop shows that it has the focus.
+            if self.driver.execute_script(
+                    "const s = getComputedStyle(document.activeElement);"
+                    "return s.outlineStyle === 'none' && s.boxShadow === 'none'"):
+                unseen.append(self.active_id())
+        self.assertEqual(unseen, [])
+        # The decimal mark's choice, which only the page has, closes the round.
         expected = ([f"Edit{n}" for n in range(2, 12)] + ["Button1"] +
-                    [f"Edit{n}" for n in range(12, 49)] + ["Edit1"])
+                    [f"Edit{n}" for n in range(12, 49)] + ["DecimalMarkChoice", "Edit1"])
         self.assertEqual(order, expected)
+        self.press_shift_tab()
+        self.assertEqual(self.active_id(), "DecimalMarkChoice")
         self.press_shift_tab()
         self.assertEqual(self.active_id(), "Edit48")
         # A field reached by Tab selects its whole text; Enter in it runs nothing.
@@ -404,6 +416,30 @@ class PageTest(unittest.TestCase):
         self.type_into(1, "7")
         self.assertEqual(self.field_text(1), "7", "the field has the keyboard again")
 
+    def test_the_decimal_mark_is_shown_chosen_and_kept(self):
+        other = "," if self.mark == "." else "."
+        choice = Select(self.element("DecimalMarkChoice"))
+        self.assertEqual(choice.first_selected_option.get_attribute("value"), self.mark)
+        try:
+            choice.select_by_value(other)
+            self.type_into(1, "0" + other + "00012")
+            self.assertNoDialog()
+            self.assertEqual(self.driver.execute_script(
+                "return document.getElementById('Edit1').classList.contains('not-stored')"),
+                False)
+            # Kept for the next visit, where ?mark= still decides, with any mark.
+            for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
+                                  (PAGE + "?mark=;", ";")):
+                self.driver.get(address)
+                WebDriverWait(self.driver, 10).until(
+                    lambda driver: driver.execute_script("return document.body.dataset.ready"))
+                self.assertEqual(Select(self.element("DecimalMarkChoice"))
+                                 .first_selected_option.get_attribute("value"), mark)
+                self.type_into(1, "0" + mark + "5", replace=True)
+                self.assertNoDialog()
+        finally:
+            self.driver.execute_script("localStorage.clear()")
+
     def test_the_page_loads_nothing_from_elsewhere(self):
         self.assertEqual(self.driver.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)"), [])
@@ -445,27 +481,114 @@ class ServedPageTest(unittest.TestCase):
             server.server_close()
 
 
-class PhonePageTest(unittest.TestCase):
-    """A phone's screen: the window keeps its layout, scaled to the width, and takes taps."""
+class SmallScreenTest(unittest.TestCase):
+    """The page on the screens of a phone, upright and on its side, and of a laptop, by
+    chromium's device emulation; and printed."""
 
-    def test_the_window_scales_to_the_width_and_takes_taps(self):
-        browser = Browser(width=390, height=844, mobile=True)
-        try:
-            driver = browser.driver
-            driver.get(PAGE)
-            WebDriverWait(driver, 10).until(
-                lambda d: d.execute_script("return document.body.dataset.ready"))
-            width = driver.execute_script(
-                "return document.getElementById('TForm1').getBoundingClientRect().width")
-            self.assertAlmostEqual(width, 390, delta=1)
-            field = driver.find_element(By.ID, "Edit9")
-            field.click()
-            field.send_keys("1")
-            self.assertEqual(driver.execute_script("return document.activeElement.id"),
-                             "Edit9")
-            self.assertEqual(field.get_property("value"), "1")
-        finally:
-            browser.close()
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(language="ru")
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def open_page(self, width, height, ratio=1, touch=False):
+        self.browser.emulate(width, height, ratio, touch)
+        self.driver.get(PAGE)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+    def rect(self, element):
+        return self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};", element)
+
+    def assertInViewport(self, element, width, height, what):
+        box = self.rect(element)
+        self.assertTrue(box["left"] >= -0.5 and box["top"] >= -0.5 and
+                        box["right"] <= width + 0.5 and box["bottom"] <= height + 0.5,
+                        f"{what} at {box} is not inside {width}x{height}")
+
+    def tap_element(self, element):
+        """Brings the element into view as a finger would scroll, and taps its middle."""
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        box = self.rect(element)
+        self.browser.tap((box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2)
+
+    def test_a_phone_takes_the_worked_example_by_touch(self):
+        self.open_page(390, 844, ratio=3, touch=True)
+        for number in range(1, 10):
+            field = self.driver.find_element(By.ID, f"Edit{number}")
+            self.assertEqual(field.get_attribute("inputmode"), "decimal")
+            self.tap_element(field)
+            self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
+                             f"Edit{number}", "the tap lands in the field tapped")
+            # The phone's keyboard gives the text one character at a time.
+            for character in WORKED_EXAMPLE[number - 1].replace(".", ","):
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": character})
+            self.assertEqual(self.driver.find_elements(By.ID, "ErrorBox"), [])
+        button = self.driver.find_element(By.ID, "Button1")
+        # "Выполнить" stays on the screen wherever the column is scrolled to.
+        for scroll in ("0", "document.documentElement.scrollHeight"):
+            self.driver.execute_script(f"window.scrollTo(0, {scroll})")
+            self.assertInViewport(button, 390, 844, "Выполнить")
+        self.tap_element(button)
+        expected, _ = native_results(WORKED_EXAMPLE, ",")
+        self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property(
+            "value") for number in RESULT_FIELDS], expected)
+        for name in [f"Edit{number}" for number in range(1, 49)] + ["Button1"]:
+            element = self.driver.find_element(By.ID, name)
+            self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+            self.assertInViewport(element, 390, 844, name)
+            size = self.driver.execute_script(
+                "const e = arguments[0]; return [e.getBoundingClientRect().height,"
+                " parseFloat(getComputedStyle(e).fontSize), e.scrollWidth, e.clientWidth]",
+                element)
+            self.assertGreaterEqual(size[0], 44, name)
+            self.assertGreaterEqual(size[1], 16, name)
+            self.assertLessEqual(size[2], size[3], f"{name} cuts its text off")
+
+    def test_the_dialogs_fit_the_screen(self):
+        for width, height in ((390, 844), (844, 390), (683, 384)):
+            self.open_page(width, height, ratio=2, touch=True)
+            for menu, item, window in (("N3", "N4", "Form2"), ("N1", "N9", "ReportParameters")):
+                self.driver.find_element(By.ID, menu).click()
+                self.driver.find_element(By.ID, item).click()
+                root = self.driver.find_element(By.ID, window).shadow_root
+                for part in (".window", ".close-box", "#Button1, #OkButton"):
+                    self.assertInViewport(root.find_element(By.CSS_SELECTOR, part), width,
+                                          height, f"{window} {part} at {width}x{height}")
+                root.find_element(By.CSS_SELECTOR, ".close-box").click()
+            self.tap_element(self.driver.find_element(By.ID, "Button1"))
+            for part in ("MessageForm", "OK"):
+                self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
+                                      f"{part} at {width}x{height}")
+
+    def test_a_laptop_shows_the_whole_window_and_its_button(self):
+        # 1366x768 less the browser's bars.
+        self.open_page(1366, 625)
+        for name in ("TForm1", "Button1", "Edit48"):
+            self.assertInViewport(self.driver.find_element(By.ID, name), 1366, 625, name)
+
+    def test_the_printed_page_holds_every_number_on_one_page(self):
+        self.open_page(1100, 900)
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
+        self.driver.find_element(By.ID, "Button1").click()
+        pdf = base64.b64decode(self.driver.print_page(PrintOptions()))
+        pages = subprocess.run(["pdfinfo", "-"], input=pdf, stdout=subprocess.PIPE, check=True)
+        self.assertIn("Pages:           1\n", pages.stdout.decode())
+        text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf,
+                              stdout=subprocess.PIPE, check=True).stdout.decode()
+        words = text.split()
+        expected, _ = native_results(WORKED_EXAMPLE, ",")
+        for number in list(range(1, 10)) + list(RESULT_FIELDS):
+            value = self.driver.find_element(By.ID, f"Edit{number}").get_property("value")
+            self.assertIn(value, words, f"Edit{number}")
+        self.assertEqual(expected[-1], self.driver.find_element(By.ID, "Edit48").get_property(
+            "value"))
 
 
 if __name__ == "__main__":
