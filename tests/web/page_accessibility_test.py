@@ -12,14 +12,10 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from browser import Browser  # noqa: E402
 from page_test import NEGATIVE_MODULUS, TITLE, VALIDITY_MESSAGE, WORKED_EXAMPLE  # noqa: E402
-
-PAGE = None
 
 # The fields in the order of their symbols, as in the window's accessibility test: the input
 # column, the result column, then each design case's block with its case in front. Case 1's
@@ -43,21 +39,7 @@ def properties(node):
     return {entry["name"]: entry["value"].get("value") for entry in node.get("properties", [])}
 
 
-class PageAccessibilityTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.driver.get(PAGE)
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
-
+class PageAccessibilityTest(page_test.OpenPageTest):
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
@@ -177,6 +159,6 @@ class PageAccessibilityTest(unittest.TestCase):
 
 if __name__ == "__main__":
     page = sys.argv[1]
-    PAGE = page if "://" in page else "file://" + os.path.abspath(page)
-    page_test.PAGE, page_test.NATIVE_CLI = PAGE, os.path.abspath(sys.argv[2])
+    page_test.PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    page_test.NATIVE_CLI = os.path.abspath(sys.argv[2])
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

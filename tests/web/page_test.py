@@ -56,9 +56,9 @@ def native_report(texts, mark, options=()):
     return run.stdout.decode()
 
 
-class PageTest(unittest.TestCase):
+class OpenPageTest(unittest.TestCase):
+    """The page in one browser for the whole class, opened afresh for each test."""
     language = "en-US"
-    mark = "."
 
     @classmethod
     def setUpClass(cls):
@@ -73,6 +73,10 @@ class PageTest(unittest.TestCase):
         self.driver.get(PAGE)
         WebDriverWait(self.driver, 10).until(
             lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+
+class PageTest(OpenPageTest):
+    mark = "."
 
     # ---- helpers ----
 
