@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: built with g++ (the x87 extended
-# type), then with clang and the software extended type, cross-built for aarch64 under qemu,
-# the browser version, then with g++ under the sanitizers; then a bounded run of each fuzz
-# target. Every native and cross build treats warnings as errors.
+# Installs what is missing, builds and runs every test, and prints each phase's time:
+#   g++ with the x87 extended type in build/ (the test preset), warnings as errors, every
+#     test, and each benchmark once;
+#   clang with the software extended type under AddressSanitizer and
+#     UndefinedBehaviorSanitizer in build-sanitizers/, every test and each fuzz target over
+#     its seeds and for a short run (scripts/test-sanitizers.sh);
+#   the cross build for aarch64 under qemu (scripts/test-aarch64.sh);
+#   the browser version (scripts/test-web.sh).
+#   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 10 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}"
+source scripts/phase.sh
+start=$SECONDS
+phase packages scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" \
+    "${web_test_packages[@]}"
 
-# The clang build computes with the software extended type: the whole suite must pass on
-# the integers alone, as on a processor without the x87 unit.
-clang_build_options=(-DSTRELA_EXTENDED=soft)
+cmake --preset test >/dev/null
+phase g++-build cmake --build --preset test
+phase g++-tests ctest --preset test
+# Each benchmark once, to see it work: its figures are measured apart (README).
+benchmarks() {
+    local benchmark
+    for benchmark in build/bench/*_benchmark; do
+        "$benchmark" --benchmark_min_time=0 >/dev/null
+        echo "$benchmark: runs"
+    done
+}
+phase benchmarks benchmarks
 
-scripts/build.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-scripts/test-clang.sh "${clang_build_options[@]}"
+scripts/test-sanitizers.sh "${1:-10}"
 scripts/test-aarch64.sh
 scripts/test-web.sh
-scripts/test-sanitizers.sh
-scripts/fuzz.sh 30
+echo "phase total: $((SECONDS - start)) s"
