@@ -7,7 +7,7 @@
 #   scripts/test-aarch64.sh [COUNT]     COUNT calculations in the batch, 12000 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/phase.sh
+source scripts/test-helpers.sh
 count=${1:-12000}
 toolchain="$PWD/cmake/aarch64-linux-gnu.cmake"
 
@@ -28,8 +28,7 @@ cmake --preset aarch64 >/dev/null
 phase aarch64-build cmake --build --preset aarch64
 phase aarch64-tests ctest --preset aarch64
 
-[ -f build/CMakeCache.txt ] || cmake --preset test >/dev/null
-cmake --build --preset test --target strela-cli >/dev/null
+native_strela_cli
 compare() {
     local batch=build-aarch64/varied_batch.tsv
     python3 tests/cross/varied_batch.py "$count" >"$batch"

@@ -6,7 +6,7 @@
 #   scripts/test-sanitizers.sh [SECONDS]   seconds of fuzzing per target, 10 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/phase.sh
+source scripts/test-helpers.sh
 seconds=${1:-10}
 cmake --preset clang-soft-sanitizers >/dev/null
 phase sanitizers-build cmake --build --preset clang-soft-sanitizers

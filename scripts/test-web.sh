@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-source scripts/phase.sh
+source scripts/test-helpers.sh
 scripts/install-packages.sh "${web_test_packages[@]}"
-[ -f build/CMakeCache.txt ] || cmake --preset test >/dev/null
-cmake --build --preset test --target strela-cli >/dev/null
+native_strela_cli
 phase web-build scripts/build-web.sh
 size=$(stat -c %s build-web/site/index.html)
 if [ "$size" -gt 614400 ]; then

@@ -11,3 +11,13 @@ phase() {
     "$@"
     echo "phase $name: $((SECONDS - start)) s"
 }
+
+# Brings build/cli/strela-cli, the x87 build that the other builds are compared with, up to
+# date in the test preset's tree. Two scripts may ask at once (scripts/test.sh runs the
+# aarch64 and the browser tests beside each other), so they take turns.
+native_strela_cli() {
+    mkdir -p build
+    flock build/.strela-cli.lock bash -c '
+        [ -f build/CMakeCache.txt ] || cmake --preset test >/dev/null
+        cmake --build --preset test --target strela-cli >/dev/null'
+}
