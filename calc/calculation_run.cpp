@@ -1,40 +1,31 @@
 #include "calc/calculation_run.h"
 
+#include "calc/published_fields.h"
+#include "calc/run_results.h"
 #include "calc/sag_and_length.h"
 #include "calc/state_equation.h"
 #include "platform/extended.h"
 
 namespace {
 
+// Hands the values of a case's fields, or of the loads (case 0), to the sink as the results of
+// the run keep them.
 class Publisher {
 public:
-    explicit Publisher(TCalculationSink& sink) : sink_(sink) {}
+    Publisher(TCalculationSink& sink, const TLineResults& results)
+        : sink_(sink), results_(results) {}
 
-    void Loads(const TLineLoads& loads) {
-        Load(TResultField::H1, loads.H1);
-        Load(TResultField::DDL, loads.DDL);
-        Load(TResultField::AL, loads.AL);
-        Load(TResultField::Qlda, loads.Qlda);
-        Load(TResultField::Qgor, loads.Qgor);
-        Load(TResultField::Qvert, loads.Qvert);
-        Load(TResultField::Q2, loads.Q2);
+    void operator()(int caseNumber, TResultField first, TResultField last) {
+        for (const TPublishedField& field : PublishedFieldsFromTo(first, last)) {
+            const TValueId id{caseNumber, field.field};
+            sink_.Publish(id, ResultValue(results_, id));
+        }
     }
-
-    void States(int caseNumber, const TCaseResult& result) {
-        Case(caseNumber, TResultField::FirstTemperature, result.FirstTemperature);
-        Case(caseNumber, TResultField::FirstLoad, result.FirstLoad);
-        Case(caseNumber, TResultField::SecondTemperature, result.SecondTemperature);
-        Case(caseNumber, TResultField::SecondLoad, result.SecondLoad);
-    }
-
-    void Case(int caseNumber, TResultField field, double value) {
-        sink_.Publish({caseNumber, field}, value);
-    }
+    void operator()(int caseNumber, TResultField field) { (*this)(caseNumber, field, field); }
 
 private:
-    void Load(TResultField field, double value) { sink_.Publish({0, field}, value); }
-
     TCalculationSink& sink_;
+    const TLineResults& results_;
 };
 
 } // namespace
@@ -52,12 +43,13 @@ double CaseLoad(TLoadSource source, const TLineInputs& inputs, const TLineLoads&
 }
 
 void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink) {
+    using F = TResultField;
     if (!InputsAreValid(inputs)) {
         sink.ShowValidityMessage(ValidityMessage);
         return;
     }
-    Publisher publish(sink);
     TLineResults results;
+    Publisher publish(sink, results);
     results.loads = ComputeLoads(inputs);
     const TLineLoads& loads = results.loads;
 
@@ -68,28 +60,27 @@ void RunCalculation(const TLineInputs& inputs, TCalculationSink& sink) {
         result.FirstLoad = CaseLoad(design.FirstLoad, inputs, loads);
         result.SecondTemperature = design.SecondTemperature;
         result.SecondLoad = CaseLoad(design.SecondLoad, inputs, loads);
-        publish.States(number, result);
+        publish(number, F::FirstTemperature, F::SecondLoad);
         // The loads are shown after the states of the first case, in the window's order.
         if (number == 1)
-            publish.Loads(loads);
+            publish(0, F::H1, F::Q2);
 
         const TStateEquation equation =
             BuildStateEquation(inputs, loads, result.FirstTemperature, result.FirstLoad,
                                result.SecondTemperature, result.SecondLoad);
         result.K = equation.K;
         result.B = equation.B;
-        publish.Case(number, TResultField::K, result.K);
-        publish.Case(number, TResultField::B, result.B);
+        publish(number, F::K, F::B);
         result.H2 = FindTension(equation);
-        publish.Case(number, TResultField::H2, result.H2);
+        publish(number, F::H2);
 
         if (design.Sag) {
             result.Sag = ComputeSag(inputs, result.SecondLoad, result.H2);
-            publish.Case(number, TResultField::Sag, result.Sag);
+            publish(number, F::Sag);
         }
         if (design.WireLength) {
             result.WireLength = ComputeWireLength(inputs, result.Sag);
-            publish.Case(number, TResultField::WireLength, result.WireLength);
+            publish(number, F::WireLength);
         }
     }
 }

@@ -4,12 +4,6 @@
 
 #include <initializer_list>
 
-namespace {
-// Weight of ice per unit volume.
-constexpr std::int32_t IceSpecificWeight = 9000;
-constexpr int DiameterFactor = 2;
-} // namespace
-
 bool InputsAreValid(const TLineInputs& in) {
     for (double tested : {in.A, in.L, in.D, in.Q1, in.sigma, in.E, in.alfa})
         if (tested == 0.0)

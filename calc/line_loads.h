@@ -50,6 +50,10 @@ struct TLineLoads {
     double Q2 = 0.0;    // full load
 };
 
+// Weight of ice per unit volume, and the factor of the ice thickness in the diameter.
+inline constexpr std::int32_t IceSpecificWeight = 9000;
+inline constexpr int DiameterFactor = 2;
+
 // pi/4 for the area of the ice ring, as the nearest extended value to 0.785.
 inline constexpr Extended IceAreaFactor = Extended::FromBits(0x3FFE, 0xC8F5C28F5C28F5C3);
 

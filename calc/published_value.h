@@ -31,10 +31,6 @@ struct TValueId {
     friend bool operator==(const TValueId&, const TValueId&) = default;
 };
 
-// The field's name as this enumeration spells it ("H1", "FirstTemperature"); the command
-// line's JSON output carries it.
-const char* ResultFieldName(TResultField field);
-
 // Receives the values of a run in the order of publication, or the validity message.
 class TCalculationSink {
 public:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/calculation_run.h"
+#include "calc/published_fields.h"
 #include "calc/published_value.h"
 
 #include <array>
@@ -16,8 +17,8 @@ inline constexpr std::array<TValueId, PublishedValueCount> PublicationOrder = []
     std::array<TValueId, PublishedValueCount> order{};
     std::size_t next = 0;
     const auto add = [&](int caseNumber, F first, F last) {
-        for (int field = static_cast<int>(first); field <= static_cast<int>(last); ++field)
-            order[next++] = {caseNumber, static_cast<F>(field)};
+        for (const TPublishedField& field : PublishedFieldsFromTo(first, last))
+            order[next++] = {caseNumber, field.field};
     };
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number) {
         const TDesignCase& design = DesignCases[number - 1];

@@ -1,57 +1,40 @@
 #include "calc/run_results.h"
 
+#include "calc/published_fields.h"
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
+
 namespace {
 
-template <typename Loads>
-auto& LoadField(Loads& loads, TResultField field) {
-    switch (field) {
-    case TResultField::H1:
-        return loads.H1;
-    case TResultField::DDL:
-        return loads.DDL;
-    case TResultField::AL:
-        return loads.AL;
-    case TResultField::Qlda:
-        return loads.Qlda;
-    case TResultField::Qgor:
-        return loads.Qgor;
-    case TResultField::Qvert:
-        return loads.Qvert;
-    default:
-        return loads.Q2;
-    }
+[[noreturn]] void NotKept(TValueId id) {
+    throw std::invalid_argument("the results keep no " + std::string(ResultFieldName(id.field)) +
+                                " of case " + std::to_string(id.caseNumber));
 }
 
-// Every field of a case but H2, which is a whole number.
-template <typename Case>
-auto& CaseField(Case& result, TResultField field) {
-    switch (field) {
-    case TResultField::FirstTemperature:
-        return result.FirstTemperature;
-    case TResultField::FirstLoad:
-        return result.FirstLoad;
-    case TResultField::SecondTemperature:
-        return result.SecondTemperature;
-    case TResultField::SecondLoad:
-        return result.SecondLoad;
-    case TResultField::K:
-        return result.K;
-    case TResultField::B:
-        return result.B;
-    case TResultField::Sag:
-        return result.Sag;
-    default:
-        return result.WireLength;
-    }
+// The record of the results that keeps a member: the loads, or the design case of the id.
+template <typename Results, typename Value>
+auto& Record(Results& results, TValueId id, Value TLineLoads::*) {
+    if (id.caseNumber != 0)
+        NotKept(id);
+    return results.loads;
+}
+
+template <typename Results, typename Value>
+auto& Record(Results& results, TValueId id, Value TCaseResult::*) {
+    if (id.caseNumber < 1 || id.caseNumber > static_cast<int>(results.cases.size()))
+        NotKept(id);
+    return results.cases[id.caseNumber - 1];
 }
 
 } // namespace
 
 double ResultValue(const TLineResults& results, TValueId id) {
-    if (id.caseNumber == 0)
-        return LoadField(results.loads, id.field);
-    const TCaseResult& result = results.cases[id.caseNumber - 1];
-    return id.field == TResultField::H2 ? result.H2 : CaseField(result, id.field);
+    return std::visit(
+        [&](auto member) { return static_cast<double>(Record(results, id, member).*member); },
+        PublishedField(id.field).member);
 }
 
 void TRunResults::Clear() {
@@ -60,14 +43,12 @@ void TRunResults::Clear() {
 }
 
 void TRunResults::Store(TValueId id, double value) {
-    if (id.caseNumber == 0) {
-        LoadField(results_.loads, id.field) = value;
-    } else {
-        TCaseResult& result = results_.cases[id.caseNumber - 1];
-        if (id.field == TResultField::H2)
-            result.H2 = static_cast<std::int32_t>(value); // published as a double
-        else
-            CaseField(result, id.field) = value;
-    }
+    std::visit(
+        [&](auto member) {
+            auto& kept = Record(results_, id, member).*member;
+            // H2 is published as a double
+            kept = static_cast<std::remove_reference_t<decltype(kept)>>(value);
+        },
+        PublishedField(id.field).member);
     ++stored_;
 }

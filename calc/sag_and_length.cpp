@@ -3,7 +3,11 @@
 #include "platform/extended.h"
 
 double ComputeSag(const TLineInputs& in, double q2, std::int32_t H2) {
-    const Extended L = in.L;
+    return SpanSag(in.L, q2, H2);
+}
+
+double SpanSag(double span, double q2, std::int32_t H2) {
+    const Extended L = span;
     const std::int32_t n = 8 * H2;
     return RoundToDouble(L * L * q2 / n);
 }

@@ -2,6 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/sag_and_length.h"
+#include "platform/extended.h"
 
 namespace {
 
@@ -25,10 +26,18 @@ int DesignCaseAt(double T) {
     return 0;
 }
 
+double SagTensionLoad(const TLineInputs& inputs, const TLineLoads& loads) {
+    return CaseLoad(TableCase.SecondLoad, inputs, loads);
+}
+
+double ComputeStress(const TLineInputs& inputs, std::int32_t H2) {
+    return RoundToDouble(Extended(static_cast<double>(H2)) / inputs.A);
+}
+
 TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
                                         double T) {
     const double q1 = CaseLoad(TableCase.FirstLoad, inputs, loads);
-    const double q2 = CaseLoad(TableCase.SecondLoad, inputs, loads);
+    const double q2 = SagTensionLoad(inputs, loads);
     TSagTensionState state;
     state.equation = BuildStateEquation(inputs, loads, TableCase.FirstTemperature, q1, T, q2);
     state.H2 = FindTension(state.equation);

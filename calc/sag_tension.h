@@ -20,6 +20,12 @@ struct TSagTensionState {
 // 40), or 0 when there is none.
 int DesignCaseAt(double T);
 
+// The load of the conductor in the states of the table: its own weight Q1.
+double SagTensionLoad(const TLineInputs& inputs, const TLineLoads& loads);
+
+// The stress in the conductor at the tension H2: H2/A.
+double ComputeStress(const TLineInputs& inputs, std::int32_t H2);
+
 // The state equation, tension and sag at the temperature T; a fault raises its error.
 TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
                                         double T);

@@ -5,33 +5,49 @@
 
 #include <cmath>
 
-TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads, double T1,
-                                  double q1, double T2, double q2) {
+TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& in, const TLineLoads& loads,
+                                              double T1, double q1, double T2) {
     const Extended L = in.L, alfa = in.alfa, H1 = loads.H1;
     const Extended EA = Extended(in.E) * in.A;
-    const double term1 = RoundToDouble(Extended(q1) * q1 * EA * (L * L) / (H1 * H1 * 24));
-    const double term2 = RoundToDouble(EA * alfa * (Extended(T2) - T1) - H1);
+    TStateEquationTerms terms;
+    terms.term1 = RoundToDouble(Extended(q1) * q1 * EA * (L * L) / (H1 * H1 * 24));
+    terms.term2 = RoundToDouble(EA * alfa * (Extended(T2) - T1) - H1);
+    return terms;
+}
+
+TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads, double T1,
+                                  double q1, double T2, double q2) {
+    const TStateEquationTerms terms = ComputeStateEquationTerms(in, loads, T1, q1, T2);
+    const Extended L = in.L;
+    const Extended EA = Extended(in.E) * in.A;
     TStateEquation equation;
     equation.B = RoundToDouble(Extended(q2) * q2 * EA * (L * L) / 24);
-    equation.K = RoundToDouble(Extended(term1) + term2);
+    equation.K = RoundToDouble(Extended(terms.term1) + terms.term2);
     return equation;
 }
 
 namespace {
 
 // One step of the scan as written: f at H in extended arithmetic with every store.
-bool StepStops(std::int32_t H, Extended K, Extended B) {
+double StepValue(std::int32_t H, Extended K, Extended B) {
     const Extended x = static_cast<double>(H);
     const double cube = RoundToDouble(x * x * x);
     const double squareTerm = RoundToDouble(x * x * K);
-    const double f = RoundToDouble(Extended(cube) + squareTerm - B);
-    return f > 0.0;
+    return RoundToDouble(Extended(cube) + squareTerm - B);
+}
+
+bool StepStops(std::int32_t H, Extended K, Extended B) {
+    return StepValue(H, K, B) > 0.0;
 }
 
 // Up to this size of the rough terms no store of a step can overflow.
 constexpr double LargestRoughSize = 0x1p1020;
 
 } // namespace
+
+double TensionScanValue(const TStateEquation& equation, std::int32_t H) {
+    return StepValue(H, equation.K, equation.B);
+}
 
 std::int32_t FindTensionStepByStep(const TStateEquation& equation) {
     for (std::int32_t H = 0; H <= TensionScanLimit; ++H)

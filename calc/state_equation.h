@@ -20,14 +20,27 @@ inline constexpr std::int32_t TensionScanLimit = STRELA_TENSION_SCAN_LIMIT;
 inline constexpr std::int32_t TensionScanLimit = 100000;
 #endif
 
+// The two stored terms whose sum is K, as the explanatory note writes them:
+// term1 = q1^2*E*A*L^2/(24*H1^2) and term2 = E*A*alfa*(T2 - T1) - H1.
+struct TStateEquationTerms {
+    double term1 = 0.0;
+    double term2 = 0.0;
+};
+
 // Reads A, L, E and alfa of the inputs and H1 of the loads; T1, q1 and T2, q2 are the
 // temperature and load of the first and second state.
+TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& inputs, const TLineLoads& loads,
+                                              double T1, double q1, double T2);
 TStateEquation BuildStateEquation(const TLineInputs& inputs, const TLineLoads& loads, double T1,
                                   double q1, double T2, double q2);
 
 // The smallest H in 0..TensionScanLimit at which the computed cubic is positive, or
 // TensionScanLimit + 1 when there is none.
 std::int32_t FindTension(const TStateEquation& equation);
+
+// The stored f of the scan's step at H, cube + square term - B, with the faults of its
+// stores: f(H2 - 1) <= 0 < f(H2) for a tension found by the scan.
+double TensionScanValue(const TStateEquation& equation, std::int32_t H);
 
 // The same scan evaluated step by step as written, through Extended with every store: the
 // reference for FindTension, which evaluates so only the steps it cannot decide more cheaply.

@@ -2,8 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "numbers/numbers.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "platform/guarded_call.h"
 
 namespace {
 
@@ -19,20 +18,18 @@ private:
     TCalculationRecord& record_;
 };
 
-void Fail(TCalculationRecord& record, const Exception& error) {
-    // As before the error box: the next calculation starts from the start-up state.
-    ResetFloatingPointUnit();
-    record.error = TCalculationError{error.ClassName(), error.Message()};
+void Fail(TCalculationRecord& record, const TFault& fault) {
+    record.error = TCalculationError{fault.className, fault.message};
 }
 
 // Fills inputs from the texts; false when a text fails, which then decides the error.
 bool StoreInputs(TCalculationRecord& record, TLineInputs& inputs) {
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const std::optional<std::string>& text = record.texts[i];
-        try {
-            inputs.*InputFields[i].value = text ? StoredInputValue(*text) : 0.0;
-        } catch (const Exception& error) {
-            Fail(record, error);
+        const std::optional<TFault> fault = GuardedCall(
+            [&] { inputs.*InputFields[i].value = text ? StoredInputValue(*text) : 0.0; });
+        if (fault) {
+            Fail(record, *fault);
             return false;
         }
         record.inputs[i] = inputs.*InputFields[i].value;
@@ -56,9 +53,6 @@ void Calculate(TCalculationRecord& record) {
     if (!StoreInputs(record, inputs))
         return;
     RecordSink sink(record);
-    try {
-        RunCalculation(inputs, sink);
-    } catch (const Exception& error) {
-        Fail(record, error);
-    }
+    if (const std::optional<TFault> fault = GuardedCall([&] { RunCalculation(inputs, sink); }))
+        Fail(record, *fault);
 }

@@ -30,9 +30,13 @@ Formats:
          tabs; when a calculation ends early, the fields it did not reach are
          empty and a 40th field holds the validity message or the error;
          --header adds a first line with the names of the columns
-  html   the report of one calculation, to print and hand in: the results,
-         a drawing of the span and a sag-tension table; the input then holds
-         one calculation
+  html   the report of one calculation, to print and hand in: the title
+         block, the results with their units, the governing state, a drawing
+         of the span and a sag-tension table, two A4 pages; --span adds an
+         anchor section's stringing table, --support-height and --clearance
+         the clearance check, --steps the course of the calculation; their
+         numbers are read with the decimal mark, as the inputs are; the input
+         then holds one calculation
   json   JSON Lines, one object per calculation:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
@@ -120,6 +124,43 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
                    "(default: -40:40:5, at most 201 rows); with --format=html only")
         ->type_name("FROM:TO:STEP")
         ->check(CheckTemperatures);
+    TReportTexts& report = commandLine.report;
+    const std::pair<const char*, std::string*> titleFields[] = {
+        {"--author", &report.title.student},
+        {"--group", &report.title.group},
+        {"--variant", &report.title.variant},
+        {"--teacher", &report.title.teacher},
+        {"--date", &report.title.date}};
+    const char* const titleHelp[] = {"The student", "The student's group", "The variant",
+                                     "The teacher", "The date"};
+    std::vector<CLI::Option*> reportOptions;
+    for (std::size_t i = 0; i < std::size(titleFields); ++i)
+        reportOptions.push_back(
+            app.add_option(titleFields[i].first, *titleFields[i].second,
+                           std::string(titleHelp[i]) +
+                               " in the report's title block (default: a line to fill in "
+                               "by hand)")
+                ->type_name("TEXT"));
+    reportOptions.push_back(
+        app.add_option("--span", report.spans,
+                       "One span of an anchor section, in metres, as typed into a field; "
+                       "repeated once for each span (at most 20): the report adds the reduced "
+                       "span and the stringing table")
+            ->type_name("L")
+            ->allow_extra_args(false));
+    reportOptions.push_back(app.add_option("--support-height", report.supportHeight,
+                                           "The height of the conductor's attachment above "
+                                           "the ground, in metres: the drawing shows the "
+                                           "ground at the scale of the sags")
+                                ->type_name("H"));
+    reportOptions.push_back(app.add_option("--clearance", report.clearance,
+                                           "The clearance required between the conductor's "
+                                           "lowest point and the ground, in metres; needs "
+                                           "--support-height")
+                                ->type_name("C"));
+    reportOptions.push_back(app.add_flag("--steps", report.steps,
+                                         "The course of the calculation, each formula with "
+                                         "its numbers, on pages after the two"));
     app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
         ->type_name("NAME=TEXT");
 
@@ -136,8 +177,13 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
             errors << "strela-cli: --temperatures needs --format=html\n";
             return ExitUsageError;
         }
-        commandLine.temperatures = *ParseTemperatureRange(temperatures);
+        report.temperatures = *ParseTemperatureRange(temperatures);
     }
+    for (const CLI::Option* option : reportOptions)
+        if (option->count() > 0 && commandLine.format != TOutputFormat::Html) {
+            errors << "strela-cli: " << option->get_name() << " needs --format=html\n";
+            return ExitUsageError;
+        }
     if (!decimalMark.empty())
         commandLine.decimalMark = decimalMark[0];
     return commandLine;

@@ -1,8 +1,9 @@
 // The options and arguments of strela-cli.
 #pragma once
 
+#include "calc/sag_tension_table.h"
 #include "cli/record_writer.h"
-#include "report/sag_tension_table.h"
+#include "report/report_parameters.h"
 
 #include <optional>
 #include <ostream>
@@ -15,13 +16,23 @@ inline constexpr int ExitIncomplete = 1;  // the validity message or an error en
 inline constexpr int ExitUsageError = 2;
 inline constexpr int ExitInputOutputError = 3; // reading the input or writing a result failed
 
+// The report's parameters as typed: the number texts are read once the decimal mark is set.
+struct TReportTexts {
+    TTitleBlock title;
+    TTemperatureRange temperatures; // of the report's sag-tension table
+    std::vector<std::string> spans; // one for each span of an anchor section
+    std::optional<std::string> supportHeight;
+    std::optional<std::string> clearance;
+    bool steps = false;
+};
+
 struct TCommandLine {
     TOutputFormat format = TOutputFormat::Table;
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
     bool tsvHeader = false;
-    unsigned jobs = 1;              // threads that calculate a batch
-    TTemperatureRange temperatures; // of the report's sag-tension table
+    unsigned jobs = 1;   // threads that calculate a batch
+    TReportTexts report; // the report's parameters, with --format=html only
 };
 
 // The parsed command line, or, after --help, --version or a usage error, the exit status;

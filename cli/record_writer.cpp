@@ -3,7 +3,7 @@
 #include "cli/json_writer.h"
 #include "cli/table_writer.h"
 #include "cli/tsv_writer.h"
-#include "numbers/error_text.h"
+#include "platform/error_text.h"
 
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
                                                 const TWriterOptions& options) {

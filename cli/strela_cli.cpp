@@ -40,12 +40,16 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     if (commandLine.namedInputs.empty() && console.inputIsTerminal)
         console.errors << WaitingHint << std::endl;
     if (commandLine.format == TOutputFormat::Html) {
+        const std::variant<TReportParameters, int> parameters =
+            ReadReportParameters(commandLine.report, console.errors);
+        if (const int* status = std::get_if<int>(&parameters))
+            return *status;
         const std::variant<TInputTexts, int> read =
             commandLine.namedInputs.empty() ? ReadTheOneCalculation(console.input, console.errors)
                                             : std::variant<TInputTexts, int>(named.texts);
         if (const int* status = std::get_if<int>(&read))
             return *status;
-        return WriteHtmlReport(std::get<TInputTexts>(read), commandLine.temperatures,
+        return WriteHtmlReport(std::get<TInputTexts>(read), std::get<TReportParameters>(parameters),
                                console.output, console.errors);
     }
 

@@ -3,6 +3,7 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "numbers/numbers.h"
+#include "report/results_line.h"
 
 void TTsvWriter::Begin() {
     if (!header_)
@@ -19,13 +20,10 @@ void TTsvWriter::Begin() {
 }
 
 void TTsvWriter::Write(const TCalculationRecord& record) {
-    line_.clear();
-    for (std::size_t i = 0; i < PublishedValueCount; ++i) {
-        if (i > 0)
-            line_ += '\t';
-        if (i < record.values.size())
-            line_ += NumberToText(record.values[i].value);
-    }
+    texts_.clear();
+    for (const TPublishedValue& published : record.values)
+        texts_.push_back(NumberToText(published.value));
+    line_ = TabSeparatedResults(texts_);
     if (!record.Complete())
         line_ += '\t' + ClosingMessage(record);
     line_ += '\n';

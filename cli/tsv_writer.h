@@ -7,6 +7,9 @@
 
 #include "cli/record_writer.h"
 
+#include <string>
+#include <vector>
+
 class TTsvWriter : public TRecordWriter {
 public:
     TTsvWriter(std::ostream& output, bool header) : output_(output), header_(header) {}
@@ -16,5 +19,6 @@ public:
 private:
     std::ostream& output_;
     bool header_;
+    std::vector<std::string> texts_;
     std::string line_;
 };

@@ -2,49 +2,63 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> CaseOrdinals{"1-го", "2-го", "3-го", "4-го"};
-constexpr std::array<std::string_view, 4> SagCaptions{
-    "",
-    "Для второго случая стрела провисания равна",
-    "Для третьего случая стрела провисания равна",
-    "Для четвёртого случая стрела провисания равна",
+namespace Form = FormFacts::Unit1;
+
+// One block's captions, in case order.
+struct TBlockCaptions {
+    std::string_view firstHeading, secondHeading;
+    std::string_view firstTemperature, firstLoad, secondTemperature, secondLoad;
+    std::string_view sag;
 };
 
-std::string StateHeading(std::string_view which, int caseNumber) {
-    return "Температура " + std::string(which) + " состояния для " +
-           std::string(CaseOrdinals[caseNumber - 1]) + " пункта";
+constexpr std::array<TBlockCaptions, 4> Blocks{{
+    {Form::Label10, Form::Label13, Form::Label11, Form::Label12, Form::Label14, Form::Label15, ""},
+    {Form::Label29, Form::Label34, Form::Label30, Form::Label31, Form::Label32, Form::Label33,
+     Form::Label39},
+    {Form::Label41, Form::Label42, Form::Label43, Form::Label44, Form::Label45, Form::Label46,
+     Form::Label51},
+    {Form::Label54, Form::Label55, Form::Label52, Form::Label53, Form::Label56, Form::Label57,
+     Form::Label62},
+}};
+
+// The case in the words of the copied results' captions.
+constexpr std::array<std::string_view, 4> CaseOrdinals{"1-го", "2-го", "3-го", "4-го"};
+
+const TBlockCaptions& Block(int caseNumber) {
+    return Blocks[caseNumber - 1];
 }
 
 // A label without its closing "=".
-std::string_view Named(std::string_view label) {
-    return label.substr(0, label.size() - 1);
+std::string Named(std::string_view label) {
+    return std::string(label.substr(0, label.size() - 1));
 }
 
 } // namespace
 
-std::string FirstStateHeading(int caseNumber) {
-    return StateHeading("первого", caseNumber);
+std::string_view FirstStateHeading(int caseNumber) {
+    return Block(caseNumber).firstHeading;
 }
 
-std::string SecondStateHeading(int caseNumber) {
-    return StateHeading("второго", caseNumber);
+std::string_view SecondStateHeading(int caseNumber) {
+    return Block(caseNumber).secondHeading;
 }
 
 std::string_view StateLabel(int caseNumber, TResultField field) {
+    const TBlockCaptions& block = Block(caseNumber);
     switch (field) {
     case TResultField::FirstTemperature:
-        return "T1=";
+        return block.firstTemperature;
     case TResultField::FirstLoad:
-        return "при Q1=";
+        return block.firstLoad;
     case TResultField::SecondTemperature:
-        return caseNumber == 1 ? "Т2=" : "T2=";
+        return block.secondTemperature;
     default:
-        return "при Q2=";
+        return block.secondLoad;
     }
 }
 
 std::string_view SagCaption(int caseNumber) {
-    return SagCaptions[caseNumber - 1];
+    return Block(caseNumber).sag;
 }
 
 std::string ValueCaption(TValueId id) {
@@ -55,18 +69,18 @@ std::string ValueCaption(TValueId id) {
     switch (id.field) {
     case TResultField::FirstTemperature:
     case TResultField::FirstLoad:
-        return FirstStateHeading(id.caseNumber) + ", " +
-               std::string(Named(StateLabel(id.caseNumber, id.field)));
+        return std::string(FirstStateHeading(id.caseNumber)) + ", " +
+               Named(StateLabel(id.caseNumber, id.field));
     case TResultField::SecondTemperature:
     case TResultField::SecondLoad:
-        return SecondStateHeading(id.caseNumber) + ", " +
-               std::string(Named(StateLabel(id.caseNumber, id.field)));
+        return std::string(SecondStateHeading(id.caseNumber)) + ", " +
+               Named(StateLabel(id.caseNumber, id.field));
     case TResultField::K:
         return equation + "K";
     case TResultField::B:
         return equation + "B";
     case TResultField::H2:
-        return equation + std::string(Named(TensionLabel));
+        return equation + Named(TensionLabel);
     case TResultField::Sag:
         return std::string(SagCaption(id.caseNumber));
     case TResultField::WireLength:

@@ -1,8 +1,15 @@
 #include "report/report_document.h"
 
+#include "calc/published_fields.h"
+#include "calc/report_figures.h"
 #include "calc/run_results.h"
-#include "report/captions.h"
+#include "numbers/fixed_text.h"
+#include "numbers/numbers.h"
+#include "report/course_of_calculation.h"
+#include "report/fault_text.h"
 #include "report/markup.h"
+#include "report/program_version.h"
+#include "report/report_captions.h"
 #include "report/report_style.h"
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
@@ -11,54 +18,167 @@ namespace {
 
 using F = TResultField;
 
-std::string Row(std::string_view caption, const std::string& value) {
-    return "<tr><th scope=\"row\">" + Escaped(caption) + "</th><td class=\"number\">" + value +
-           "</td></tr>\n";
+// The readable places of the tables: sags and lengths in centimetres, stresses in tenths of a
+// megapascal.
+constexpr int LengthPlaces = 2;
+constexpr int StressPlaces = 1;
+constexpr int PascalsToMegapascals = -6;
+
+std::string Length(double metres) {
+    return Escaped(FixedText(metres, LengthPlaces));
+}
+
+std::string Megapascals(double pascals) {
+    return Escaped(FixedText(pascals, StressPlaces, PascalsToMegapascals));
+}
+
+// "T1 = <b>-5</b> °C": a symbol, its exact value and its unit.
+std::string Quantity(std::string_view symbol, Extended value, std::string_view unit) {
+    return "<span class=\"field\">" + Escaped(symbol) + " = <b>" + Number(value) + "</b>" +
+           (unit.empty() ? "" : " " + Escaped(unit)) + "</span>";
+}
+
+std::string TitleBlock(const TTitleBlock& title) {
+    const std::pair<std::string_view, const std::string*> fields[] = {
+        {"Студент", &title.student},
+        {"Группа", &title.group},
+        {"Вариант", &title.variant},
+        {"Преподаватель", &title.teacher},
+        {"Дата", &title.date}};
+    std::string html = "<table class=\"title-block\">\n";
+    for (const auto& [caption, value] : fields)
+        html += "<tr><th scope=\"row\">" + Escaped(caption) + "</th><td class=\"fill\">" +
+                Escaped(*value) + "</td></tr>\n";
+    html +=
+        "<tr><th scope=\"row\">Программа</th><td>" + Escaped(ProgramSignature()) + "</td></tr>\n";
+    return html + "</table>\n";
+}
+
+std::string ValueRow(std::string_view caption, std::string_view symbol, Extended value,
+                     std::string_view unit) {
+    return "<tr><th scope=\"row\">" + Escaped(caption) + "</th><td class=\"symbol\">" +
+           Escaped(symbol) + "</td><td class=\"number\">" + Number(value) +
+           "</td><td class=\"unit\">" + Escaped(unit) + "</td></tr>\n";
 }
 
 std::string Inputs(const TLineInputs& inputs) {
-    std::string html = "<table class=\"values\"><caption>" + Escaped(InputHeading) + "</caption>\n";
+    std::string html = "<table class=\"values\"><caption>Исходные данные</caption>\n";
     for (std::size_t i = 0; i < InputFields.size(); ++i)
-        html += Row(InputCaptions[i], Number(inputs.*InputFields[i].value));
+        html += ValueRow(InputQuantities[i].caption, InputFields[i].name,
+                         inputs.*InputFields[i].value, InputQuantities[i].unit);
     return html + "</table>\n";
 }
 
-std::string Loads(const TLineLoads& loads) {
-    TLineResults results;
-    results.loads = loads;
-    std::string html =
-        "<table class=\"values\"><caption>" + Escaped(ResultHeading) + "</caption>\n";
-    for (const auto& [field, caption] : LoadCaptions)
-        html += Row(caption, Number(ResultValue(results, {0, field})));
+std::string Loads(const TLineResults& results) {
+    std::string html = "<table class=\"values\"><caption>Нагрузки на провод</caption>\n";
+    for (const F field : LoadFields)
+        html += ValueRow(QuantityOf(field).caption, ResultFieldName(field),
+                         ResultValue(results, {0, field}), QuantityOf(field).unit);
     return html + "</table>\n";
 }
 
-// A field of the window: its label and value.
-std::string Field(std::string_view label, Extended value) {
-    return "<span class=\"field\">" + Escaped(label) + "<b>" + Number(value) + "</b></span>";
+// "гололёд с ветром, −5 °C".
+std::string StateName(TLoadSource load, double temperature) {
+    return std::string(LoadName(load)) + ", " + NumberToText(temperature) + " °C";
 }
 
-// One design block as the window shows it: both states, the equation with its tension, and
-// the sag with the length where the case has them.
-std::string DesignBlock(int number, const TCaseResult& result) {
+// One design case as computed: both states with each load under its own symbol, the state
+// equation, the tension, and the sag with the length where the case has them.
+std::string DesignBlock(int number, const TCaseResult& result, const TCaseFigures& figure,
+                        double H1) {
     const TDesignCase& design = DesignCases[number - 1];
-    std::string html = "<div class=\"case\">\n<h3>Случай " + std::to_string(number) + "</h3>\n";
-    html += "<p>" + Escaped(FirstStateHeading(number)) + ": " +
-            Field(StateLabel(number, F::FirstTemperature), result.FirstTemperature) + " " +
-            Field(StateLabel(number, F::FirstLoad), result.FirstLoad) + "</p>\n";
-    html += "<p>" + Escaped(SecondStateHeading(number)) + ": " +
-            Field(StateLabel(number, F::SecondTemperature), result.SecondTemperature) + " " +
-            Field(StateLabel(number, F::SecondLoad), result.SecondLoad) + "</p>\n";
-    html += "<p class=\"equation\">" + Escaped(EquationOpening) + "<b>" + Number(result.K) +
-            "</b>" + Escaped(EquationMiddle) + "<b>" + Number(result.B) + "</b>" +
-            Escaped(EquationClosing) + "   " + Field(TensionLabel, result.H2) + "</p>\n";
+    std::string html = "<div class=\"case\">\n<h3>Случай " + std::to_string(number) + ": " +
+                       Escaped(StateName(design.FirstLoad, design.FirstTemperature)) + " → " +
+                       Escaped(StateName(design.SecondLoad, design.SecondTemperature)) + "</h3>\n";
+    html += "<p>Первое состояние: " + Quantity("T1", result.FirstTemperature, "°C") + ", " +
+            Quantity("q1 = " + std::string(LoadSymbol(design.FirstLoad)), result.FirstLoad, "Н/м") +
+            ", " + Quantity("H1", H1, "Н") + "</p>\n";
+    html +=
+        "<p>Второе состояние: " + Quantity("T2", result.SecondTemperature, "°C") + ", " +
+        Quantity("q2 = " + std::string(LoadSymbol(design.SecondLoad)), result.SecondLoad, "Н/м") +
+        "</p>\n";
+    html += "<p>Уравнение состояния H2³ + K·H2² − B = 0: " + Quantity("K", result.K, "Н") + ", " +
+            Quantity("B", result.B, "Н³") + "</p>\n";
+    html += "<p>Тяжение " + Quantity("H2", result.H2, "Н") + "</p>\n";
     if (design.Sag) {
-        html += "<p>" + Escaped(SagCaption(number)) + " <b>" + Number(result.Sag) + "</b>";
-        if (design.WireLength)
-            html += Escaped(WireLengthCaption) + " <b>" + Number(result.WireLength) + "</b>";
+        html += "<p>Стрела провисания " + Quantity(ValueSymbol(F::Sag), result.Sag, "м");
+        if (figure.catenary && figure.catenary->value)
+            html += " (по цепной линии " + Length(figure.catenary->value->Sag) + " м)";
         html += "</p>\n";
     }
+    if (design.WireLength)
+        html +=
+            "<p>Длина провода в пролёте " + Quantity("L_пров", result.WireLength, "м") + "</p>\n";
     return html + "</div>\n";
+}
+
+constexpr char CriticalSpanFormula[] = "L_кр = H1·√(24·alfa·(T_гол − T_min)/(Q2² − Q1²))";
+
+std::string GoverningState(const TLineInputs& inputs, const TLineResults& results,
+                           const TReportFigures& figures) {
+    const double H1 = results.loads.H1;
+    const std::string states =
+        "режим гололёда (T_гол = " + Number(IceStateTemperature()) +
+        " °C, нагрузка Q2) и режим низшей температуры (T_min = " + Number(LowestTemperature()) +
+        " °C, нагрузка Q1)";
+    std::string html = "<h2>Определяющий режим</h2>\n<p>Сравниваются " + states + ". ";
+    const auto& outcome = figures.criticalSpan;
+    if (!outcome.value) {
+        html += "Критический пролёт не вычислен: " + Escaped(FaultText(outcome.fault)) + "</p>\n";
+    } else if (const TCriticalSpan& span = *outcome.value; span.Lcr) {
+        html += "Критический пролёт " + Escaped(CriticalSpanFormula) + " = <b>" +
+                Length(*span.Lcr) + "</b> м. ";
+        const std::string L = "L = " + Number(inputs.L) + " м";
+        switch (span.governing) {
+        case TGoverningState::IceState:
+            html += L + " больше L_кр: определяющим является режим гололёда, расчётные случаи "
+                        "с тяжением H1 в этом режиме верны.";
+            break;
+        case TGoverningState::LowestTemperature:
+            html += L + " меньше L_кр: определяющим является режим низшей температуры; при "
+                        "низких температурах тяжение превышает H1 (в таблице такие строки "
+                        "отмечены знаком «*»).";
+            break;
+        case TGoverningState::Both:
+            html += L + " равен L_кр: оба режима дают тяжение H1.";
+            break;
+        }
+        html += "</p>\n";
+    } else {
+        html += span.loadTerm <= 0.0
+                    ? "Действительного критического пролёта нет (Q2² − Q1² не больше нуля): "
+                      "определяющим является режим низшей температуры.</p>\n"
+                    : "Действительного критического пролёта нет (24·alfa·(T_гол − T_min) "
+                      "меньше нуля): определяющим является режим гололёда.</p>\n";
+    }
+    const std::int32_t H2 = results.cases[0].H2;
+    html += "<p>Та же проверка, вычисленная программой (случай 1: из режима низшей "
+            "температуры при тяжении H1 в режим гололёда): H2 = <b>" +
+            Number(H2) + "</b> Н ";
+    html += ExceedsAllowedTension(H2, H1)
+                ? "больше H1 = " + Number(H1) + " Н, то есть тяжелее режим гололёда."
+            : H2 == H1
+                ? "равно H1 = " + Number(H1) + " Н."
+                : "не больше H1 = " + Number(H1) + " Н, то есть тяжелее режим низшей температуры.";
+    return html + "</p>\n";
+}
+
+std::string ClearanceLine(const TReportParameters& parameters, const TReportFigures& figures) {
+    if (!figures.clearance)
+        return "";
+    std::string html = "<p class=\"clearance\">Габарит: высота подвеса провода h = " +
+                       Number(*parameters.supportHeight) + " м, требуемый габарит " +
+                       Number(*parameters.clearance) + " м; ";
+    const auto& outcome = *figures.clearance;
+    if (!outcome.value)
+        return html + "не вычислен: " + Escaped(FaultText(outcome.fault)) + "</p>\n";
+    const TClearance& c = *outcome.value;
+    html += "наибольшая стрела провисания (случаи 2–4 и таблица) f = " + Length(c.largestSag) +
+            " м, низшая точка провода h − f = <b>" + Length(c.lowestPoint) + "</b> м: ";
+    html += c.holds
+                ? "габарит соблюдён, запас " + Length(c.margin) + " м."
+                : "<b class=\"over\">габарит не соблюдён</b>, запас " + Length(c.margin) + " м.";
+    return html + "</p>\n";
 }
 
 // "2" for the row that is the second state of case 2, and so on; empty for the others.
@@ -67,56 +187,150 @@ std::string CaseOfRow(const TSagTensionRow& row) {
     return number == 0 ? "" : std::to_string(number);
 }
 
-std::string SagTensionTable(const std::vector<TSagTensionRow>& rows) {
-    std::string html = "<table class=\"sag-tension\">\n<thead><tr><th>Температура T2</th>"
-                       "<th>Коэффициент K</th><th>Тяжение H2</th><th>Стрела провисания</th>"
-                       "<th>Случай</th></tr></thead>\n<tbody>\n";
+template <typename T, typename Show>
+std::string GuardedCell(const TGuarded<T>& outcome, Show show) {
+    return outcome.value ? "<td class=\"number\">" + show(*outcome.value) + "</td>"
+                         : "<td class=\"error\">" + Escaped(FaultText(outcome.fault)) + "</td>";
+}
+
+std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, double H1) {
+    std::string html = "<table class=\"sag-tension\">\n<thead><tr><th>T2, °C</th>"
+                       "<th>H2, Н</th><th>σ, МПа</th><th>f, м</th>"
+                       "<th>f по цепной линии, м</th><th>Случай</th></tr></thead>\n<tbody>\n";
     for (const TSagTensionRow& row : rows) {
+        const bool over = row.state && ExceedsAllowedTension(row.state->H2, H1);
         html += "<tr><td class=\"number\">" + Number(row.temperature) + "</td>";
-        if (row.state)
-            html += "<td class=\"number\">" + Number(row.state->equation.K) +
-                    "</td><td class=\"number\">" + Number(row.state->H2) +
-                    "</td><td class=\"number\">" + Number(row.state->Sag) + "</td>";
-        else
-            html += "<td class=\"error\" colspan=\"3\">" + Escaped(row.error) + "</td>";
+        if (row.state) {
+            html += std::string(over ? "<td class=\"number over\">" : "<td class=\"number\">") +
+                    Number(row.state->H2) + (over ? "*" : "") + "</td>";
+            html += GuardedCell(row.stress, [](double stress) { return Megapascals(stress); });
+            html += "<td class=\"number\">" + Length(row.state->Sag) + "</td>";
+            html += GuardedCell(row.catenary,
+                                [](const TCatenarySag& catenary) { return Length(catenary.Sag); });
+        } else {
+            html += "<td class=\"error\" colspan=\"4\">" + Escaped(FaultText(*row.fault)) + "</td>";
+        }
         html += "<td class=\"case-number\">" + CaseOfRow(row) + "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n";
 }
 
+std::string TableNotes(const std::vector<TSagTensionRow>& rows, const TLineInputs& inputs,
+                       double H1) {
+    std::string html = "<div class=\"notes\">\n";
+    bool over = false, faulted = false;
+    for (const TSagTensionRow& row : rows) {
+        over = over || (row.state && ExceedsAllowedTension(row.state->H2, H1));
+        faulted = faulted || !row.state;
+    }
+    if (over)
+        html += "<p class=\"over\">* Тяжение H2 больше допустимого H1 = " + Number(H1) +
+                " Н (напряжение выше sigma = " + Megapascals(inputs.sigma) +
+                " МПа): при этих температурах определяющим является режим низшей "
+                "температуры, а не режим гололёда.</p>\n";
+    if (faulted)
+        html += "<p>Строка с ошибкой: её расчёт прервала ошибка вычислений с плавающей точкой; "
+                "остальные строки вычислены независимо от неё.</p>\n";
+    html += "<p>Строки при 15 и 40 °C — это второе состояние случаев 2 и 4. Стрела по "
+            "параболе f = L²·Q1/(8·H2), как в расчётных случаях; по цепной линии "
+            "f = H2/Q1·(ch(Q1·L/(2·H2)) − 1), она немного больше.</p>\n";
+    return html + "</div>\n";
+}
+
+std::string StringingPage(const TStringingTable& section, const std::string& sentence) {
+    std::string html = "<section class=\"page\">\n<h2>Монтажная таблица анкерного участка</h2>\n";
+    html += "<p>Пролёты участка: ";
+    for (std::size_t i = 0; i < section.spans.size(); ++i)
+        html += (i ? ", l" : "l") + std::to_string(i + 1) + " = " + Number(section.spans[i]) + " м";
+    html += ".</p>\n";
+    if (!section.reduced.value)
+        return html +
+               "<p>Приведённый пролёт не вычислен: " + Escaped(FaultText(section.reduced.fault)) +
+               "</p>\n</section>\n";
+    const TReducedSpan& reduced = *section.reduced.value;
+    html += "<p>Приведённый пролёт L_пр = √(Σl³/Σl) = √(" + Number(reduced.sumOfCubes) + "/" +
+            Number(reduced.sumOfSpans) + ") = <b>" + Number(reduced.Lred) + "</b> м. " + sentence +
+            "</p>\n";
+    html += "<table class=\"stringing\">\n<thead><tr><th>T2, °C</th><th>H2, Н</th>";
+    for (std::size_t i = 0; i < section.spans.size(); ++i)
+        html += "<th>f" + std::to_string(i + 1) + ", м</th>";
+    html += "</tr></thead>\n<tbody>\n";
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+        const auto& row = section.rows[r];
+        html += "<tr><td class=\"number\">" + Number(section.temperatures[r]) + "</td>";
+        if (row.value) {
+            html += "<td class=\"number\">" + Number(row.value->H2) + "</td>";
+            for (const double sag : row.value->sags)
+                html += "<td class=\"number\">" + Length(sag) + "</td>";
+        } else {
+            html += "<td class=\"error\" colspan=\"" + std::to_string(section.spans.size() + 1) +
+                    "\">" + Escaped(FaultText(row.fault)) + "</td>";
+        }
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table>\n</section>\n";
+}
+
 } // namespace
 
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TTemperatureRange& temperatures) {
-    const std::vector<TSagTensionRow> rows =
-        ComputeSagTensionTable(inputs, results.loads, temperatures);
+                           const TReportFigures& figures, const TReportParameters& parameters) {
     const TCaseResult& second = results.cases[1];
+    const TDesignCase& tableCase = DesignCases[1];
+    const double H1 = results.loads.H1;
 
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                        "<title>" +
-                       Escaped(WindowCaption) + "</title>\n<style>\n" + ReportStyle +
+                       Escaped(ReportTitle) + "</title>\n<style>\n" + ReportStyle +
                        "</style>\n</head>\n<body>\n";
-    html += "<section class=\"page\">\n<h1>" + Escaped(WindowCaption) + "</h1>\n";
-    html += "<p class=\"subtitle\">Механический расчёт провода в одном пролёте</p>\n";
-    html += "<div class=\"columns\">\n" + Inputs(inputs) + Loads(results.loads) + "</div>\n";
+
+    // Page 1: what was given and what the design cases give.
+    html += "<section class=\"page first\">\n<header class=\"title\">\n<div>\n<h1>" +
+            Escaped(ReportTitle) + "</h1>\n<p class=\"subtitle\">" + Escaped(ReportSubtitle) +
+            "</p>\n</div>\n" + TitleBlock(parameters.title) + "</header>\n";
+    html += "<div class=\"columns\">\n" + Inputs(inputs) + Loads(results) + "</div>\n";
+    html += "<p class=\"units\">" + Escaped(UnitsStatement) + "</p>\n";
+    html += GoverningState(inputs, results, figures);
+    html += ClearanceLine(parameters, figures);
     html += "<h2>Расчётные случаи</h2>\n<div class=\"cases\">\n";
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
-        html += DesignBlock(number, results.cases[number - 1]);
+        html += DesignBlock(number, results.cases[number - 1], figures.cases[number - 1], H1);
     html += "</div>\n";
-    html += "<figure class=\"drawing\">\n" + SpanDrawing(inputs, results) +
-            "<figcaption>Рисунок 1. Пролёт L=" + Number(inputs.L) +
-            " и провод в случаях 2, 3 и 4: парабола со стрелой провисания посередине "
+    html += "<figure class=\"drawing\">\n" +
+            SpanDrawing(inputs, results, parameters.supportHeight, parameters.clearance) +
+            "<figcaption>Рисунок 1. Пролёт L = " + Number(inputs.L) +
+            " м и провод в случаях 2, 3 и 4: парабола со стрелой провисания посередине "
             "пролёта</figcaption>\n</figure>\n</section>\n";
 
+    // Page 2: the same conductor at every temperature of the range.
+    const std::string firstState = "T1 = " + Number(second.FirstTemperature) +
+                                   " °C, q1 = " + std::string(LoadSymbol(tableCase.FirstLoad)) +
+                                   " = " + Number(second.FirstLoad) +
+                                   " Н/м, тяжение H1 = " + Number(H1) + " Н";
+    const std::string secondLoad = "q2 = " + std::string(LoadSymbol(tableCase.SecondLoad)) + " = " +
+                                   Number(second.SecondLoad) + " Н/м";
     html += "<section class=\"page\">\n<h2>Стрелы провисания и тяжения при разных "
             "температурах</h2>\n";
-    html += "<p>Провод из первого состояния случаев 2 и 4 (T1=" + Number(second.FirstTemperature) +
-            " при Q1=" + Number(second.FirstLoad) + ", тяжение H1=" + Number(results.loads.H1) +
-            ") при температуре T2 под нагрузкой " + Number(second.SecondLoad) +
-            ": уравнение состояния, тяжение H2 и стрела провисания.</p>\n";
-    html += "<div class=\"table-block\">\n" + SagTensionTable(rows) + "</div>\n";
-    html += "<figure class=\"chart\">\n" + SagTensionChart(rows) +
+    html += "<p>Провод из первого состояния случаев 2 и 4 (" + firstState +
+            ") при температуре T2 под нагрузкой " + secondLoad +
+            ": тяжение H2 по уравнению состояния, напряжение σ = H2/A, стрела провисания "
+            "по параболе и по цепной линии.</p>\n";
+    html += SagTensionTable(figures.rows, H1);
+    html += TableNotes(figures.rows, inputs, H1);
+    html += "<figure class=\"chart\">\n" + SagTensionChart(figures.rows) +
             "<figcaption>Рисунок 2. Стрела провисания и тяжение H2 в зависимости от "
             "температуры T2</figcaption>\n</figure>\n</section>\n";
+
+    if (figures.section)
+        html += StringingPage(*figures.section,
+                              "Тяжение H2 найдено по уравнению состояния приведённого пролёта "
+                              "(из первого состояния " +
+                                  firstState + ", под нагрузкой " + secondLoad +
+                                  ") тем же перебором целых чисел; стрела каждого пролёта "
+                                  "f_i = Q1·l_i²/(8·H2).");
+
+    if (parameters.steps)
+        html += "<section class=\"page course\">\n<h2>Ход расчёта</h2>\n" +
+                CourseHtml(CourseOfCalculation(inputs, results, figures)) + "</section>\n";
     return html + "</body>\n</html>\n";
 }

@@ -1,17 +1,19 @@
-// The report of one complete run, to print and hand in: one self-contained HTML document
-// in Russian with inline SVG. It holds the inputs and the seven loads with the window's
-// captions, the four design cases as the window shows them, the drawing of the span, and
-// the sag-tension table over a range of temperatures with its chart. Every number is written
-// by NumberToText with the decimal mark in force. Printed on A4, the results and the drawing
-// fill the first page and the table with its chart the second.
+// The report of one complete run, to print and hand in: one self-contained HTML document in
+// Russian with inline SVG. Page 1: the title block, the inputs and loads with their units, the
+// governing state with the critical span, the four design cases as computed and the drawing
+// of the span scaled to fit; page 2: the sag-tension table with its chart (a longer table
+// runs on over further pages with its header repeated). Then, when asked for, the stringing
+// table of an anchor section and the course of the calculation, each on pages of its own.
+// The exact texts of the cases are NumberToText's, the tables' readable ones rounded to fixed
+// places, all with the decimal mark in force.
 #pragma once
 
 #include "calc/calculation_run.h"
-#include "report/sag_tension_table.h"
+#include "report/report_parameters.h"
 
 #include <string>
 
 // The inputs are those the run used; the results those of a run that published all its
-// values. The range must be usable (CheckTemperatureRange).
+// values; the figures those computed for them with the parameters (ComputeReportFigures).
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TTemperatureRange& temperatures = {});
+                           const TReportFigures& figures, const TReportParameters& parameters);

@@ -2,25 +2,28 @@
 
 #include "report/drawing_scale.h"
 #include "report/markup.h"
+#include "report/report_style.h"
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
 constexpr int Width = 680;
-constexpr int Height = 300;
+constexpr int Height = 310;
 constexpr int PlotLeft = 90;
 constexpr int PlotRight = 590;
 constexpr int PlotTop = 30;
 constexpr int PlotBottom = 240;
 
-constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
-                                       "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
 constexpr const char* SagColour = "#1f5fbf";
 constexpr const char* TensionColour = "#c0392b";
+constexpr const char* CatenaryColour = "#2e8b57";
 
-using TRowValue = std::function<double(const TSagTensionState&)>;
+// A row's value of one curve, or none where the row or that value faulted.
+using TRowValue = std::function<std::optional<double>(const TSagTensionRow&)>;
 
 // Maps values lo..hi onto the pixels from..to.
 struct TAxisMap {
@@ -30,18 +33,20 @@ struct TAxisMap {
     }
 };
 
-// The ruler that holds every computed value of one quantity.
-TRuler ValueRuler(const std::vector<TSagTensionRow>& rows, const TRowValue& value) {
+// The ruler that holds every computed value of the curves on one axis.
+TRuler ValueRuler(const std::vector<TSagTensionRow>& rows,
+                  std::initializer_list<TRowValue> values) {
     double lo = 0.0, hi = 0.0;
     bool any = false;
-    for (const TSagTensionRow& row : rows) {
-        if (!row.state)
-            continue;
-        const double v = value(*row.state);
-        lo = any ? std::min(lo, v) : v;
-        hi = any ? std::max(hi, v) : v;
-        any = true;
-    }
+    for (const TRowValue& value : values)
+        for (const TSagTensionRow& row : rows) {
+            const std::optional<double> v = value(row);
+            if (!v)
+                continue;
+            lo = any ? std::min(lo, *v) : *v;
+            hi = any ? std::max(hi, *v) : *v;
+            any = true;
+        }
     if (lo == hi) { // one value, or none: a ruler round it
         const double half = lo == 0.0 ? 1.0 : (lo < 0 ? -lo : lo) / 10;
         lo -= half;
@@ -52,24 +57,26 @@ TRuler ValueRuler(const std::vector<TSagTensionRow>& rows, const TRowValue& valu
 
 // The line through the computed rows, broken where a row faulted, with a dot at each row.
 std::string Series(const std::vector<TSagTensionRow>& rows, const TAxisMap& x, const TAxisMap& y,
-                   const TRowValue& value, const char* colour) {
+                   const TRowValue& value, const char* colour, const char* dash = "") {
     std::string svg, points;
     auto flush = [&] {
         if (!points.empty())
             svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour +
-                   "\" stroke-width=\"2\"/>\n";
+                   "\" stroke-width=\"2\"" + dash + "/>\n";
         points.clear();
     };
     for (const TSagTensionRow& row : rows) {
-        if (!row.state) {
+        const std::optional<double> v = value(row);
+        if (!v) {
             flush();
             continue;
         }
-        const Extended px = x(row.temperature), py = y(value(*row.state));
+        const Extended px = x(row.temperature), py = y(*v);
         if (!points.empty())
             points += ' ';
         points += Coordinate(px) + "," + Coordinate(py);
-        svg += SvgCircle(px, py, 2.5, std::string("fill=\"") + colour + "\"");
+        if (*dash == '\0')
+            svg += SvgCircle(px, py, 2.5, std::string("fill=\"") + colour + "\"");
     }
     flush();
     return svg;
@@ -78,20 +85,25 @@ std::string Series(const std::vector<TSagTensionRow>& rows, const TAxisMap& x, c
 } // namespace
 
 std::string SagTensionChart(const std::vector<TSagTensionRow>& rows) {
-    const TRowValue sag = [](const TSagTensionState& state) { return state.Sag; };
-    const TRowValue tension = [](const TSagTensionState& state) {
-        return static_cast<double>(state.H2);
+    const TRowValue sag = [](const TSagTensionRow& row) {
+        return row.state ? std::optional<double>(row.state->Sag) : std::nullopt;
+    };
+    const TRowValue catenarySag = [](const TSagTensionRow& row) {
+        return row.catenary.value ? std::optional<double>(row.catenary.value->Sag) : std::nullopt;
+    };
+    const TRowValue tension = [](const TSagTensionRow& row) {
+        return row.state ? std::optional<double>(row.state->H2) : std::nullopt;
     };
     const double firstT = rows.empty() ? 0 : rows.front().temperature;
     const double lastT = rows.empty() ? 0 : rows.back().temperature;
     const TAxisMap x{firstT, lastT == firstT ? firstT + 1 : lastT, PlotLeft, PlotRight};
-    const TRuler sagRuler = ValueRuler(rows, sag);
-    const TRuler tensionRuler = ValueRuler(rows, tension);
+    const TRuler sagRuler = ValueRuler(rows, {sag, catenarySag});
+    const TRuler tensionRuler = ValueRuler(rows, {tension});
     const TAxisMap sagY{sagRuler.first, sagRuler.last, PlotBottom, PlotTop};
     const TAxisMap tensionY{tensionRuler.first, tensionRuler.last, PlotBottom, PlotTop};
 
     std::string svg = SvgOpening(Width, Height, "Стрела провисания и тяжение от температуры");
-    svg += "<g " + std::string(FontAttributes) + ">\n";
+    svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
 
     // The grid and both value axes.
     for (int i = 0; i <= sagRuler.ticks; ++i) {
@@ -109,24 +121,52 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows) {
     svg += SvgLine(PlotLeft, PlotTop, PlotLeft, PlotBottom, "stroke=\"#1a1a1a\"");
     svg += SvgLine(PlotRight, PlotTop, PlotRight, PlotBottom, "stroke=\"#1a1a1a\"");
     svg += SvgLine(PlotLeft, PlotBottom, PlotRight, PlotBottom, "stroke=\"#1a1a1a\"");
-    svg += SvgText(PlotLeft - 6, PlotTop - 12, "Стрела провисания f",
+    svg += SvgText(PlotLeft - 6, PlotTop - 12, "f, м",
                    std::string("text-anchor=\"start\" fill=\"") + SagColour + "\"");
-    svg += SvgText(PlotRight + 6, PlotTop - 12, "Тяжение H2",
+    svg += SvgText(PlotRight + 6, PlotTop - 12, "H2, Н",
                    std::string("text-anchor=\"end\" fill=\"") + TensionColour + "\"");
 
-    // The temperature axis: a tick at each row, a label at about every eighth of the range.
-    const std::size_t labelEvery = std::max<std::size_t>(1, (rows.size() + 8) / 9);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Extended px = x(rows[i].temperature);
-        svg += SvgLine(px, PlotBottom, px, PlotBottom + 4, "stroke=\"#1a1a1a\"");
-        if (i % labelEvery == 0)
-            svg +=
-                SvgText(px, PlotBottom + 18, Number(rows[i].temperature), "text-anchor=\"middle\"");
+    // The temperature axis: a tick at each row, a label at each round number of a ruler over
+    // the range.
+    for (const TSagTensionRow& row : rows) {
+        const Extended px = x(row.temperature);
+        svg += SvgLine(px, PlotBottom, px, PlotBottom + 3, "stroke=\"#1a1a1a\"");
     }
-    svg += SvgText((PlotLeft + PlotRight) / 2, PlotBottom + 40, "Температура T2",
+    if (lastT > firstT) {
+        const TRuler ruler = RulerFor(firstT, lastT, 10);
+        for (int i = 0; i <= ruler.ticks; ++i) {
+            const Extended value = ruler.first + Extended(i) * ruler.step;
+            if (value < Extended(firstT) || value > Extended(lastT))
+                continue;
+            const Extended px = x(value);
+            svg += SvgLine(px, PlotBottom, px, PlotBottom + 6, "stroke=\"#1a1a1a\"");
+            svg += SvgText(px, PlotBottom + 18, Number(value), "text-anchor=\"middle\"");
+        }
+    } else if (!rows.empty()) {
+        svg += SvgText(x(firstT), PlotBottom + 18, Number(firstT), "text-anchor=\"middle\"");
+    }
+    svg += SvgText((PlotLeft + PlotRight) / 2, PlotBottom + 36, "Температура T2, °C",
                    "text-anchor=\"middle\"");
 
+    // The legend: each curve with its symbol and unit.
+    const struct {
+        const char* colour;
+        const char* dash;
+        const char* text;
+        int x;
+    } legend[] = {{SagColour, "", "f — стрела по параболе, м", PlotLeft - 60},
+                  {CatenaryColour, " stroke-dasharray=\"5 3\"", "f — по цепной линии, м", 300},
+                  {TensionColour, "", "H2 — тяжение, Н", 500}};
+    for (const auto& entry : legend) {
+        const Extended y = PlotBottom + 56;
+        svg +=
+            SvgLine(entry.x, y - 4, entry.x + 24, y - 4,
+                    std::string("stroke=\"") + entry.colour + "\" stroke-width=\"2\"" + entry.dash);
+        svg += SvgText(entry.x + 30, y, entry.text, "");
+    }
+
     svg += Series(rows, x, sagY, sag, SagColour);
+    svg += Series(rows, x, sagY, catenarySag, CatenaryColour, " stroke-dasharray=\"5 3\"");
     svg += Series(rows, x, tensionY, tension, TensionColour);
     svg += "</g>\n</svg>\n";
     return svg;

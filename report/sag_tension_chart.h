@@ -2,7 +2,7 @@
 // against the temperature, drawn from the table's own rows; a faulted row leaves a gap.
 #pragma once
 
-#include "report/sag_tension_table.h"
+#include "calc/sag_tension_table.h"
 
 #include <string>
 #include <vector>

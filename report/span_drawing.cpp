@@ -1,10 +1,13 @@
 #include "report/span_drawing.h"
 
-#include "report/captions.h"
+#include "numbers/fixed_text.h"
 #include "report/drawing_scale.h"
 #include "report/markup.h"
+#include "report/report_captions.h"
+#include "report/report_style.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -13,12 +16,9 @@ constexpr int Width = 680;
 constexpr int SpanLeft = 80;
 constexpr int SpanWidth = 540;
 constexpr int Top = 36;          // the highest point drawn: a support's top, or a curve
-constexpr int LargestDrop = 170; // at most this far below the supports' points of suspension
+constexpr int LargestDrop = 130; // at most this far below the supports' points of suspension
 constexpr int ArmHeight = 18;    // from the suspension point up to the support's top
-constexpr int LegendLine = 18;
-
-constexpr const char* FontAttributes = "font-family=\"Liberation Sans, DejaVu Sans, Arial, "
-                                       "sans-serif\" font-size=\"12\" fill=\"#1a1a1a\"";
+constexpr int LegendLine = 16;
 
 struct TCurve {
     int caseNumber;
@@ -40,6 +40,13 @@ std::vector<TCurve> Curves(const TLineResults& results) {
     return curves;
 }
 
+// A round factor as the whole number that the word after it agrees with; one too large for
+// a whole number is many, "раз".
+long long Times(Extended factor) {
+    const double value = RoundToDouble(factor);
+    return value < 1e15 ? static_cast<long long>(value) : 5;
+}
+
 // How many times the vertical scale is the horizontal one, and the sentence that says so,
 // escaped.
 struct TVerticalScale {
@@ -58,20 +65,22 @@ TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
         scale.factor = RoundNumberAtMost(fit);
         scale.statement = RoundToDouble(scale.factor) == 1.0
                               ? "Масштабы по горизонтали и по вертикали одинаковы"
-                              : "Масштаб по вертикали в " + Number(scale.factor) +
-                                    " раз крупнее, чем по горизонтали";
+                              : "Масштаб по вертикали в " + Number(scale.factor) + " " +
+                                    std::string(TimesWord(Times(scale.factor))) +
+                                    " крупнее, чем по горизонтали";
     } else {
         const Extended shrink = RoundNumberAtLeast(RoundToDouble(Extended(1) / fit));
         scale.factor = Extended(1) / shrink;
-        scale.statement =
-            "Масштаб по вертикали в " + Number(shrink) + " раз мельче, чем по горизонтали";
+        scale.statement = "Масштаб по вертикали в " + Number(shrink) + " " +
+                          std::string(TimesWord(Times(shrink))) + " мельче, чем по горизонтали";
     }
     return scale;
 }
 
 } // namespace
 
-std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) {
+std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
+                        std::optional<double> supportHeight, std::optional<double> clearance) {
     const std::vector<TCurve> curves = Curves(results);
     const double span = inputs.L < 0 ? -inputs.L : inputs.L;
     const Extended pixelsPerUnit = Extended(SpanWidth) / span;
@@ -81,19 +90,24 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
         lowest = std::max(lowest, curve.sag);
         highest = std::max(highest, -curve.sag);
     }
-    const TVerticalScale scale = VerticalScale(std::max(lowest, highest), pixelsPerUnit);
+    // The ground at the supports' height, in the same vertical scale as the sags, when given.
+    const bool trueGround = supportHeight && *supportHeight > 0.0;
+    const double depth = trueGround ? *supportHeight : lowest;
+    const TVerticalScale scale = VerticalScale(std::max({lowest, highest, depth}), pixelsPerUnit);
     const Extended verticalPixels = pixelsPerUnit * scale.factor;
 
     const Extended suspension = Extended(Top + ArmHeight) + Extended(highest) * verticalPixels;
-    const Extended ground = suspension + Extended(lowest) * verticalPixels + 36;
+    const Extended lowestDrawn = suspension + Extended(std::max(lowest, depth)) * verticalPixels;
+    const Extended ground =
+        trueGround ? suspension + Extended(depth) * verticalPixels : lowestDrawn + 36;
     const Extended left = SpanLeft, right = SpanLeft + SpanWidth;
-    const Extended rulerTop = ground + 14;
+    const Extended rulerTop = std::max(ground, lowestDrawn) + 14;
     const Extended legendTop = rulerTop + 44;
     const int height = static_cast<int>(RoundToDouble(legendTop)) +
                        LegendLine * static_cast<int>(curves.size()) + 30;
 
     std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
-    svg += "<g " + std::string(FontAttributes) + ">\n";
+    svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
 
     // The ground, the supports and the chord between their points of suspension.
     svg += SvgLine(left - 40, ground, right + 40, ground, "stroke=\"#7a6a53\" stroke-width=\"2\"");
@@ -130,19 +144,32 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
                        "text-anchor=\"middle\" font-weight=\"bold\"");
     }
 
-    // The sag ruler at the left support, in the vertical scale.
-    if (lowest > 0.0) {
-        const TRuler ruler = RulerFor(0.0, lowest, 4);
+    // The sag ruler at the left support, in the vertical scale, down to the ground at most.
+    if (depth > 0.0) {
+        const TRuler ruler = RulerFor(0.0, depth, 4);
         const Extended x = left - 44;
-        svg += SvgLine(x, suspension, x, suspension + ruler.last * verticalPixels,
-                       "stroke=\"#1a1a1a\"");
+        const Extended groundDistance = (ground - suspension) / verticalPixels;
+        Extended last = 0;
         for (int i = 0; i <= ruler.ticks; ++i) {
             const Extended value = ruler.first + Extended(i) * ruler.step;
+            if (value > groundDistance)
+                break;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
             svg += SvgText(x - 7, y + 4, Number(value), "text-anchor=\"end\"");
+            last = value;
         }
-        svg += SvgText(x, suspension - 8, "f", "text-anchor=\"middle\" font-style=\"italic\"");
+        svg += SvgLine(x, suspension, x, suspension + last * verticalPixels, "stroke=\"#1a1a1a\"");
+        svg += SvgText(x, suspension - 8, "f, м", "text-anchor=\"middle\" font-style=\"italic\"");
+    }
+
+    // The required clearance above the ground.
+    if (trueGround && clearance) {
+        const Extended y = ground - Extended(*clearance) * verticalPixels;
+        svg += SvgLine(left - 40, y, right + 40, y,
+                       "stroke=\"#b00020\" stroke-width=\"1\" stroke-dasharray=\"6 4\"");
+        svg += SvgText(right - 12, y - 4, "габарит " + FixedText(*clearance, 2) + " м",
+                       "text-anchor=\"end\" fill=\"#b00020\"");
     }
 
     // The span ruler under the ground, in the true scale.
@@ -156,7 +183,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
         svg += SvgLine(x, rulerTop, x, rulerTop + 5, "stroke=\"#1a1a1a\"");
         svg += SvgText(x, rulerTop + 18, Number(value), "text-anchor=\"middle\"");
     }
-    svg += SvgText(right + 8, rulerTop + 4, "L=" + Number(inputs.L), "");
+    svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L) + " м", "");
 
     // The legend: each case with its state and sag.
     Extended y = legendTop;
@@ -164,13 +191,14 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results) 
         const TCaseResult& result = results.cases[curve.caseNumber - 1];
         svg += SvgLine(left, y - 4, left + 28, y - 4,
                        std::string("stroke=\"") + curve.colour + "\" stroke-width=\"2\"");
-        svg += SvgText(left + 36, y,
-                       "Случай " + std::to_string(curve.caseNumber) + ": " +
-                           Escaped(StateLabel(curve.caseNumber, TResultField::SecondTemperature)) +
-                           Number(result.SecondTemperature) + " " +
-                           Escaped(StateLabel(curve.caseNumber, TResultField::SecondLoad)) +
-                           Number(result.SecondLoad) + ", стрела провисания " + Number(curve.sag),
-                       "");
+        const TDesignCase& design = DesignCases[curve.caseNumber - 1];
+        svg +=
+            SvgText(left + 36, y,
+                    "Случай " + std::to_string(curve.caseNumber) +
+                        ": T2 = " + Number(result.SecondTemperature) +
+                        " °C, q2 = " + std::string(LoadSymbol(design.SecondLoad)) + " = " +
+                        Number(result.SecondLoad) + " Н/м, f = " + FixedText(curve.sag, 2) + " м",
+                    "");
         y = y + LegendLine;
     }
     svg += SvgText(left, y + 6, scale.statement, "font-style=\"italic\"");

@@ -5,7 +5,12 @@
 
 #include "calc/calculation_run.h"
 
+#include <optional>
 #include <string>
 
-// An SVG element for the results of a complete run.
-std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results);
+// An SVG element for the results of a complete run. With the height of the supports the
+// ground lies that far below the points of suspension, in the scale of the sags, with the
+// required clearance above it when that is given too.
+std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
+                        std::optional<double> supportHeight = {},
+                        std::optional<double> clearance = {});

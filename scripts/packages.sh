@@ -1,5 +1,6 @@
-# The Debian 12 packages that building and running the programs need.
-build_packages=(g++ cmake ninja-build qt6-base-dev libqt6svg6 qt6-translations-l10n
+# The Debian 12 packages that building and running the programs need; python3 writes the facts
+# of the forms for the code that shows them.
+build_packages=(g++ cmake ninja-build python3 qt6-base-dev libqt6svg6 qt6-translations-l10n
     libcli11-dev nlohmann-json3-dev fonts-liberation help2man librsvg2-bin)
 # What CPack needs to build the .deb and find its dependencies.
 package_packages=(dpkg-dev file)

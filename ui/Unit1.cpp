@@ -1,12 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "calc/result_map.h"
-#include "numbers/numbers.h"
-#include "report/report_document.h"
-#include "report/results_copy.h"
+#include "forms/form_facts.h"
 #include "ui/Unit2.h"
 #include "ui/application.h"
-#include "ui/classic_palette.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
 #include "ui/message_dialog.h"
@@ -31,11 +27,11 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    // The form declares the colours of its face; every other colour is the classic one, so
-    // that no desktop theme puts its own text colours on that face.
-    setPalette(ClassicPaletteWith(palette()));
+    // The form declares the whole classic palette, so that no desktop theme puts its own
+    // text colours on the window's face.
     ApplyWindowFont();
-    move(160, 8);
+    // Its designed size includes the frame, its designed place is the frame's corner.
+    move(FormFacts::Unit1::Place.left, FormFacts::Unit1::Place.top);
     new OuterSizeFit(this, Application()->WindowGeometryRequested());
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
@@ -48,15 +44,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-// "MS Sans Serif" 11 pixels high, as the form was designed. Where it is missing, Liberation
-// Sans comes closest in width and look and keeps every caption clear of its field. DejaVu
-// Sans is only the last resort: wider, its "H2=" in the last block reaches into the field
-// after it. The form file cannot hold pixel sizes or a list of families.
+// The form's font, its designed family first. Where that is missing, Liberation Sans (or
+// Arial, of the same widths) comes closest in width and look and keeps every caption clear of
+// its field; DejaVu Sans is only the last resort: wider, its "H2=" in the last block reaches
+// into the field after it. The form holds the list and the pixel size as properties of its
+// own, which the font of a form file cannot hold.
 void TForm1::ApplyWindowFont() {
     QFont windowFont = font();
-    windowFont.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    windowFont.setStyleHint(QFont::SansSerif);
-    windowFont.setPixelSize(11);
+    QStringList families;
+    for (const std::string_view family : FormFacts::Unit1::FontFamilies)
+        families.append(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    windowFont.setFamilies(families);
+    windowFont.setStyleHint(FormFacts::Unit1::FontGenericFamily == "sans-serif" ? QFont::SansSerif
+                                                                                : QFont::AnyStyle);
+    windowFont.setPixelSize(FormFacts::Unit1::FontPixelSize);
     setFont(windowFont);
     // Every label is as wide as its text at the font in use, to the next whole pixel.
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
@@ -73,15 +74,11 @@ void TForm1::ConnectHandlers() {
         &TForm1::Edit7Change, &TForm1::Edit8Change, &TForm1::Edit9Change,
     };
     static_assert(std::size(inputHandlers) == InputFields.size());
-    // A field is marked from a change until its text has been stored.
     for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number) {
         QLineEdit* const field = Field(number);
         const TInputHandler handler = inputHandlers[number - 1];
-        connect(field, &QLineEdit::textChanged, this, Guarded([this, field, handler] {
-                    MarkNotStored(*field, true);
-                    (this->*handler)(field);
-                    MarkNotStored(*field, false);
-                }));
+        connect(field, &QLineEdit::textChanged, this,
+                Guarded([this, field, handler] { (this->*handler)(field); }));
     }
     connect(ui->Button1, &QPushButton::clicked, this,
             Guarded([this] { Button1Click(ui->Button1); }));
@@ -119,19 +116,25 @@ void TForm1::Edit9Change(QObject*) {
     StoreInput(9);
 }
 
-// A text that does not convert, or a value beyond the double range, raises its error before
-// anything is stored.
 void TForm1::StoreInput(int number) {
-    Inputs.*InputFields[number - 1].value = StoredInputValue(Field(number)->text().toStdString());
+    QLineEdit& field = *Field(number);
+    const TOutcome outcome = Session.ChangeInput(number, field.text().toStdString());
+    MarkNotStored(field, outcome.ending != TEnding::Done);
+    Show(outcome);
 }
 
-// The items of the last run stay disabled until this run has published its last value; a
-// run that ends early leaves them so.
+// Writes what the run published, each text showing its first digits; "Сохранить отчёт…" and
+// "Копировать результаты" serve only a run that published all its values.
 void TForm1::Button1Click(QObject*) {
-    EnableRunItems(false);
-    Run.Clear();
-    RunInputs = Inputs;
-    RunCalculation(Inputs, *this);
+    const TOutcome outcome = Session.Run();
+    for (const TPublishedText& published : Session.Published()) {
+        QLineEdit* field = Field(published.field);
+        field->setText(QString::fromStdString(published.text));
+        field->setCursorPosition(0);
+    }
+    ui->N7->setEnabled(Session.LastCompleteRun().has_value());
+    ui->N8->setEnabled(Session.LastCompleteRun().has_value());
+    Show(outcome);
 }
 
 void TForm1::N2Click(QObject*) {
@@ -161,7 +164,7 @@ void TForm1::N7Click(QObject*) {
     dialog.selectFile("strela-report.html");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const std::string report = ReportDocument(RunInputs, Run.Results());
+    const std::string report = Session.ReportDocument();
     QSaveFile file(dialog.selectedFiles().first());
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(report.data(), static_cast<qint64>(report.size())) !=
@@ -174,29 +177,24 @@ void TForm1::N7Click(QObject*) {
 // Puts the inputs and results of the last run on the clipboard, as tab-separated lines for
 // a spreadsheet and as an HTML table for a word processor.
 void TForm1::N8Click(QObject*) {
-    const TCopiedResults copied = CopiedResults(RunInputs, Run.Results());
+    const TCopiedResults copied = Session.CopiedResults();
     auto* mimeData = new QMimeData;
     mimeData->setText(QString::fromStdString(copied.tabSeparated));
     mimeData->setHtml(QString::fromStdString(copied.html));
     QGuiApplication::clipboard()->setMimeData(mimeData);
 }
 
-void TForm1::EnableRunItems(bool enabled) {
-    ui->N7->setEnabled(enabled);
-    ui->N8->setEnabled(enabled);
-}
-
-void TForm1::Publish(TValueId id, double value) {
-    Run.Store(id, value);
-    if (Run.Complete())
-        EnableRunItems(true);
-    QLineEdit* field = Field(ResultFieldNumber(id));
-    field->setText(QString::fromStdString(NumberToText(value)));
-    field->setCursorPosition(0); // a long text shows its first digits, not its last
-}
-
-void TForm1::ShowValidityMessage(const std::string& message) {
-    ShowMessageDialog(message);
+void TForm1::Show(const TOutcome& outcome) {
+    switch (outcome.ending) {
+    case TEnding::Done:
+        break;
+    case TEnding::Message:
+        ShowMessageDialog(outcome.text);
+        break;
+    case TEnding::Error:
+        Application()->ShowErrorBox(outcome.text);
+        break;
+    }
 }
 
 QLineEdit* TForm1::Field(int number) const {

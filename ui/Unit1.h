@@ -1,11 +1,11 @@
 // The main window: the nine input fields, stored into the input record as the user types;
 // the command "Выполнить", which runs the calculation into the 39 result fields; the menu,
 // whose "Файл" saves the report of the last complete run or copies its results.
-// Its content is the form ui/Unit1.ui. It holds no arithmetic: it converts texts, stores
-// them, starts the run and writes what the run publishes.
+// Its content is the form ui/Unit1.ui. It holds no state and no arithmetic of its own: it
+// hands each change and the command to the session and shows what the session says.
 #pragma once
 
-#include "calc/line_calculation.h"
+#include "session/session.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -17,7 +17,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow, private TCalculationSink {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -25,7 +25,7 @@ public:
     ~TForm1() override;
 
     // The values of the last texts of Edit1 to Edit9 that converted and fitted in a double.
-    const TLineInputs& LineInputs() const { return Inputs; }
+    const TLineInputs& LineInputs() const { return Session.Inputs(); }
 
 private:
     void Edit1Change(QObject* Sender);
@@ -43,24 +43,17 @@ private:
     void N7Click(QObject* Sender);
     void N8Click(QObject* Sender);
 
-    // The window as the receiver of a calculation run.
-    void Publish(TValueId id, double value) override;
-    void ShowValidityMessage(const std::string& message) override;
-
     void ApplyWindowFont();
     void ConnectHandlers();
-    // Stores the text of the input field Edit<number>, 1 to 9, into its member of Inputs.
+    // Hands the text of the input field Edit<number>, 1 to 9, to the session; a text that
+    // it did not store is marked until one is.
     void StoreInput(int number);
+    // The validity message in the message dialog, an error in the error box.
+    void Show(const TOutcome& outcome);
     QLineEdit* Field(int number) const;
 
-    // "Сохранить отчёт…" and "Копировать результаты" serve the last run, once it is complete.
-    void EnableRunItems(bool enabled);
-
     std::unique_ptr<Ui::TForm1> ui;
-    TLineInputs Inputs;
-    // The inputs and results of the last run, for its report and its copied results.
-    TLineInputs RunInputs;
-    TRunResults Run;
+    TSession Session;
 };
 
 // The main window of the program, once created.

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "forms/form_facts.h"
 #include "ui/classic_palette.h"
 #include "ui/error_guard.h"
 #include "ui/outer_size_fit.h"
@@ -11,20 +12,12 @@
 
 TForm2* Form2 = nullptr;
 
-namespace {
-
-// The form's designed place on the screen; its declaration carries only the size.
-constexpr int DesignedLeft = 286;
-constexpr int DesignedTop = 105;
-
-} // namespace
-
 TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
     // Its designed size includes the frame, its designed place is the frame's corner.
-    move(DesignedLeft, DesignedTop);
+    move(FormFacts::Unit2::Place.left, FormFacts::Unit2::Place.top);
     new OuterSizeFit(this);
-    // The main window's font, with the replacements it chose where MS Sans Serif is missing.
+    // The main window's font, with the replacements it chose for the designed family.
     if (owner != nullptr)
         setFont(owner->font());
     // The window's face is drawn in the colour of button faces. Changing the background role

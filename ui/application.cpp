@@ -1,8 +1,6 @@
 #include "ui/application.h"
 
-#include "numbers/error_text.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "platform/guarded_call.h"
 #include "ui/classic_palette.h"
 #include "ui/modal_display.h"
 
@@ -51,13 +49,13 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 void TApplication::ShowErrorBox(const Exception& error) {
-    // A fault can leave flags and registers behind; the next calculation starts clean.
-    if (dynamic_cast<const EMathError*>(&error) != nullptr)
-        ResetFloatingPointUnit();
+    ShowErrorBox(FaultOf(error).boxText);
+}
+
+void TApplication::ShowErrorBox(const std::string& boxText) {
     CancelMouseModes();
-    QMessageBox box(QMessageBox::Critical, title_,
-                    QString::fromStdString(ErrorBoxText(error.Message())), QMessageBox::NoButton,
-                    DialogOwner(), DialogFrame);
+    QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(boxText),
+                    QMessageBox::NoButton, DialogOwner(), DialogFrame);
     box.setPalette(ClassicPalette());
     box.setTextFormat(Qt::PlainText);
     // A plain "OK" as in the message dialog: a standard button would carry the theme's icon.

@@ -22,6 +22,8 @@ public:
     // Shows the error's message in the error box and returns when the box is closed. The
     // other windows take no input meanwhile; focus and activation return afterwards.
     void ShowErrorBox(const Exception& error);
+    // The same for an error that a guarded call has already taken: its error box text.
+    void ShowErrorBox(const std::string& boxText);
 
     // The last guard: an Exception that an unguarded event handler lets escape is shown in
     // the error box; any other error ends the program with its report.

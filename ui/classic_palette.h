@@ -1,6 +1,6 @@
 // The one set of colours of every window and dialog of the program: the classic fixed
 // system colours, text included, so that no desktop theme can put its light text on the
-// windows' light grey.
+// windows' light grey. The main window's form declares them.
 #pragma once
 
 #include <QColor>
@@ -9,8 +9,5 @@
 // Every colour role in every colour group. Disabled text is grey, as classic windows draw it.
 QPalette ClassicPalette();
 
-// The classic palette with the colours that a form declares for itself in place of its own.
-QPalette ClassicPaletteWith(const QPalette& declared);
-
 // The text colour of an input field whose text is not the value it holds.
-inline const QColor NotStoredText(255, 0, 0);
+QColor NotStoredText();

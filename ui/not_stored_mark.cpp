@@ -9,10 +9,10 @@ void MarkNotStored(QLineEdit& field, bool notStored) {
     // Only the text colour is the field's own; every other colour stays the window's.
     QPalette palette;
     if (notStored)
-        palette.setColor(QPalette::Text, NotStoredText);
+        palette.setColor(QPalette::Text, NotStoredText());
     field.setPalette(palette);
 }
 
 bool IsMarkedNotStored(const QLineEdit& field) {
-    return field.palette().color(QPalette::Text) == NotStoredText;
+    return field.palette().color(QPalette::Text) == NotStoredText();
 }

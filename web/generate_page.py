@@ -1,169 +1,133 @@
 #!/usr/bin/env python3
 """Writes the web page of strela as one self-contained HTML file.
 
-The two windows are built from their Qt Designer forms, ui/Unit1.ui and ui/Unit2.ui: every
-component becomes an element whose id is the component's name, placed at the form's left,
-top, width and height, with the form's captions, colours, tab order and menu. The page's
-template, style and script, and the compiled calculator module, are put inline around them,
-so the file needs nothing else to work.
+The two windows are built from the facts of their Qt Designer forms, ui/Unit1.ui and
+ui/Unit2.ui (forms/form_facts.py): every component becomes an element whose id is the
+component's name, placed at the form's left, top, width and height, with the form's
+captions, colours, tab order and menu; each window carries its designed place, and the
+style takes the forms' classic colours and font. The outcome codes of the calculator's C API
+come from its header. The page's template, style and script, and the compiled calculator
+module, are put inline around them, so the file needs nothing else to work.
 
-    generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui --template web/page.html
-        --palette ui/classic_palette.h --style web/page.css --script web/page.js
+    generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui --api web/strela_api.h
+        --template web/page.html --style web/page.css --script web/page.js
         --module strela-page.js --title strela --output index.html
 """
 
 import argparse
 import html
+import json
+import os
 import re
-import xml.etree.ElementTree as ElementTree
+import sys
 
-# Components as the page draws them: element, class.
-EDIT_CLASSES = {"QLineEdit", "TAutoSelectEdit"}
-BUTTON_CLASSES = {"QPushButton", "TEnterButton"}
-BEVEL_CLASSES = {"TBevel"}
+# The source tree stays as it is: no compiled module beside the reader of the forms.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "forms"))
+import form_facts  # noqa: E402
 
-
-def rect_of(widget):
-    rect = widget.find("./property[@name='geometry']/rect")
-    return {key: int(rect.find(key).text) for key in ("x", "y", "width", "height")}
-
-
-def text_property(widget, name):
-    node = widget.find(f"./property[@name='{name}']/string")
-    return node.text or "" if node is not None else ""
-
-
-def palette_colour(widget, role):
-    """The widget's own colour for a role, as CSS, or None when the form gives none."""
-    colour = widget.find(f"./property[@name='palette']/palette/active/colorrole[@role='{role}']"
-                         "/brush/color")
-    if colour is None:
-        return None
-    red, green, blue = (int(colour.find(part).text) for part in ("red", "green", "blue"))
-    return f"#{red:02x}{green:02x}{blue:02x}"
+# The style's names for the colours of the forms: the main window's palette roles (its
+# active group) and its colours that no role holds.
+PALETTE_VARIABLES = {"--window-face": "Window", "--button-face": "Button",
+                     "--window-text": "WindowText", "--button-text": "ButtonText",
+                     "--edit-face": "Base", "--light": "Light", "--dark": "Dark",
+                     "--highlight": "Highlight", "--highlighted-text": "HighlightedText"}
+COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCaption",
+                    "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
 
-def tab_order(form):
-    return [stop.text for stop in form.findall("./tabstops/tabstop")]
-
-
-def component_html(widget, tab_index):
-    """One component of a window's client area, or None for what the page does not draw."""
-    kind = widget.get("class")
-    name = widget.get("name")
-    rect = rect_of(widget)
-    place = f"left:{rect['x']}px;top:{rect['y']}px"
-    size = f"width:{rect['width']}px;height:{rect['height']}px"
+def component_html(component, tab_index):
+    """One component of a window's client area."""
+    name = component.name
+    rect = component.rect
+    place = f"left:{rect.x}px;top:{rect.y}px"
+    size = f"width:{rect.width}px;height:{rect.height}px"
     tab = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
-    if kind in EDIT_CLASSES:
+    if component.kind == "edit":
         return (f'<input id="{name}" class="edit" type="text" spellcheck="false" '
                 f'autocomplete="off" autocapitalize="off" style="{place};{size}"{tab}>')
-    if kind in BUTTON_CLASSES:
-        caption = html.escape(text_property(widget, "text"))
+    if component.kind == "button":
         return (f'<button id="{name}" class="button" type="button" '
-                f'style="{place};{size}"{tab}>{caption}</button>')
-    if kind in BEVEL_CLASSES:
+                f'style="{place};{size}"{tab}>{html.escape(component.text)}</button>')
+    if component.kind == "bevel":
         return f'<div id="{name}" class="bevel" style="{place};{size}"></div>'
-    if kind == "QLabel":
-        # A label is as wide as its text; the form's width is only the designer's box.
-        colour = palette_colour(widget, "WindowText")
-        paint = f";color:{colour}" if colour else ""
-        caption = html.escape(text_property(widget, "text"))
-        return (f'<div id="{name}" class="label" style="{place};height:{rect["height"]}px'
-                f'{paint}">{caption}</div>')
-    return None
+    # A label is as wide as its text; the form's width is only the designer's box.
+    paint = f";color:{component.colour.css}" if component.colour else ""
+    return (f'<div id="{name}" class="label" style="{place};height:{rect.height}px'
+            f'{paint}">{html.escape(component.text)}</div>')
 
 
-def client_html(container, tab_index):
-    parts = []
-    for widget in container.findall("./widget"):
-        part = component_html(widget, tab_index)
-        if part is not None:
-            parts.append(part)
-    return "\n".join(parts)
+def client_html(form):
+    tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
+    return "\n".join(component_html(component, tab_index) for component in form.components)
 
 
-def menu_html(window):
-    """The menu bar: each submenu's title, then its items and separators, from the form's
-    actions; an action that the form disables starts disabled."""
-    bar = window.find("./widget[@class='QMenuBar']")
-    if bar is None:
+def menu_html(form):
+    """The menu bar: each submenu's title, then its items and separators; an item that the
+    form disables starts disabled."""
+    if form.menu_bar_name is None:
         return ""
-    actions = {action.get("name"): action for action in window.findall("./action")}
-    menus = {menu.get("name"): menu for menu in bar.findall("./widget[@class='QMenu']")}
-    parts = [f'<div id="{bar.get("name")}" class="menubar" role="menubar">']
-    for entry in bar.findall("./addaction"):
-        menu = menus[entry.get("name")]
-        name = menu.get("name")
-        parts.append(f'<div class="menu"><div id="{name}" class="menu-title" role="menuitem" '
-                     f'aria-haspopup="true">{html.escape(text_property(menu, "title"))}</div>'
+    parts = [f'<div id="{form.menu_bar_name}" class="menubar" role="menubar">']
+    for menu in form.menus:
+        parts.append(f'<div class="menu"><div id="{menu.name}" class="menu-title" '
+                     f'role="menuitem" aria-haspopup="true">{html.escape(menu.title)}</div>'
                      f'<div class="popup" role="menu">')
-        for item in menu.findall("./addaction"):
-            item_name = item.get("name")
-            if item_name == "separator":
+        for item in menu.items:
+            if item.name == "separator":
                 parts.append('<div class="menu-separator" role="separator"></div>')
                 continue
-            action = actions[item_name]
-            enabled = action.find("./property[@name='enabled']/bool")
-            disabled = ' aria-disabled="true"' if enabled is not None and enabled.text == "false" \
-                else ""
-            parts.append(f'<div id="{item_name}" class="menu-item" role="menuitem"{disabled}>'
-                         f'{html.escape(text_property(action, "text"))}</div>')
+            disabled = "" if item.enabled else ' aria-disabled="true"'
+            parts.append(f'<div id="{item.name}" class="menu-item" role="menuitem"{disabled}>'
+                         f'{html.escape(item.text)}</div>')
         parts.append("</div></div>")
     parts.append("</div>")
     return "".join(parts)
 
 
-def window_html(window, window_id, face, colours, menu, client_id, client_size, body):
-    """A window: its caption bar with the close box, its menu and its client area."""
-    rect = rect_of(window)
-    not_stored = f";--not-stored:{colours['not-stored']}" if "not-stored" in colours else ""
+def window_html(form, window_id, face):
+    """A window at its designed place: its caption bar with the close box, its menu and its
+    client area; face is the style's name of the colour of its face."""
     identity = f' id="{window_id}"' if window_id else ""
-    client_identity = f' id="{client_id}"' if client_id else ""
-    return (f'<div{identity} class="window" style="width:{rect["width"]}px;'
-            f'height:{rect["height"]}px;--face:{face};--light:{colours["light"]};'
-            f'--dark:{colours["dark"]};--button-face:{colours["button"]}{not_stored}">'
-            f'<div class="caption"><span class="caption-text">'
-            f'{html.escape(text_property(window, "windowTitle"))}</span>'
-            f'<button class="close-box" type="button" tabindex="-1" aria-label="Закрыть">'
-            f'</button></div>{menu}'
-            f'<div{client_identity} class="client" style="{client_size}">{body}</div></div>')
+    if form.client_name is not None:
+        client = (f'<div id="{form.client_name}" class="client" style="'
+                  f'width:{form.client_rect.width}px;height:{form.client_rect.height}px">')
+    else:
+        client = '<div class="client" style="">'
+    return (f'<div{identity} class="window" data-left="{form.place[0]}" '
+            f'data-top="{form.place[1]}" style="width:{form.size.width}px;'
+            f'height:{form.size.height}px;--face:var({face})">'
+            f'<div class="caption"><span class="caption-text">{html.escape(form.caption)}'
+            f'</span><button class="close-box" type="button" tabindex="-1" '
+            f'aria-label="Закрыть"></button></div>{menu_html(form)}'
+            f'{client}{client_html(form)}</div></div>')
 
 
-def not_stored_colour(path):
-    """The text colour of an input field whose text is not the value it holds, from the
-    desktop program's classic palette."""
+def font_css(font):
+    families = [f'"{family}"' for family in font.families] + [font.generic_family]
+    return f"{font.pixel_size}px " + ", ".join(families)
+
+
+def facts_style(form):
+    """The style's variables from the main window's form: its classic colours and font."""
+    palette = form.palette["active"]
+    lines = [f"    {name}: {palette[role].css};" for name, role in PALETTE_VARIABLES.items()]
+    lines += [f"    {name}: {form.colours[colour].css};"
+              for name, colour in COLOUR_VARIABLES.items()]
+    lines.append(f"    --window-font: {font_css(form.font)};")
+    return ("/* The classic colours and the font of the forms. */\n:root, :host {\n" +
+            "\n".join(lines) + "\n}\n")
+
+
+def outcome_codes(path):
+    """The outcome codes of the calculator's C API: enum StrelaOutcome in its header, as a
+    script constant that names each code without its STRELA_ prefix."""
     with open(path, encoding="utf-8") as file:
-        found = re.search(r"NotStoredText\((\d+),\s*(\d+),\s*(\d+)\)", file.read())
-    if found is None:
-        raise SystemExit(f"{path}: no NotStoredText colour")
-    return "#" + "".join(f"{int(part):02x}" for part in found.groups())
-
-
-def main_window(path, not_stored):
-    form = ElementTree.parse(path).getroot()
-    window = form.find("./widget")
-    tab_index = {name: index + 1 for index, name in enumerate(tab_order(form))}
-    client = window.find(".//widget[@name='ClientArea']")
-    colours = {"face": palette_colour(window, "Window"), "light": palette_colour(window, "Light"),
-               "dark": palette_colour(window, "Dark"), "button": palette_colour(window, "Button"),
-               "not-stored": not_stored}
-    client_rect = rect_of(client)
-    page = window_html(window, window.get("name"), colours["face"], colours, menu_html(window),
-                       client.get("name"),
-                       f"width:{client_rect['width']}px;height:{client_rect['height']}px",
-                       client_html(client, tab_index))
-    return page, text_property(window, "windowTitle"), colours
-
-
-def information_window(path, colours):
-    """The information window's content, for a shadow root of its own: its components keep
-    their names, which the main window uses too. Its face is the colour of button faces."""
-    form = ElementTree.parse(path).getroot()
-    window = form.find("./widget")
-    tab_index = {name: index + 1 for index, name in enumerate(tab_order(form))}
-    return window_html(window, None, colours["button"], colours, "", None, "",
-                       client_html(window, tab_index))
+        found = re.search(r"enum StrelaOutcome \{(.*?)\};", file.read(), re.DOTALL)
+    codes = dict(re.findall(r"STRELA_(\w+) = (\d+)", found.group(1))) if found else {}
+    if not codes:
+        raise SystemExit(f"{path}: no enum StrelaOutcome")
+    values = {name: int(value) for name, value in codes.items()}
+    return f"const StrelaOutcome = Object.freeze({json.dumps(values)});\n"
 
 
 def inline_script(text):
@@ -173,8 +137,8 @@ def inline_script(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("unit1", "unit2", "palette", "template", "style", "script", "module",
-                   "title", "output"):
+    for option in ("unit1", "unit2", "api", "template", "style", "script", "module", "title",
+                   "output"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
 
@@ -182,16 +146,18 @@ def main():
         with open(path, encoding="utf-8") as file:
             return file.read()
 
-    form1, caption, colours = main_window(arguments.unit1, not_stored_colour(arguments.palette))
-    style = read(arguments.style)
+    form1 = form_facts.read_form(arguments.unit1)
+    form2 = form_facts.read_form(arguments.unit2)
+    style = facts_style(form1) + read(arguments.style)
     values = {
-        "caption": html.escape(caption),
+        "caption": html.escape(form1.caption),
         "title": html.escape(arguments.title),
         "style": style,
-        "form1": form1,
-        "form2": information_window(arguments.unit2, colours),
+        "form1": window_html(form1, form1.class_name, "--window-face"),
+        # The information window's face is the colour of button faces.
+        "form2": window_html(form2, None, "--button-face"),
         "module": inline_script(read(arguments.module)),
-        "script": inline_script(read(arguments.script)),
+        "script": inline_script(outcome_codes(arguments.api) + read(arguments.script)),
     }
     page = re.sub(r"\{\{(\w+)\}\}", lambda match: values[match.group(1)],
                   read(arguments.template))

@@ -4,12 +4,8 @@
 "use strict";
 
 (function () {
-    const MESSAGE = 1;
-    const ERROR = 2;
-
-    // Where the windows stand on the screen; the forms give their sizes only.
-    const MainWindowPlace = { left: 160, top: 8 };
-    const InformationWindowPlace = { left: 286, top: 105 };
+    // The outcome codes of the calculator's C API, from its header.
+    const { MESSAGE, ERROR } = StrelaOutcome;
 
     const title = document.body.dataset.title;
     const desktop = document.getElementById("Desktop");
@@ -87,10 +83,8 @@
     function dialogWindow(caption) {
         const windowElement = document.createElement("div");
         windowElement.className = "window dialog";
-        const colours = getComputedStyle(form1);
-        for (const colour of ["--light", "--dark"])
-            windowElement.style.setProperty(colour, colours.getPropertyValue(colour));
-        windowElement.style.setProperty("--face", colours.getPropertyValue("--button-face"));
+        // A dialog's face is the colour of button faces.
+        windowElement.style.setProperty("--face", "var(--button-face)");
         const bar = document.createElement("div");
         bar.className = "caption";
         const text = document.createElement("span");
@@ -260,8 +254,8 @@
         const root = host.attachShadow({ mode: "open" });
         root.appendChild(document.getElementById("Form2Template").content.cloneNode(true));
         const windowElement = root.querySelector(".window");
-        windowElement.style.left = InformationWindowPlace.left + "px";
-        windowElement.style.top = InformationWindowPlace.top + "px";
+        windowElement.style.left = windowElement.dataset.left + "px";
+        windowElement.style.top = windowElement.dataset.top + "px";
         host.style.position = "absolute";
         host.style.left = "0";
         host.style.top = "0";
@@ -429,8 +423,9 @@
         const available = document.documentElement.clientWidth;
         scale = Math.min(1, available / width);
         const designWidth = available / scale;
-        const left = Math.max(0, Math.min(MainWindowPlace.left, designWidth - width));
-        const top = scale < 1 ? 0 : MainWindowPlace.top;
+        // The window's designed place, as far as the screen allows.
+        const left = Math.max(0, Math.min(Number(form1.dataset.left), designWidth - width));
+        const top = scale < 1 ? 0 : Number(form1.dataset.top);
         form1.style.left = left + "px";
         form1.style.top = top + "px";
         screenArea.style.width = designWidth + "px";

@@ -1,65 +1,23 @@
 #include "web/strela_api.h"
 
-#include "calc/line_calculation.h"
-#include "calc/result_map.h"
-#include "calc/run_results.h"
 #include "numbers/decimal_mark.h"
-#include "numbers/error_text.h"
-#include "numbers/numbers.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
-#include "report/report_document.h"
-#include "report/results_copy.h"
+#include "session/session.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
-struct TPublishedText {
-    int field;
-    std::string text;
-};
-
-// The page's one program state: the input record and what the last handler left to show.
-class TPageSession : public TCalculationSink {
-public:
-    TLineInputs inputs;
-    std::vector<TPublishedText> published;
+// The page's one session, and the texts that the functions below hand out.
+struct TPage {
+    TSession session;
     std::string message;
     std::string markText;
-    // The last run, for its report and its copied results.
-    TLineInputs runInputs;
-    TRunResults run;
     std::string document;
-
-    // Runs a handler as the error guard of the window does: an error that leaves it is
-    // shown in the error box, after the unit is reset for the next calculation.
-    template <class Handler>
-    int Guarded(Handler handler) {
-        message.clear();
-        try {
-            return handler();
-        } catch (const Exception& error) {
-            ResetFloatingPointUnit();
-            message = ErrorBoxText(error.Message());
-            return STRELA_ERROR;
-        }
-    }
-
-    void Publish(TValueId id, double value) override {
-        published.push_back({ResultFieldNumber(id), NumberToText(value)});
-        run.Store(id, value);
-    }
-
-    void ShowValidityMessage(const std::string& validityMessage) override {
-        message = validityMessage;
-    }
 };
 
-TPageSession& Session() {
-    static TPageSession session;
-    return session;
+TPage& Page() {
+    static TPage page;
+    return page;
 }
 
 bool IsInputField(int field) {
@@ -67,16 +25,26 @@ bool IsInputField(int field) {
 }
 
 bool IsPublished(int index) {
-    return index >= 0 && index < static_cast<int>(Session().published.size());
+    return index >= 0 && index < static_cast<int>(Page().session.Published().size());
 }
 
-// The texts of an incomplete run are empty: "Файл" offers nothing then.
-template <class MakeText>
-const char* TextOfTheLastCompleteRun(MakeText makeText) {
-    TPageSession& session = Session();
-    session.document =
-        session.run.Complete() ? makeText(session.runInputs, session.run.Results()) : std::string();
-    return session.document.c_str();
+// The ending as the page's outcome code, with its text kept for strela_message_text.
+int Outcome(const TOutcome& outcome) {
+    Page().message = outcome.text;
+    switch (outcome.ending) {
+    case TEnding::Done:
+        break;
+    case TEnding::Message:
+        return STRELA_MESSAGE;
+    case TEnding::Error:
+        return STRELA_ERROR;
+    }
+    return STRELA_DONE;
+}
+
+const char* Kept(std::string text) {
+    Page().document = std::move(text);
+    return Page().document.c_str();
 }
 
 } // namespace
@@ -89,70 +57,53 @@ void strela_load_decimal_mark(const char* symbol) {
 }
 
 const char* strela_decimal_mark(void) {
-    Session().markText = std::string(1, DecimalMark);
-    return Session().markText.c_str();
+    Page().markText = std::string(1, DecimalMark);
+    return Page().markText.c_str();
 }
 
 int strela_input_changed(int field, const char* text) {
     if (!IsInputField(field))
         return STRELA_DONE;
-    TPageSession& session = Session();
-    return session.Guarded([&] {
-        session.inputs.*InputFields[field - 1].value =
-            StoredInputValue(text != nullptr ? text : "");
-        return STRELA_DONE;
-    });
+    return Outcome(Page().session.ChangeInput(field, text != nullptr ? text : ""));
 }
 
 int strela_run(void) {
-    TPageSession& session = Session();
-    session.published.clear();
-    session.run.Clear();
-    session.runInputs = session.inputs;
-    return session.Guarded([&] {
-        RunCalculation(session.inputs, session);
-        return session.message.empty() ? STRELA_DONE : STRELA_MESSAGE;
-    });
+    return Outcome(Page().session.Run());
 }
 
 int strela_published_count(void) {
-    return static_cast<int>(Session().published.size());
+    return static_cast<int>(Page().session.Published().size());
 }
 
 int strela_published_field(int index) {
-    return IsPublished(index) ? Session().published[index].field : 0;
+    return IsPublished(index) ? Page().session.Published()[index].field : 0;
 }
 
 const char* strela_published_text(int index) {
-    return IsPublished(index) ? Session().published[index].text.c_str() : "";
+    return IsPublished(index) ? Page().session.Published()[index].text.c_str() : "";
 }
 
 const char* strela_message_text(void) {
-    return Session().message.c_str();
+    return Page().message.c_str();
 }
 
 int strela_run_complete(void) {
-    return Session().run.Complete() ? 1 : 0;
+    return Page().session.LastCompleteRun() ? 1 : 0;
 }
 
+// The texts of an incomplete run are empty: "Файл" offers nothing then.
 const char* strela_report_document(void) {
-    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
-        return ReportDocument(inputs, results);
-    });
+    return Kept(Page().session.ReportDocument());
 }
 
 const char* strela_results_tab_separated(void) {
-    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
-        return CopiedResults(inputs, results).tabSeparated;
-    });
+    return Kept(Page().session.CopiedResults().tabSeparated);
 }
 
 const char* strela_results_html(void) {
-    return TextOfTheLastCompleteRun([](const TLineInputs& inputs, const TLineResults& results) {
-        return CopiedResults(inputs, results).html;
-    });
+    return Kept(Page().session.CopiedResults().html);
 }
 
 double strela_stored_input(int field) {
-    return IsInputField(field) ? Session().inputs.*InputFields[field - 1].value : 0.0;
+    return IsInputField(field) ? Page().session.Inputs().*InputFields[field - 1].value : 0.0;
 }

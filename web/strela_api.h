@@ -1,6 +1,7 @@
-// The calculator behind the web page, as plain C functions for WebAssembly: the input record
-// that the page's nine fields fill, the calculation run behind "Выполнить" and the texts
-// that the page shows. The page itself computes nothing.
+// The calculator behind the web page, as plain C functions for WebAssembly over the session
+// of the main window (session/session.h): the input record that the page's nine fields fill,
+// the calculation run behind "Выполнить" and the texts that the page shows. The page itself
+// computes nothing.
 //
 // Texts are UTF-8. A returned text stays valid until the next call of any of these functions.
 #pragma once

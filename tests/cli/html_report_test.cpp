@@ -1,7 +1,8 @@
-// strela-cli --format=html and --temperatures, run in process.
+// strela-cli --format=html with the report's parameters, run in process.
 #include "cli/strela_cli.h"
 #include "cli_examples.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -13,9 +14,9 @@ struct TCliRun {
     std::string errors;
 };
 
-TCliRun RunCli(std::vector<std::string> arguments, const std::string& input = "") {
+TCliRun RunCli(std::vector<std::string> arguments, const std::string& input = "", char mark = '.') {
     arguments.insert(arguments.begin(), "strela-cli");
-    arguments.insert(arguments.begin() + 1, "--decimal-mark=.");
+    arguments.insert(arguments.begin() + 1, std::string("--decimal-mark=") + mark);
     std::vector<const char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
@@ -66,6 +67,29 @@ TEST(HtmlReport, TheTemperaturesOption) {
     EXPECT_EQ(TableRows(run.output), 201u);
 }
 
+TEST(HtmlReport, TheReportsParametersWithTheDecimalMarkInForce) {
+    std::vector<std::string> arguments = {
+        "--format=html",          "--author=Иванов И. И.", "--group=ЭС-21", "--variant=7",
+        "--teacher=Петров П. П.", "--date=24.12.2026",     "--span=180,5",  "--span=200",
+        "--support-height=14",    "--clearance=6,5",       "--steps"};
+    const TCliRun run = RunCli(arguments, BatchLine(WorkedExampleInputTexts()), '.');
+    EXPECT_EQ(run.status, 2) << "180,5 is no number with the mark .";
+    EXPECT_NE(run.errors.find("--span=180,5: '180,5' is not a valid floating point value"),
+              std::string::npos)
+        << run.errors;
+
+    std::string line = BatchLine(WorkedExampleInputTexts());
+    std::replace(line.begin(), line.end(), '.', ',');
+    const TCliRun comma = RunCli(arguments, line, ',');
+    ASSERT_EQ(comma.status, 0) << comma.errors;
+    for (const char* shown :
+         {"<td class=\"fill\">Иванов И. И.</td>", "<td class=\"fill\">ЭС-21</td>",
+          "<td class=\"fill\">7</td>", "<td class=\"fill\">Петров П. П.</td>",
+          "<td class=\"fill\">24.12.2026</td>", "l1 = 180,5 м, l2 = 200 м", "Монтажная таблица",
+          "габарит 6,50 м</text>", "требуемый габарит 6,5 м", "<h2>Ход расчёта</h2>"})
+        EXPECT_NE(comma.output.find(shown), std::string::npos) << shown;
+}
+
 TEST(HtmlReport, UsageErrors) {
     const std::string line = BatchLine(WorkedExampleInputTexts());
     const struct {
@@ -84,7 +108,20 @@ TEST(HtmlReport, UsageErrors) {
         {{"--format=html", "--temperatures=0.5:10:1"}, line, "FROM:TO:STEP"},
         {{"--format=html", "--temperatures=+1:10:1"}, line, "FROM:TO:STEP"},
         {{"--format=html", "--temperatures=0:99999999999:1"}, line, "FROM:TO:STEP"},
+        {{"--format=tsv", "--span=100"}, line, "--span needs --format=html"},
+        {{"--format=json", "--steps"}, line, "--steps needs --format=html"},
+        {{"--format=table", "--author=A"}, line, "--author needs --format=html"},
+        {{"--format=html", "--span=abc"}, line, "'abc' is not a valid floating point value"},
+        {{"--format=html", "--span=1e999"}, line, "--span=1e999: Floating point overflow"},
+        {{"--format=html", "--span=100", "--span=0"}, line, "must be positive"},
+        {{"--format=html", "--clearance=6"}, line, "needs the height of the supports"},
+        {{"--format=html", "--support-height=x"}, line, "'x' is not a valid"},
     };
+    std::vector<std::string> tooMany{"--format=html"};
+    tooMany.insert(tooMany.end(), 21, "--span=100");
+    const TCliRun many = RunCli(tooMany, line);
+    EXPECT_EQ(many.status, 2);
+    EXPECT_NE(many.errors.find("at most 20 spans"), std::string::npos) << many.errors;
     for (const auto& c : cases) {
         const TCliRun run = RunCli(c.arguments, c.input);
         EXPECT_EQ(run.status, 2) << c.arguments.back();

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""The report of the worked example as strela-cli writes it, checked as a document and as
-printed by headless chromium: well-formed markup with its two drawings, one or two A4
-pages, and every input and result text on them.
+"""The report as strela-cli writes it, checked as a document and as printed by headless
+chromium: well-formed markup with its two drawings; exactly two A4 pages for the worked
+example, for the same conductor over spans from 10 to 2000 m with and without ice and for a
+heavy-ice variant, each page numbered and with its text; every input and result text of the
+worked example on them; a long table run on over further pages with its header repeated and
+no page that holds only a heading; an anchor section of six spans on at most three pages.
 
 usage: print_report.py STRELA_CLI WORK_FOLDER
 """
+import concurrent.futures
 import os
 import re
 import shutil
@@ -13,9 +17,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-WORKED_EXAMPLE = ["A=0.00012", "L=200", "P=500", "dL=0.01", "D=0.0152", "Q1=4.9",
-                  "sigma=120000000", "E=82500000000", "alfa=0.0000192"]
+CONDUCTOR = ["A=0.00012", "P=500", "dL=0.01", "D=0.0152", "Q1=4.9", "sigma=120000000",
+             "E=82500000000", "alfa=0.0000192"]
+WORKED_EXAMPLE = CONDUCTOR + ["L=200"]
 SVG = "{http://www.w3.org/2000/svg}svg"
+TITLE = ["--author=Иванов Иван", "--group=ЭС-21", "--variant=17", "--teacher=Петров П. П.",
+         "--date=24.12.2026"]
 
 
 def fail(message):
@@ -27,34 +34,76 @@ def run(command, **options):
     return subprocess.run(command, check=True, capture_output=True, timeout=120, **options)
 
 
-def print_to_pdf(html_path, pdf_path, profile):
+def with_inputs(**changes):
+    """The worked example's arguments with some inputs changed."""
+    arguments = [a for a in WORKED_EXAMPLE if a.split("=")[0] not in changes]
+    return arguments + ["%s=%s" % item for item in changes.items()]
+
+
+def print_to_pdf(html_path, pdf_path):
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
         fail("chromium is not installed")
-    command = [chromium, "--headless", "--disable-gpu", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update",
-               "--disable-sync", "--user-data-dir=" + profile, "--no-pdf-header-footer",
-               "--print-to-pdf=" + pdf_path, "file://" + html_path]
-    if os.geteuid() == 0:  # chromium's sandbox refuses to run as root
-        command.insert(1, "--no-sandbox")
-    run(command)
+    with tempfile.TemporaryDirectory() as profile:
+        command = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--user-data-dir=" + profile, "--no-pdf-header-footer",
+                   "--print-to-pdf=" + pdf_path, "file://" + html_path]
+        if os.geteuid() == 0:  # chromium's sandbox refuses to run as root
+            command.insert(1, "--no-sandbox")
+        run(command)
 
 
-def main():
-    cli, work = sys.argv[1], os.path.abspath(sys.argv[2])
-    os.makedirs(work, exist_ok=True)
-    arguments = [cli, "--decimal-mark=."] + WORKED_EXAMPLE
-    report = run(arguments + ["--format=html"]).stdout.decode("utf-8")
-    # The texts of the 39 results, as the window shows them.
-    results = run(arguments + ["--format=tsv"]).stdout.decode("utf-8").rstrip("\n").split("\t")
-    if len(results) != 39:
-        fail("expected 39 results, got %d" % len(results))
-    inputs = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000", "82500000000",
-              "1.92E-5"]
+class Printed:
+    """One report printed: its markup, its page count and the text of each page."""
 
+    def __init__(self, cli, work, name, arguments):
+        self.name = name
+        self.report = run([cli, "--decimal-mark=.", "--format=html"] + arguments).stdout \
+            .decode("utf-8")
+        html_path = os.path.join(work, name + ".html")
+        pdf_path = os.path.join(work, name + ".pdf")
+        with open(html_path, "w", encoding="utf-8") as file:
+            file.write(self.report)
+        print_to_pdf(html_path, pdf_path)
+        info = run(["pdfinfo", pdf_path]).stdout.decode("utf-8")
+        self.pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+        self.size = re.search(r"^Page size:.*$", info, re.M).group(0)
+        self.texts = [run(["pdftotext", "-f", str(page), "-l", str(page), pdf_path, "-"])
+                      .stdout.decode("utf-8") for page in range(1, self.pages + 1)]
+
+    def check_pages(self, count=None, at_most=None):
+        if count is not None and self.pages != count:
+            fail("%s prints on %d pages, not %d" % (self.name, self.pages, count))
+        if at_most is not None and self.pages > at_most:
+            fail("%s prints on %d pages, more than %d" % (self.name, self.pages, at_most))
+        if "(A4)" not in self.size:
+            fail("%s is not A4: %s" % (self.name, self.size))
+        for number, text in enumerate(self.texts, 1):
+            sheet = "Лист %d из %d" % (number, self.pages)
+            if sheet not in text:
+                fail("%s: page %d has no \"%s\"" % (self.name, number, sheet))
+            # More than a heading: at least three lines of its own beside the page number.
+            lines = [line for line in text.splitlines() if line.strip() and sheet not in line]
+            if len(lines) < 3:
+                fail("%s: page %d holds only %r" % (self.name, number, lines))
+
+    def check_two_pages(self):
+        self.check_pages(count=2)
+        first, second = self.texts
+        for part in ["Студент", "Исходные данные", "Определяющий режим", "Случай 4",
+                     "Рисунок 1"]:
+            if part not in first:
+                fail("%s: page 1 lacks %s" % (self.name, part))
+        for part in ["Стрелы провисания и тяжения", "T2, °C", "Рисунок 2"]:
+            if part not in second:
+                fail("%s: page 2 lacks %s" % (self.name, part))
+
+
+def check_worked_example(cli, printed):
     # The whole document is well-formed XML, so each drawing is too.
     try:
-        document = ElementTree.fromstring(re.sub(r"^<!DOCTYPE html>", "", report))
+        document = ElementTree.fromstring(re.sub(r"^<!DOCTYPE html>", "", printed.report))
     except ElementTree.ParseError as error:
         fail("the report is not well formed: %s" % error)
     drawings = list(document.iter(SVG))
@@ -64,29 +113,57 @@ def main():
         if not list(drawing.iter("{http://www.w3.org/2000/svg}path")) and \
                 not list(drawing.iter("{http://www.w3.org/2000/svg}polyline")):
             fail("a drawing without a curve")
-
-    html_path = os.path.join(work, "strela-report.html")
-    pdf_path = os.path.join(work, "strela-report.pdf")
-    with open(html_path, "w", encoding="utf-8") as file:
-        file.write(report)
-    with tempfile.TemporaryDirectory() as profile:
-        print_to_pdf(html_path, pdf_path, profile)
-
-    info = run(["pdfinfo", pdf_path]).stdout.decode("utf-8")
-    pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
-    if pages not in (1, 2):
-        fail("the report prints on %d pages" % pages)
-    size = re.search(r"^Page size:.*$", info, re.M).group(0)
-    if "(A4)" not in size:
-        fail("not A4: " + size)
-
-    text = run(["pdftotext", pdf_path, "-"]).stdout.decode("utf-8")
+    # The texts of the 39 results as the window shows them, and the nine inputs.
+    results = run([cli, "--decimal-mark=.", "--format=tsv"] + WORKED_EXAMPLE).stdout \
+        .decode("utf-8").rstrip("\n").split("\t")
+    if len(results) != 39:
+        fail("expected 39 results, got %d" % len(results))
+    inputs = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000", "82500000000",
+              "1.92E-5"]
+    text = "\n".join(printed.texts)
     # Each text whole: not a part of a longer number.
     missing = [t for t in results + inputs
                if not re.search(r"(?<![\d.])" + re.escape(t) + r"(?![\d.E])", text)]
     if missing:
         fail("not found in the printed text: " + ", ".join(missing))
-    print("OK: %d pages, A4, %d results and %d inputs found" % (pages, len(results), len(inputs)))
+    for field in TITLE:
+        if field.split("=", 1)[1] not in printed.texts[0]:
+            fail("the title block lacks " + field)
+    return len(results) + len(inputs)
+
+
+def main():
+    cli, work = sys.argv[1], os.path.abspath(sys.argv[2])
+    os.makedirs(work, exist_ok=True)
+    two_pages = {"worked-example": WORKED_EXAMPLE + TITLE,
+                 "heavy-ice": with_inputs(dL="0.03", P="800", L="250")}
+    for span in ["10", "30", "60", "150", "250", "400", "800", "2000"]:
+        two_pages["span-%s" % span] = with_inputs(L=span)
+        two_pages["span-%s-no-ice" % span] = with_inputs(L=span, dL="0", P="0")
+    longer = {"table-1-degree": WORKED_EXAMPLE + ["--temperatures=-50:50:1"],
+              "section-6-spans": WORKED_EXAMPLE + ["--span=%d" % span for span in
+                                                   (180, 200, 220, 150, 240, 210)]}
+    jobs = dict(two_pages, **longer)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        printed = dict(zip(jobs, pool.map(lambda item: Printed(cli, work, *item),
+                                          jobs.items())))
+
+    for name in two_pages:
+        printed[name].check_two_pages()
+    texts = check_worked_example(cli, printed["worked-example"])
+
+    table = printed["table-1-degree"]
+    table.check_pages()
+    for number, text in enumerate(table.texts[1:], 2):
+        if re.search(r"^-?\d+\s*$", text, re.M) and "T2, °C" not in text:
+            fail("page %d of the long table has rows without the table's header" % number)
+    printed["section-6-spans"].check_pages(at_most=3)
+    if "Монтажная таблица" not in "".join(printed["section-6-spans"].texts):
+        fail("the section's stringing table is not printed")
+
+    print("OK: %d reports of 2 pages; the worked example's %d texts found; a 101-row table "
+          "on %d pages, a section of 6 spans on %d"
+          % (len(two_pages), texts, table.pages, printed["section-6-spans"].pages))
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
 #include "report/report_document.h"
 #include "run_of.h"
@@ -58,7 +59,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
     for (const char mark : {'.', ','}) {
         DecimalMarkScope scope{mark};
-        const std::string report = ReportDocument(WorkedExample, RunOf(WorkedExample));
+        const std::string report = ReportOf(WorkedExample);
         for (const std::string& text : WorkedExampleResults)
             EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
                 << text << " with the mark " << mark;
@@ -75,56 +76,41 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
 TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
     DecimalMarkScope point{'.'};
     const TLineResults results = RunOf(WorkedExample);
-    const std::string report = ReportDocument(WorkedExample, results);
+    const std::string report = ReportOf(WorkedExample);
     for (const int number : {2, 4}) {
         const TCaseResult& result = results.cases[number - 1];
         const std::string row = TableRow(report, static_cast<int>(result.SecondTemperature));
         ASSERT_FALSE(row.empty()) << "case " << number;
-        for (const Extended value : {Extended(result.K), Extended(result.H2), Extended(result.Sag)})
-            EXPECT_NE(row.find(Element(NumberToText(value))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(NumberToText(result.H2))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(FixedText(result.Sag, 2))), std::string::npos) << row;
         EXPECT_NE(row.find(Element(std::to_string(number)) + "/td>"), std::string::npos) << row;
     }
+    // 3682 N on 0.00012 m² is 30.68 MPa; the catenary of case 2 is 6.66 m against 6.65.
+    EXPECT_NE(TableRow(report, 15).find(">30.7<"), std::string::npos);
+    EXPECT_NE(TableRow(report, 15).find(">6.66<"), std::string::npos);
     // -40 to 40 in steps of 5 by default.
     EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 17u);
     EXPECT_FALSE(TableRow(report, -40).empty());
     EXPECT_TRUE(TableRow(report, -45).empty());
 }
 
-TEST(ReportDocument, FaultingRowShowsItsErrorAndTheOthersStand) {
+TEST(ReportDocument, FaultingRowShowsItsErrorInRussianAndTheOthersStand) {
     // A huge temperature coefficient: the cases all complete, but below -5 degrees K is about
     // -1e300 and the scan's square term overflows.
     DecimalMarkScope point{'.'};
     TLineInputs inputs = WorkedExample;
     inputs.alfa = 1e292;
-    const std::string report = ReportDocument(inputs, RunOf(inputs), {-10, 0, 5});
-    EXPECT_NE(TableRow(report, -10).find(">Floating point overflow.</td>"), std::string::npos);
+    TReportParameters parameters;
+    parameters.temperatures = {-10, 0, 5};
+    const std::string report = ReportOf(inputs, parameters);
+    EXPECT_NE(TableRow(report, -10).find("переполнение"), std::string::npos);
+    EXPECT_NE(TableRow(report, -10).find(": Floating point overflow.</td>"), std::string::npos);
     for (const int temperature : {-5, 0}) {
         const std::string row = TableRow(report, temperature);
         ASSERT_FALSE(row.empty());
         EXPECT_EQ(row.find("error"), std::string::npos) << row;
     }
     EXPECT_EQ(Count(report, "<tr><td class=\"number\">"), 3u);
-}
-
-TEST(ReportDocument, TemperatureRangesAndTheirLimits) {
-    const struct {
-        TTemperatureRange range;
-        bool usable;
-    } cases[] = {
-        {{-40, 40, 5}, true},
-        {{0, 0, 1}, true},
-        {{-100, 100, 1}, true},
-        {{-40, 40, 7}, true},
-        {{-100, 101, 1}, false},
-        {{1, 0, 1}, false},
-        {{0, 10, 0}, false},
-        {{0, 10, -1}, false},
-        {{-2147483647 - 1, 2147483647, 1}, false},
-        {{-2147483647 - 1, 2147483647, 2147483647}, true},
-    };
-    for (const auto& [range, usable] : cases)
-        EXPECT_EQ(CheckTemperatureRange(range).empty(), usable)
-            << range.from << ":" << range.to << ":" << range.step;
 }
 
 } // namespace

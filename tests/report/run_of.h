@@ -2,8 +2,10 @@
 #pragma once
 
 #include "calc/run_results.h"
+#include "report/report_document.h"
 
 #include <stdexcept>
+#include <string>
 
 class TRunSink : public TCalculationSink {
 public:
@@ -18,4 +20,11 @@ inline TLineResults RunOf(const TLineInputs& inputs) {
     TRunSink sink;
     RunCalculation(inputs, sink);
     return sink.run.Results();
+}
+
+// The report of a complete run of the inputs, its figures computed with the parameters.
+inline std::string ReportOf(const TLineInputs& inputs, const TReportParameters& parameters = {}) {
+    const TLineResults results = RunOf(inputs);
+    return ReportDocument(inputs, results, ComputeReportFigures(inputs, results, parameters),
+                          parameters);
 }

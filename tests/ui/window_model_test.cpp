@@ -4,14 +4,16 @@
 //   and every change to a text that fails shows one error box;
 // - a run writes into the result fields the texts of what the calculation publishes for the
 //   stored inputs; the fields after a fault, or all of them after the validity message, keep
-//   their texts, and the message or the error is shown.
+//   their texts, and the message or the error is shown;
+// - "Сохранить отчёт…" and "Копировать результаты" serve only a last run that published all
+//   its values.
 // The model edits its texts as a single-line field does (cursor, selection, clipboard), so
 // that it knows every intermediate text; an undo is drawn only right after a paste or cut,
 // which it takes back whole.
 #include "calc/line_calculation.h"
 #include "calc/result_map.h"
-#include "numbers/error_text.h"
 #include "numbers/numbers.h"
+#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
@@ -20,6 +22,7 @@
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -81,6 +84,7 @@ public:
     std::array<TFieldModel, InputCount> inputs;
     std::array<QString, ResultCount> results;
     QString clipboard;
+    bool runComplete = false;             // whether the last run published all its values
     std::vector<QString> expectedDialogs; // of the step under way
 
     // The change of an input field's text to text, with what its handler stores or shows.
@@ -142,8 +146,11 @@ public:
         private:
             TWindowModel& model_;
         } sink(*this);
+        const std::size_t dialogsBefore = expectedDialogs.size();
+        runComplete = false;
         try {
             RunCalculation(StoredInputs(), sink);
+            runComplete = expectedDialogs.size() == dialogsBefore;
         } catch (const Exception& error) {
             expectedDialogs.push_back(QString::fromStdString(ErrorBoxText(error.Message())));
         }
@@ -233,6 +240,8 @@ protected:
         for (int result = 0; result < ResultCount; ++result)
             EXPECT_EQ(fields[FirstResultField + result]->text(), model.results[result])
                 << "Edit" << FirstResultField + result;
+        for (const char* item : {"N7", "N8"})
+            EXPECT_EQ(form.findChild<QAction*>(item)->isEnabled(), model.runComplete) << item;
     }
 
     // The steps. Each one predicts its texts and dialogs, then drives the widgets.

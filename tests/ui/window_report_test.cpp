@@ -1,5 +1,5 @@
 // "Сохранить отчёт…" and "Копировать результаты" in the main window's "Файл", driven through
-// the real widgets; and the window's captions, which the report takes from its own list.
+// the real widgets; and the window's captions, which the report takes from the form.
 #include "numbers/numbers.h"
 #include "report/captions.h"
 #include "tests/numbers/decimal_mark_scope.h"
@@ -128,7 +128,7 @@ TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions
     EXPECT_EQ(data->html().count("<tr>"), 48);
 }
 
-// The report and the command line's table show the window's captions from their own list.
+// The report and the command line's table show the window's captions, each by its role.
 TEST_F(WindowReportTest, CaptionListIsTheWindowsOwn) {
     auto text = [](std::string_view caption) { return QString::fromUtf8(caption); };
     EXPECT_EQ(form.windowTitle(), text(WindowCaption));

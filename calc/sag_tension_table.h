@@ -3,8 +3,10 @@
 // error and the others stand.
 #pragma once
 
+#include "calc/catenary_sag.h"
 #include "calc/line_loads.h"
 #include "calc/sag_tension.h"
+#include "platform/guarded_call.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +29,10 @@ std::string CheckTemperatureRange(const TTemperatureRange& range);
 struct TSagTensionRow {
     int temperature = 0;
     std::optional<TSagTensionState> state; // empty when the row faulted
-    std::string error;                     // as the error box shows it, for a faulted row
+    std::optional<TFault> fault;           // for a row whose calculation faulted
+    // For a computed row: the stress H2/A and the catenary sag, each on its own.
+    TGuarded<double> stress;
+    TGuarded<TCatenarySag> catenary;
 };
 
 // One row for each temperature of a usable range.

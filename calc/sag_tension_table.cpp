@@ -1,8 +1,6 @@
-#include "report/sag_tension_table.h"
+#include "calc/sag_tension_table.h"
 
-#include "numbers/error_text.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "platform/guarded_call.h"
 
 namespace {
 
@@ -29,13 +27,14 @@ std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
     for (long long i = 0; i < RowCount(range); ++i) {
         TSagTensionRow& row = rows.emplace_back();
         row.temperature = static_cast<int>(range.from + i * range.step);
-        try {
-            row.state = ComputeSagTensionState(inputs, loads, row.temperature);
-        } catch (const Exception& error) {
-            // As before the error box: the next row starts from the start-up state.
-            ResetFloatingPointUnit();
-            row.error = ErrorBoxText(error.Message());
-        }
+        row.fault = GuardedCall(
+            [&] { row.state = ComputeSagTensionState(inputs, loads, row.temperature); });
+        if (row.fault)
+            continue;
+        const std::int32_t H2 = row.state->H2;
+        row.stress = GuardedValue([&] { return ComputeStress(inputs, H2); });
+        row.catenary = GuardedValue(
+            [&] { return ComputeCatenarySag(inputs.L, SagTensionLoad(inputs, loads), H2); });
     }
     return rows;
 }

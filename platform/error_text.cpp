@@ -1,4 +1,4 @@
-#include "numbers/error_text.h"
+#include "platform/error_text.h"
 
 std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

@@ -1,0 +1,67 @@
+#include "calc/report_figures.h"
+
+std::string CheckFigureOptions(const TFigureOptions& options) {
+    if (std::string range = CheckTemperatureRange(options.temperatures); !range.empty())
+        return range;
+    if (options.sectionSpans.size() > MaxSectionSpans)
+        return "at most " + std::to_string(MaxSectionSpans) + " spans in a section";
+    for (const double span : options.sectionSpans)
+        if (!(span > 0.0))
+            return "each span of a section must be positive";
+    if (options.clearance && !options.supportHeight)
+        return "the clearance needs the height of the supports";
+    return "";
+}
+
+TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,
+                                    const TFigureOptions& parameters) {
+    const TLineLoads& loads = results.loads;
+    TReportFigures figures;
+    figures.rows = ComputeSagTensionTable(inputs, loads, parameters.temperatures);
+    figures.criticalSpan = GuardedValue([&] { return ComputeCriticalSpan(inputs, loads); });
+
+    for (std::size_t i = 0; i < DesignCases.size(); ++i) {
+        const TCaseResult& result = results.cases[i];
+        TCaseFigures& figure = figures.cases[i];
+        figure.terms = GuardedValue([&] {
+            return ComputeStateEquationTerms(inputs, loads, result.FirstTemperature,
+                                             result.FirstLoad, result.SecondTemperature);
+        });
+        const TStateEquation equation{result.K, result.B};
+        if (result.H2 > 0)
+            figure.fBefore =
+                GuardedValue([&] { return TensionScanValue(equation, result.H2 - 1); });
+        figure.fAt = GuardedValue([&] { return TensionScanValue(equation, result.H2); });
+        if (DesignCases[i].Sag)
+            figure.catenary = GuardedValue(
+                [&] { return ComputeCatenarySag(inputs.L, result.SecondLoad, result.H2); });
+    }
+
+    if (!parameters.sectionSpans.empty()) {
+        TStringingTable& section = figures.section.emplace();
+        section.spans = parameters.sectionSpans;
+        section.reduced = GuardedValue([&] { return ComputeReducedSpan(section.spans); });
+        for (const TSagTensionRow& row : figures.rows)
+            section.temperatures.push_back(row.temperature);
+        if (section.reduced.value)
+            for (const int T : section.temperatures)
+                section.rows.push_back(GuardedValue([&] {
+                    return ComputeStringingRow(inputs, loads, section.reduced.value->Lred,
+                                               section.spans, T);
+                }));
+    }
+
+    if (parameters.supportHeight && parameters.clearance) {
+        std::vector<double> sags;
+        for (std::size_t i = 0; i < DesignCases.size(); ++i)
+            if (DesignCases[i].Sag)
+                sags.push_back(results.cases[i].Sag);
+        for (const TSagTensionRow& row : figures.rows)
+            if (row.state)
+                sags.push_back(row.state->Sag);
+        figures.clearance = GuardedValue([&] {
+            return ComputeClearance(*parameters.supportHeight, *parameters.clearance, sags);
+        });
+    }
+    return figures;
+}

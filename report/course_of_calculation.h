@@ -1,0 +1,44 @@
+// The course of the calculation, as a student writes it in the explanatory note: each formula
+// of the loads, of the critical span, of each case's state equation, scan, sag and length,
+// then the same with the numbers substituted and the result.
+#pragma once
+
+#include "calc/published_value.h"
+#include "calc/report_figures.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TCourseOperand {
+    std::string name; // as the formula writes it: "A", "q1", "H2"
+    double value;
+};
+
+struct TCourseLine {
+    std::string symbol;  // what the line computes: "H1", "term1", "L_кр"
+    std::string formula; // with each operand as {name}: "{A}·{sigma}"
+    std::vector<TCourseOperand> operands;
+    double result = 0.0;
+    std::string unit;
+    std::optional<TValueId> published; // the published value that the line computes
+    std::string fault;                 // instead of the result, when its calculation faulted
+    std::string note;                  // a sentence after the result, such as the scan's
+};
+
+struct TCourseSection {
+    std::string heading;
+    std::vector<TCourseLine> lines;
+};
+
+std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
+                                                const TLineResults& results,
+                                                const TReportFigures& figures);
+
+// The formula with its names ("A·sigma") and with the numbers of its operands, each as
+// NumberToText writes it and in parentheses when negative ("0.00012·120000000").
+std::string FormulaWithNames(const TCourseLine& line);
+std::string FormulaWithNumbers(const TCourseLine& line);
+
+// The sections as HTML, each line a paragraph.
+std::string CourseHtml(const std::vector<TCourseSection>& sections);

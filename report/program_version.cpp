@@ -1,0 +1,5 @@
+#include "report/program_version.h"
+
+std::string ProgramSignature() {
+    return "strela " STRELA_VERSION;
+}

@@ -1,0 +1,79 @@
+#include "report/report_captions.h"
+
+#include "calc/published_fields.h"
+
+TQuantityCaption QuantityOf(TResultField field) {
+    switch (field) {
+    case TResultField::H1:
+        return {"Допустимое тяжение", "Н"};
+    case TResultField::DDL:
+        return {"Диаметр провода с гололёдом", "м"};
+    case TResultField::AL:
+        return {"Площадь сечения гололёда", "м²"};
+    case TResultField::Qlda:
+        return {"Нагрузка от гололёда", "Н/м"};
+    case TResultField::Qgor:
+        return {"Ветровая нагрузка", "Н/м"};
+    case TResultField::Qvert:
+        return {"Вертикальная нагрузка", "Н/м"};
+    case TResultField::Q2:
+        return {"Полная нагрузка", "Н/м"};
+    case TResultField::FirstTemperature:
+    case TResultField::SecondTemperature:
+        return {"Температура", "°C"};
+    case TResultField::FirstLoad:
+    case TResultField::SecondLoad:
+        return {"Нагрузка", "Н/м"};
+    case TResultField::K:
+        return {"Коэффициент уравнения состояния", "Н"};
+    case TResultField::B:
+        return {"Свободный член уравнения состояния", "Н³"};
+    case TResultField::H2:
+        return {"Тяжение во втором состоянии", "Н"};
+    case TResultField::Sag:
+        return {"Стрела провисания", "м"};
+    case TResultField::WireLength:
+        return {"Длина провода в пролёте", "м"};
+    }
+    return {"", ""};
+}
+
+std::string_view LoadSymbol(TLoadSource source) {
+    switch (source) {
+    case TLoadSource::Q1:
+        return "Q1";
+    case TLoadSource::Q2:
+        return "Q2";
+    case TLoadSource::Qvert:
+        return "Qvert";
+    }
+    return "";
+}
+
+std::string_view LoadName(TLoadSource source) {
+    switch (source) {
+    case TLoadSource::Q1:
+        return "собственный вес";
+    case TLoadSource::Q2:
+        return "гололёд с ветром";
+    case TLoadSource::Qvert:
+        return "гололёд без ветра";
+    }
+    return "";
+}
+
+std::string_view ValueSymbol(TResultField field) {
+    switch (field) {
+    case TResultField::Sag:
+        return "f";
+    case TResultField::WireLength:
+        return "L_пров";
+    default:
+        return ResultFieldName(field);
+    }
+}
+
+std::string_view TimesWord(long long number) {
+    const long long last = number % 10, lastTwo = number % 100;
+    return last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14) ? "раза" : "раз";
+}

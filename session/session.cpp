@@ -1,0 +1,89 @@
+#include "session/session.h"
+
+#include "calc/result_map.h"
+#include "numbers/numbers.h"
+#include "platform/guarded_call.h"
+#include "report/report_document.h"
+#include "report/results_line.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::size_t InputIndex(int field) {
+    if (field < 1 || field > static_cast<int>(InputFields.size()))
+        throw std::out_of_range("no input field " + std::to_string(field));
+    return static_cast<std::size_t>(field - 1);
+}
+
+// Keeps what a run publishes as the texts of its fields and as its results.
+class TRunSink : public TCalculationSink {
+public:
+    explicit TRunSink(std::vector<TPublishedText>& published) : published_(published) {}
+
+    void Publish(TValueId id, double value) override {
+        published_.push_back({ResultFieldNumber(id), NumberToText(value)});
+        run.Store(id, value);
+    }
+    void ShowValidityMessage(const std::string& message) override { validityMessage = message; }
+
+    TRunResults run;
+    std::optional<std::string> validityMessage;
+
+private:
+    std::vector<TPublishedText>& published_;
+};
+
+TOutcome OutcomeOf(const std::optional<TFault>& fault) {
+    if (fault)
+        return {TEnding::Error, fault->boxText};
+    return {};
+}
+
+} // namespace
+
+TOutcome TSession::ChangeInput(int field, std::string text) {
+    const std::size_t index = InputIndex(field);
+    texts_[index] = std::move(text);
+    double& stored = inputs_.*InputFields[index].value;
+    return OutcomeOf(GuardedCall([&] { stored = StoredInputValue(texts_[index]); }));
+}
+
+const std::string& TSession::InputText(int field) const {
+    return texts_[InputIndex(field)];
+}
+
+TOutcome TSession::Run() {
+    published_.clear();
+    lastCompleteRun_.reset();
+    TRunSink sink(published_);
+    if (const std::optional<TFault> fault = GuardedCall([&] { RunCalculation(inputs_, sink); }))
+        return OutcomeOf(fault);
+    if (sink.validityMessage)
+        return {TEnding::Message, *sink.validityMessage};
+    lastCompleteRun_ = TCompleteRun{inputs_, sink.run.Results()};
+    return {};
+}
+
+std::string TSession::ReportDocument(const TReportParameters& parameters) const {
+    if (!lastCompleteRun_)
+        return "";
+    const TCompleteRun& run = *lastCompleteRun_;
+    return ::ReportDocument(run.inputs, run.results,
+                            ComputeReportFigures(run.inputs, run.results, parameters), parameters);
+}
+
+TCopiedResults TSession::CopiedResults() const {
+    if (!lastCompleteRun_)
+        return {};
+    return ::CopiedResults(lastCompleteRun_->inputs, lastCompleteRun_->results);
+}
+
+std::string TSession::TabSeparatedLine() const {
+    if (!lastCompleteRun_)
+        return "";
+    std::vector<std::string> texts;
+    for (const TValueId id : PublicationOrder)
+        texts.push_back(NumberToText(ResultValue(lastCompleteRun_->results, id)));
+    return TabSeparatedResults(texts) + '\n';
+}

@@ -1,0 +1,73 @@
+// The session of the main window, free of any window: the nine input texts and the one input
+// record stored from them, the run behind "Выполнить" with the texts that it publishes and
+// how it ends, and the last run that published all its values, with the texts made from it.
+// The desktop window and the page show what it says; neither holds a state of its own.
+#pragma once
+
+#include "calc/line_calculation.h"
+#include "report/report_parameters.h"
+#include "report/results_copy.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How a change of an input field or a run ended.
+enum class TEnding {
+    Done,    // the text was stored, or the run published all its values
+    Message, // the run told the validity message
+    Error,   // an error to show in the error box
+};
+
+struct TOutcome {
+    TEnding ending = TEnding::Done;
+    std::string text; // the validity message as it stands, or the error box text
+};
+
+// One value of a run as its result field shows it.
+struct TPublishedText {
+    int field; // FirstResultField to LastResultField
+    std::string text;
+    friend bool operator==(const TPublishedText&, const TPublishedText&) = default;
+};
+
+// The inputs that a run used and everything it published.
+struct TCompleteRun {
+    TLineInputs inputs;
+    TLineResults results;
+};
+
+class TSession {
+public:
+    // The change handler of input field `field` (1 to 9): keeps its whole text and stores
+    // the text's value in the input record. A text that does not convert, or a value beyond
+    // the double range, stores nothing and ends in its error. Raises std::out_of_range for
+    // any other field.
+    TOutcome ChangeInput(int field, std::string text);
+
+    // The field's last text, converted or not; empty before its first change.
+    const std::string& InputText(int field) const;
+    // The values of the last text of each field that converted and fitted in a double.
+    const TLineInputs& Inputs() const { return inputs_; }
+
+    // "Выполнить": runs the calculation over the input record. The run forgets the last
+    // complete run; it becomes the last complete run once it has published all its values.
+    TOutcome Run();
+    // What the last run published before it ended, in the order of publication.
+    const std::vector<TPublishedText>& Published() const { return published_; }
+    const std::optional<TCompleteRun>& LastCompleteRun() const { return lastCompleteRun_; }
+
+    // The texts of the last complete run; empty without one. The report's parameters must
+    // be usable (CheckFigureOptions).
+    std::string ReportDocument(const TReportParameters& parameters = {}) const;
+    TCopiedResults CopiedResults() const;
+    // The results on one line, as strela-cli's tsv format writes them.
+    std::string TabSeparatedLine() const;
+
+private:
+    std::array<std::string, InputFields.size()> texts_;
+    TLineInputs inputs_;
+    std::vector<TPublishedText> published_;
+    std::optional<TCompleteRun> lastCompleteRun_;
+};

@@ -1,0 +1,244 @@
+// What the report tells beyond the 39 values: the governing state with the critical span, the
+// overstress marks, the title block, the clearance, each load under its own symbol, the
+// anchor section and the course of the calculation.
+#include "calc/published_fields.h"
+#include "calc/run_results.h"
+#include "numbers/fixed_text.h"
+#include "numbers/numbers.h"
+#include "report/course_of_calculation.h"
+#include "report/program_version.h"
+#include "report/report_captions.h"
+#include "report/report_document.h"
+#include "run_of.h"
+#include "tests/numbers/decimal_mark_scope.h"
+#include "tests/worked_example.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A light conductor with ice, whose critical span lies near 88 m.
+TLineInputs LightConductor(double L) {
+    return {7.93e-5, L, 400, 0.01, 0.0114, 2.71, 120e6, 82500000000, 0.0000192};
+}
+
+TEST(ReportContents, GoverningStateAboveAndBelowTheCriticalSpanAndWithoutIce) {
+    DecimalMarkScope point{'.'};
+    TLineInputs noIce = WorkedExample;
+    noIce.P = 0;
+    noIce.dL = 0;
+    const struct {
+        TLineInputs inputs;
+        const char* verdict;
+        std::size_t overstressedRows; // of -40:40:5
+    } cases[] = {
+        // Below L_кр the rows at -40 to -25 degrees exceed H1 = 9516 N.
+        {LightConductor(60),
+         "L = 60 м меньше L_кр: определяющим является режим низшей "
+         "температуры",
+         4},
+        {LightConductor(200), "L = 200 м больше L_кр: определяющим является режим гололёда", 0},
+        {noIce,
+         "Действительного критического пролёта нет (Q2² − Q1² не больше нуля): "
+         "определяющим является режим низшей температуры",
+         8}, // -40 to -5: at -5 the scan stops one past the exact root H1
+    };
+    for (const auto& [inputs, verdict, overstressed] : cases) {
+        const std::string report = ReportOf(inputs);
+        EXPECT_TRUE(Has(report, verdict)) << verdict;
+        EXPECT_EQ(Count(report, "<td class=\"number over\">"), overstressed) << verdict;
+        EXPECT_EQ(Has(report, "* Тяжение H2 больше допустимого H1"), overstressed > 0) << verdict;
+    }
+    // The critical span's value, and case 1 saying the same.
+    const std::string report = ReportOf(LightConductor(60));
+    const TLineResults results = RunOf(LightConductor(60));
+    const TCriticalSpan span = ComputeCriticalSpan(LightConductor(60), results.loads);
+    EXPECT_TRUE(Has(report, "= <b>" + FixedText(*span.Lcr, 2) + "</b> м"));
+    EXPECT_TRUE(
+        Has(report, "H2 = <b>" + NumberToText(results.cases[0].H2) + "</b> Н не больше H1"));
+    EXPECT_TRUE(Has(report, ">11427*<")) << "the tension at -40 degrees, marked";
+}
+
+TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
+    TReportParameters parameters;
+    parameters.title = {"Иванов И. <И.>", "ЭС-21", "7", "", "24.12.2026"};
+    const std::string report = ReportOf(WorkedExample, parameters);
+    for (const auto& [caption, value] :
+         std::map<std::string, std::string>{{"Студент", "Иванов И. &lt;И.&gt;"},
+                                            {"Группа", "ЭС-21"},
+                                            {"Вариант", "7"},
+                                            {"Преподаватель", ""},
+                                            {"Дата", "24.12.2026"}})
+        EXPECT_TRUE(Has(report, "<th scope=\"row\">" + caption + "</th><td class=\"fill\">" +
+                                    value + "</td>"))
+            << caption;
+    EXPECT_EQ(ProgramSignature().rfind("strela ", 0), 0u);
+    EXPECT_TRUE(Has(report, "<td>" + ProgramSignature() + "</td>"));
+}
+
+TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {
+    DecimalMarkScope comma{','};
+    TReportParameters parameters;
+    parameters.supportHeight = 14;
+    // The largest sag of the worked example is that of the table at 40 degrees, case 4: 7.15 m.
+    for (const auto& [clearance, verdict, margin] :
+         {std::tuple{6.0, "габарит соблюдён", "0,85"},
+          std::tuple{7.0, "габарит не соблюдён", "-0,15"}}) {
+        parameters.clearance = clearance;
+        const std::string report = ReportOf(WorkedExample, parameters);
+        EXPECT_TRUE(Has(report, "f = 7,15 м, низшая точка провода h − f = <b>6,85</b> м"));
+        EXPECT_TRUE(Has(report, verdict)) << clearance;
+        EXPECT_TRUE(Has(report, "запас " + std::string(margin) + " м")) << clearance;
+        EXPECT_TRUE(Has(report, "габарит " + FixedText(clearance, 2) + " м</text>"));
+    }
+    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Габарит:"));
+}
+
+TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
+    DecimalMarkScope point{'.'};
+    const TLineResults results = RunOf(WorkedExample);
+    const std::string report = ReportOf(WorkedExample);
+    const TLineLoads& loads = results.loads;
+    const std::string Qvert = NumberToText(loads.Qvert), Q2 = NumberToText(loads.Q2),
+                      Q1 = NumberToText(WorkedExample.Q1);
+    // In the cases, the drawing's legend and the table's sentence.
+    EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
+    EXPECT_TRUE(Has(report, "q2 = Qvert = " + Qvert + " Н/м, f = "));
+    EXPECT_TRUE(Has(report, "q1 = Q2 = " + Q2 + " Н/м, тяжение H1"));
+    EXPECT_TRUE(Has(report, "под нагрузкой q2 = Q1 = " + Q1 + " Н/м"));
+    for (const auto& [symbol, value] :
+         {std::pair{"Q2", Qvert}, std::pair{"Q2", Q1}, std::pair{"Q1", Q2}, std::pair{"Q1", Qvert},
+          std::pair{"Qvert", Q2}, std::pair{"Qvert", Q1}})
+        for (const std::string& written :
+             {std::string(symbol) + "=" + value, std::string(symbol) + " = " + value,
+              std::string(symbol) + " = <b>" + value + "<"})
+            EXPECT_FALSE(Has(report, written)) << written;
+    EXPECT_TRUE(Has(report, "в 5 раз крупнее"));
+    // The report's own captions, not the window's prompts with their misspellings.
+    for (const char* windowText : {"Введите", "растояние", "коэффоциент", "пункта",
+                                   "Допустимое напряжение H1", "линий электропередач"})
+        EXPECT_FALSE(Has(report, windowText)) << windowText;
+    EXPECT_TRUE(Has(report, "Допустимое тяжение"));
+}
+
+TEST(ReportContents, TimesAgreesWithItsNumber) {
+    for (const auto& [number, word] :
+         {std::pair{1LL, "раз"}, std::pair{2LL, "раза"}, std::pair{5LL, "раз"},
+          std::pair{10LL, "раз"}, std::pair{12LL, "раз"}, std::pair{20LL, "раз"},
+          std::pair{22LL, "раза"}, std::pair{102LL, "раза"}, std::pair{112LL, "раз"}})
+        EXPECT_EQ(TimesWord(number), word) << number;
+}
+
+TEST(ReportContents, AnchorSectionStringingTable) {
+    DecimalMarkScope point{'.'};
+    TReportParameters parameters;
+    parameters.sectionSpans = {180, 200, 220, 150, 240, 210};
+    parameters.temperatures = {-40, 40, 40};
+    const std::string report = ReportOf(WorkedExample, parameters);
+    const TLineLoads loads = ComputeLoads(WorkedExample);
+    const TReducedSpan reduced = ComputeReducedSpan(parameters.sectionSpans);
+    EXPECT_TRUE(Has(report, "L_пр = √(Σl³/Σl) = √(" + NumberToText(reduced.sumOfCubes) + "/" +
+                                NumberToText(reduced.sumOfSpans) + ") = <b>" +
+                                NumberToText(reduced.Lred) + "</b> м"));
+    for (const int T : {-40, 0, 40}) {
+        const TStringingRow row =
+            ComputeStringingRow(WorkedExample, loads, reduced.Lred, parameters.sectionSpans, T);
+        std::string cells = "<tr><td class=\"number\">" + NumberToText(T) +
+                            "</td><td class=\"number\">" + NumberToText(row.H2) + "</td>";
+        for (const double sag : row.sags)
+            cells += "<td class=\"number\">" + FixedText(sag, 2) + "</td>";
+        EXPECT_TRUE(Has(report, cells + "</tr>")) << cells;
+    }
+    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Монтажная таблица"));
+}
+
+TEST(ReportContents, ParametersAndTheirLimits) {
+    const auto with = [](auto change) {
+        TReportParameters parameters;
+        change(parameters);
+        return CheckFigureOptions(parameters).empty();
+    };
+    EXPECT_TRUE(with([](TReportParameters&) {}));
+    EXPECT_TRUE(with([](TReportParameters& p) { p.sectionSpans.assign(20, 100); }));
+    EXPECT_FALSE(with([](TReportParameters& p) { p.sectionSpans.assign(21, 100); }));
+    EXPECT_FALSE(with([](TReportParameters& p) { p.sectionSpans = {100, 0}; }));
+    EXPECT_FALSE(with([](TReportParameters& p) { p.clearance = 6; }));
+    EXPECT_TRUE(with([](TReportParameters& p) { p.supportHeight = 20; }));
+    EXPECT_FALSE(with([](TReportParameters& p) { p.temperatures = {0, 10, 0}; }));
+}
+
+// The value that a name of the course stands for, in the line's own case.
+std::map<std::string, double> NamedValues(const TLineInputs& in, const TLineResults& results,
+                                          int caseNumber) {
+    std::map<std::string, double> values;
+    for (const TInputField& field : InputFields)
+        values[std::string(field.name)] = in.*field.value;
+    for (const TResultField field : LoadFields)
+        values[ResultFieldName(field)] = ResultValue(results, {0, field});
+    if (caseNumber > 0) {
+        const TCaseResult& r = results.cases[caseNumber - 1];
+        values["T1"] = r.FirstTemperature;
+        values["q1"] = r.FirstLoad;
+        values["T2"] = r.SecondTemperature;
+        values["q2"] = r.SecondLoad;
+        values["K"] = r.K;
+        values["B"] = r.B;
+        values["H2"] = r.H2;
+        values["f"] = r.Sag;
+    }
+    return values;
+}
+
+TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
+    DecimalMarkScope comma{','};
+    const TLineResults results = RunOf(WorkedExample);
+    TReportParameters parameters;
+    parameters.steps = true;
+    const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
+    const std::vector<TCourseSection> course = CourseOfCalculation(WorkedExample, results, figures);
+    const std::string report = ReportDocument(WorkedExample, results, figures, parameters);
+    std::size_t published = 0;
+    for (std::size_t s = 0; s < course.size(); ++s) {
+        const int caseNumber = s >= 2 && s < 6 ? static_cast<int>(s) - 1 : 0;
+        const std::map<std::string, double> values =
+            NamedValues(WorkedExample, results, caseNumber);
+        for (const TCourseLine& line : course[s].lines) {
+            EXPECT_TRUE(line.fault.empty()) << line.symbol;
+            for (const TCourseOperand& operand : line.operands) {
+                const auto named = values.find(operand.name);
+                if (named != values.end()) {
+                    EXPECT_EQ(NumberToText(operand.value), NumberToText(named->second))
+                        << operand.name << " in " << line.symbol << " of " << course[s].heading;
+                }
+            }
+            if (line.published) {
+                ++published;
+                EXPECT_EQ(NumberToText(line.result),
+                          NumberToText(ResultValue(results, *line.published)))
+                    << line.symbol;
+            }
+            EXPECT_TRUE(Has(report, FormulaWithNumbers(line) + " = ")) << line.symbol;
+        }
+    }
+    // The seven loads, and K, B, the sag and the length of the cases that have them.
+    EXPECT_EQ(published, 7u + 4 * 2 + 3 + 1);
+    EXPECT_TRUE(Has(report, "H1 = A·sigma = 0,00012·120000000 = <b>14400</b> Н"));
+    // The scan of case 2 stopped at 3682: f(3681) is not positive.
+    EXPECT_TRUE(Has(report, "H2 = 3682 Н — наименьшее целое"));
+    EXPECT_TRUE(Has(report, "; f(3681) = -"));
+    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Ход расчёта"));
+}
+
+} // namespace

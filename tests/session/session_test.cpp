@@ -1,0 +1,158 @@
+// The session of the main window without any widget: each field's change, the runs with the
+// texts they publish and how they end, a fault in the middle of a run, and the last complete
+// run with the texts made from it.
+#include "calc/result_map.h"
+#include "platform/fpu.h"
+#include "session/session.h"
+#include "tests/numbers/decimal_mark_scope.h"
+#include "tests/worked_example.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class Session : public testing::Test {
+protected:
+    void Type(const std::array<std::string, 9>& texts) {
+        for (int field = 1; field <= 9; ++field)
+            ASSERT_EQ(session.ChangeInput(field, texts[field - 1]).ending, TEnding::Done)
+                << "Edit" << field;
+    }
+
+    // The published texts, checking that field follows field from Edit10 on.
+    std::vector<std::string> PublishedTexts() const {
+        std::vector<std::string> texts;
+        for (const TPublishedText& published : session.Published()) {
+            EXPECT_EQ(published.field, FirstResultField + static_cast<int>(texts.size()));
+            texts.push_back(published.text);
+        }
+        return texts;
+    }
+
+    static std::array<std::string, 9> WithNegativeModulus() {
+        std::array<std::string, 9> texts = WorkedExampleTexts;
+        texts[7] = "-82500000000";
+        return texts;
+    }
+
+    DecimalMarkScope point{'.'};
+    TSession session;
+};
+
+TEST_F(Session, EachChangeStoresItsTextOrKeepsTheLastStoredValueAndTellsTheError) {
+    // Typed into Edit2 one step after the other; each text stays the field's text.
+    const struct {
+        const char* text;
+        TEnding ending;
+        const char* boxText;
+        double stored;
+    } steps[] = {
+        {"1", TEnding::Done, "", 1},
+        {"12", TEnding::Done, "", 12},
+        {"12x", TEnding::Error, "'12x' is not a valid floating point value.", 12},
+        {"1", TEnding::Done, "", 1},
+        {"", TEnding::Error, "'' is not a valid floating point value.", 1},
+        {"-", TEnding::Error, "'-' is not a valid floating point value.", 1},
+        {"-2", TEnding::Done, "", -2},
+        {"1e400", TEnding::Error, "Floating point overflow.", -2},
+        {"1e-400", TEnding::Done, "", 0},
+        {"1,5", TEnding::Error, "'1,5' is not a valid floating point value.", 0},
+    };
+    for (const auto& step : steps) {
+        const TOutcome outcome = session.ChangeInput(2, step.text);
+        EXPECT_EQ(outcome.ending, step.ending) << step.text;
+        EXPECT_EQ(outcome.text, step.boxText) << step.text;
+        EXPECT_EQ(session.Inputs().L, step.stored) << step.text;
+        EXPECT_EQ(session.InputText(2), step.text);
+    }
+    // No other input moved.
+    EXPECT_EQ(session.Inputs().A, 0.0);
+    EXPECT_EQ(session.InputText(1), "");
+    for (const int field : {0, 10})
+        EXPECT_THROW(session.ChangeInput(field, "1"), std::out_of_range) << field;
+}
+
+TEST_F(Session, TheWorkedExamplePublishesItsTextsFieldByFieldAndBecomesTheLastCompleteRun) {
+    Type(WorkedExampleTexts);
+    const TOutcome outcome = session.Run();
+    EXPECT_EQ(outcome.ending, TEnding::Done);
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_EQ(PublishedTexts(), WorkedExampleResults);
+    ASSERT_TRUE(session.LastCompleteRun().has_value());
+    EXPECT_EQ(session.LastCompleteRun()->results.cases[0].H2, 21723);
+}
+
+TEST_F(Session, AFailedValidityRuleTellsItsMessageAndPublishesNothing) {
+    EXPECT_EQ(session.Run().ending, TEnding::Message); // nothing typed yet
+    Type(WorkedExampleTexts);
+    ASSERT_EQ(session.ChangeInput(6, "0").ending, TEnding::Done);
+    const TOutcome outcome = session.Run();
+    EXPECT_EQ(outcome.ending, TEnding::Message);
+    EXPECT_EQ(outcome.text, ValidityMessage);
+    EXPECT_TRUE(session.Published().empty());
+    EXPECT_FALSE(session.LastCompleteRun().has_value());
+}
+
+TEST_F(Session, AFaultEndsTheRunAfterWhatItPublishedAndTheNextRunIsRight) {
+    Type(WithNegativeModulus());
+    const TOutcome outcome = session.Run();
+    EXPECT_EQ(outcome.ending, TEnding::Error);
+    EXPECT_EQ(outcome.text, "Floating point division by zero.");
+    EXPECT_EQ(PublishedTexts(), NegativeModulusResults());
+    EXPECT_FALSE(session.LastCompleteRun().has_value());
+    EXPECT_EQ(ReadFloatingPointUnit().controlWord, StartupControlWord);
+
+    ASSERT_EQ(session.ChangeInput(8, WorkedExampleTexts[7]).ending, TEnding::Done);
+    EXPECT_EQ(session.Run().ending, TEnding::Done);
+    EXPECT_EQ(PublishedTexts(), WorkedExampleResults);
+}
+
+TEST_F(Session, TheTextsOfTheLastCompleteRunAreOfTheInputsThatItUsed) {
+    Type(WorkedExampleTexts);
+    ASSERT_EQ(session.Run().ending, TEnding::Done);
+    ASSERT_EQ(session.ChangeInput(2, "300").ending, TEnding::Done); // after the run
+    EXPECT_EQ(session.LastCompleteRun()->inputs.L, 200);
+
+    const TCopiedResults copied = session.CopiedResults();
+    EXPECT_NE(copied.tabSeparated.find("\t200\n"), std::string::npos);
+    EXPECT_EQ(copied.tabSeparated.find("\t300\n"), std::string::npos);
+    EXPECT_EQ(std::count(copied.tabSeparated.begin(), copied.tabSeparated.end(), '\n'), 9 + 39);
+    EXPECT_NE(copied.html.find("<td>200</td>"), std::string::npos);
+
+    std::string line;
+    for (const std::string& text : WorkedExampleResults)
+        line += (line.empty() ? "" : "\t") + text;
+    EXPECT_EQ(session.TabSeparatedLine(), line + '\n');
+
+    const std::string report = session.ReportDocument();
+    EXPECT_NE(report.find(">21723<"), std::string::npos);
+    EXPECT_NE(report.find(">L</td><td class=\"number\">200<"), std::string::npos);
+    EXPECT_EQ(report.find(">L</td><td class=\"number\">300<"), std::string::npos);
+}
+
+// As the window does: "Выполнить" forgets the last complete run, which a run that does not
+// publish all its values does not replace; "Файл" then offers nothing.
+TEST_F(Session, ARunThatEndsEarlyLeavesNoCompleteRun) {
+    const struct {
+        const char* name;
+        int field;
+        std::string text;
+    } endings[] = {
+        {"the validity message", 1, "0"},
+        {"a fault", 8, "-82500000000"},
+    };
+    for (const auto& ending : endings) {
+        Type(WorkedExampleTexts);
+        ASSERT_EQ(session.Run().ending, TEnding::Done);
+        ASSERT_EQ(session.ChangeInput(ending.field, ending.text).ending, TEnding::Done);
+        EXPECT_NE(session.Run().ending, TEnding::Done) << ending.name;
+        EXPECT_FALSE(session.LastCompleteRun().has_value()) << ending.name;
+        EXPECT_EQ(session.ReportDocument(), "") << ending.name;
+        EXPECT_EQ(session.CopiedResults().tabSeparated, "") << ending.name;
+        EXPECT_EQ(session.CopiedResults().html, "") << ending.name;
+        EXPECT_EQ(session.TabSeparatedLine(), "") << ending.name;
+    }
+}
+
+} // namespace
