@@ -44,3 +44,18 @@ compare() {
     echo "aarch64: $count calculations give byte-identical JSON Lines to the x87 build"
 }
 phase aarch64-compare compare
+
+# The reports of the batch's first lines byte for byte against those of the x87 build, whose
+# reports are printed and checked in its own tests (report.printed); the aarch64 preset
+# leaves that test out, as the same markup prints the same.
+compare_reports() {
+    reports build-aarch64/varied_batch.tsv build/cli/strela-cli >build-aarch64/x87.html
+    reports build-aarch64/varied_batch.tsv \
+        qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/cli/strela-cli >build-aarch64/aarch64.html
+    if ! cmp build-aarch64/x87.html build-aarch64/aarch64.html; then
+        echo "aarch64: strela-cli's reports differ from the x87 build's (build-aarch64/*.html)"
+        return 1
+    fi
+    echo "aarch64: $report_count reports byte-identical to the x87 build's"
+}
+phase aarch64-reports compare_reports

@@ -21,3 +21,24 @@ native_strela_cli() {
         [ -f build/CMakeCache.txt ] || cmake --preset test >/dev/null
         cmake --build --preset test --target strela-cli >/dev/null'
 }
+
+# reports BATCH PROGRAM... writes the reports of the batch's first lines as the program makes
+# them, each with some of the report's options and followed by its exit status, to standard
+# output: what another build must give byte for byte.
+report_count=24
+reports() {
+    local batch=$1 line options i
+    shift
+    for i in $(seq 0 $((report_count - 1))); do
+        line=$(sed -n "$((i + 1))p" "$batch")
+        case $((i % 4)) in
+        0) options=() ;;
+        1) options=(--temperatures=-50:50:1 --steps) ;;
+        2) options=(--span=180 --span=200 --span=220 --span=240 --span=260 --span=280
+            --support-height=25 --clearance=7) ;;
+        3) options=(--author=A --group=B --variant=1 --teacher=C --date=D --steps) ;;
+        esac
+        echo "report $i:"
+        "$@" --decimal-mark=. --format=html "${options[@]}" <<<"$line" 2>&1 && echo 0 || echo $?
+    done
+}
