@@ -23,12 +23,12 @@ void RunOnce(benchmark::State& state, const TLineInputs& inputs) {
 void BM_RunCalculation_WorkedExample(benchmark::State& state) {
     RunOnce(state, {0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192});
 }
-BENCHMARK(BM_RunCalculation_WorkedExample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunCalculation_WorkedExample)->Unit(benchmark::kMicrosecond);
 
 void BM_RunCalculation_EveryScanToTheEnd(benchmark::State& state) {
     RunOnce(state, {1, 1, 0, 0, 1, 1, 200000, 1, 1});
 }
-BENCHMARK(BM_RunCalculation_EveryScanToTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunCalculation_EveryScanToTheEnd)->Unit(benchmark::kMicrosecond);
 
 // The tension scan alone, to the end: with its exact shortcut, and step by step as written.
 void BM_FindTension_ToTheEnd(benchmark::State& state) {
@@ -36,14 +36,14 @@ void BM_FindTension_ToTheEnd(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(FindTension(equation));
 }
-BENCHMARK(BM_FindTension_ToTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindTension_ToTheEnd)->Unit(benchmark::kMicrosecond);
 
 void BM_FindTensionStepByStep_ToTheEnd(benchmark::State& state) {
     const TStateEquation equation{-200000.0, 1.0};
     for (auto _ : state)
         benchmark::DoNotOptimize(FindTensionStepByStep(equation));
 }
-BENCHMARK(BM_FindTensionStepByStep_ToTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindTensionStepByStep_ToTheEnd)->Unit(benchmark::kMicrosecond);
 
 // The reference: four scans of 100,001 steps as plain long double expressions with the
 // same stores to double and no fault checks.
@@ -69,6 +69,6 @@ void BM_Reference_BareScanSteps(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_Reference_BareScanSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference_BareScanSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,12 +1,15 @@
 // Calculations per second through strela-cli's batch (line reader, calculation, writer),
 // beside RunCalculation alone on the same inputs: the command line should cost nearly
-// nothing next to the tension scans.
+// nothing next to the tension scans. Beside them each writer alone on one computed record.
 #include "calc/line_calculation.h"
+#include "cli/calculation_record.h"
 #include "cli/command_line.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
+#include "numbers/decimal_mark.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -63,6 +66,21 @@ void Batch(benchmark::State& state, const std::string& lines, TOutputFormat form
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
 
+// The worked example's record, written over and over.
+void WriteRecord(benchmark::State& state, TOutputFormat format) {
+    TCalculationRecord record;
+    record.texts = {"0.00012", "200",       "500",         "0.01",     "0.0152",
+                    "4.9",     "120000000", "82500000000", "0.0000192"};
+    DecimalMark = '.';
+    Calculate(record);
+    DiscardingBuffer buffer;
+    std::ostream output(&buffer);
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
+    for (auto _ : state)
+        writer->Write(record);
+    state.SetItemsProcessed(state.iterations());
+}
+
 void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>& batch) {
     DiscardingSink sink;
     for (auto _ : state)
@@ -71,22 +89,27 @@ void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>
     state.SetItemsProcessed(state.iterations() * batch.size());
 }
 
-BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_table, EveryScanToTheEndLine, TOutputFormat::Table)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_tsv, EveryScanToTheEndLine, TOutputFormat::Tsv)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_json, EveryScanToTheEndLine, TOutputFormat::Json)
-    ->Unit(benchmark::kMillisecond);
+// The worked example alone, against which each writer alone (WriteRecord) is measured.
+BENCHMARK_CAPTURE(RunCalculationAlone, WorkedExample,
+                  {{0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192}})
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(RunCalculationAlone, SpanSweep, SpanSweep())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_table, EveryScanToTheEndLine, TOutputFormat::Table)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_tsv, EveryScanToTheEndLine, TOutputFormat::Tsv)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Batch, EveryScanToTheEnd_json, EveryScanToTheEndLine, TOutputFormat::Json)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(RunCalculationAlone, SpanSweep, SpanSweep())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_table, SpanSweepLines(), TOutputFormat::Table)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_tsv, SpanSweepLines(), TOutputFormat::Tsv)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, SpanSweep_json, SpanSweepLines(), TOutputFormat::Json)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(Batch, AllOnes_table, AllOnesLine, TOutputFormat::Table)
     ->Unit(benchmark::kMicrosecond);
@@ -94,5 +117,9 @@ BENCHMARK_CAPTURE(Batch, AllOnes_tsv, AllOnesLine, TOutputFormat::Tsv)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, AllOnes_json, AllOnesLine, TOutputFormat::Json)
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(WriteRecord, table, TOutputFormat::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteRecord, tsv, TOutputFormat::Tsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteRecord, json, TOutputFormat::Json)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,16 +1,17 @@
 #include "calc/report_figures.h"
 
-std::string CheckFigureOptions(const TFigureOptions& options) {
-    if (std::string range = CheckTemperatureRange(options.temperatures); !range.empty())
+TFigureProblem CheckFigureOptions(const TFigureOptions& options) {
+    if (const TFigureProblem range = CheckTemperatureRange(options.temperatures);
+        range != TFigureProblem::None)
         return range;
     if (options.sectionSpans.size() > MaxSectionSpans)
-        return "at most " + std::to_string(MaxSectionSpans) + " spans in a section";
+        return TFigureProblem::TooManySpans;
     for (const double span : options.sectionSpans)
         if (!(span > 0.0))
-            return "each span of a section must be positive";
+            return TFigureProblem::SpanNotPositive;
     if (options.clearance && !options.supportHeight)
-        return "the clearance needs the height of the supports";
-    return "";
+        return TFigureProblem::ClearanceWithoutHeight;
+    return TFigureProblem::None;
 }
 
 TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,

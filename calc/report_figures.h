@@ -7,6 +7,7 @@
 #include "calc/catenary_sag.h"
 #include "calc/clearance.h"
 #include "calc/critical_span.h"
+#include "calc/figure_problem.h"
 #include "calc/sag_tension_table.h"
 #include "calc/state_equation.h"
 #include "platform/guarded_call.h"
@@ -27,8 +28,8 @@ struct TFigureOptions {
 
 // What is wrong with the options (an unusable temperature range, more than MaxSectionSpans
 // spans or one that is not positive, a clearance without the height of the supports), or
-// empty when they are usable.
-std::string CheckFigureOptions(const TFigureOptions& options);
+// None when they are usable.
+TFigureProblem CheckFigureOptions(const TFigureOptions& options);
 
 struct TCaseFigures {
     TGuarded<TStateEquationTerms> terms;

@@ -10,14 +10,14 @@ long long RowCount(const TTemperatureRange& range) {
 
 } // namespace
 
-std::string CheckTemperatureRange(const TTemperatureRange& range) {
+TFigureProblem CheckTemperatureRange(const TTemperatureRange& range) {
     if (range.step <= 0)
-        return "the step of the temperatures must be a positive whole number";
+        return TFigureProblem::TemperatureStep;
     if (range.to < range.from)
-        return "the last temperature must not be below the first";
+        return TFigureProblem::TemperatureOrder;
     if (RowCount(range) > MaxSagTensionRows)
-        return "at most " + std::to_string(MaxSagTensionRows) + " temperatures";
-    return "";
+        return TFigureProblem::TooManyTemperatures;
+    return TFigureProblem::None;
 }
 
 std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/catenary_sag.h"
+#include "calc/figure_problem.h"
 #include "calc/line_loads.h"
 #include "calc/sag_tension.h"
 #include "platform/guarded_call.h"
@@ -23,8 +24,8 @@ struct TTemperatureRange {
 inline constexpr long long MaxSagTensionRows = 201;
 
 // What is wrong with a range (a step that is not positive, `to` below `from`, more than
-// MaxSagTensionRows rows), or empty when it is usable.
-std::string CheckTemperatureRange(const TTemperatureRange& range);
+// MaxSagTensionRows rows), or None when it is usable.
+TFigureProblem CheckTemperatureRange(const TTemperatureRange& range);
 
 struct TSagTensionRow {
     int temperature = 0;

@@ -3,7 +3,6 @@
 #include "cli/batch_run.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <map>
 
 namespace {
@@ -60,31 +59,27 @@ std::string CheckDecimalMark(const std::string& mark) {
                     "E, e, a space or a control character";
 }
 
-// FROM:TO:STEP in whole degrees, each a plain decimal whole number.
-std::optional<TTemperatureRange> ParseTemperatureRange(const std::string& text) {
-    TTemperatureRange range;
-    const char* next = text.data();
-    const char* const end = text.data() + text.size();
-    for (int* part : {&range.from, &range.to, &range.step}) {
-        if (part != &range.from) {
-            if (next == end || *next != ':')
-                return std::nullopt;
-            ++next;
-        }
-        const auto [stop, error] = std::from_chars(next, end, *part);
-        if (error != std::errc())
-            return std::nullopt;
-        next = stop;
-    }
-    if (next != end)
-        return std::nullopt;
-    return range;
+std::string CheckTemperatures(const std::string& text) {
+    const auto range = ReadTemperatureRange(text);
+    const auto* problem = std::get_if<TParameterProblem>(&range);
+    return problem ? UsageText(*problem) : "";
 }
 
-std::string CheckTemperatures(const std::string& text) {
-    const std::optional<TTemperatureRange> range = ParseTemperatureRange(text);
-    return range ? CheckTemperatureRange(*range)
-                 : "the temperatures must be FROM:TO:STEP in whole degrees";
+// A flag given a value, as in --header=tsv, wherever it stands: the parser would take the
+// value of the last one given, so that --header=tsv --header would pass and --header=tsv not.
+void RefuseFlagValues(const CLI::App& app, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return; // the rest are inputs
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string_view::npos)
+            continue;
+        const std::string name(argument.substr(0, equals));
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (option != nullptr && option->get_expected_max() == 0)
+            throw CLI::ValidationError(name, "takes no value");
+    }
 }
 
 } // namespace
@@ -118,13 +113,13 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
                    "of processors); the results are the same and in input order for any number")
         ->type_name("N")
         ->check(CLI::Range(1u, MaxJobs));
-    std::string temperatures;
+    std::string& temperatures = commandLine.report.temperatures;
     app.add_option("--temperatures", temperatures,
                    "The temperatures of the report's sag-tension table, in whole degrees "
                    "(default: -40:40:5, at most 201 rows); with --format=html only")
         ->type_name("FROM:TO:STEP")
         ->check(CheckTemperatures);
-    TReportTexts& report = commandLine.report;
+    TReportParameterTexts& report = commandLine.report;
     const std::pair<const char*, std::string*> titleFields[] = {
         {"--author", &report.title.student},
         {"--group", &report.title.group},
@@ -165,6 +160,7 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         ->type_name("NAME=TEXT");
 
     try {
+        RefuseFlagValues(app, argc, argv);
         app.parse(argc, argv);
         if (commandLine.tsvHeader && format != "tsv")
             throw CLI::ValidationError("--header", "goes with --format=tsv only");
@@ -172,12 +168,9 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
     }
     commandLine.format = formats.at(format);
-    if (!temperatures.empty()) {
-        if (commandLine.format != TOutputFormat::Html) {
-            errors << "strela-cli: --temperatures needs --format=html\n";
-            return ExitUsageError;
-        }
-        report.temperatures = *ParseTemperatureRange(temperatures);
+    if (!temperatures.empty() && commandLine.format != TOutputFormat::Html) {
+        errors << "strela-cli: --temperatures needs --format=html\n";
+        return ExitUsageError;
     }
     for (const CLI::Option* option : reportOptions)
         if (option->count() > 0 && commandLine.format != TOutputFormat::Html) {

@@ -3,7 +3,7 @@
 
 #include "calc/sag_tension_table.h"
 #include "cli/record_writer.h"
-#include "report/report_parameters.h"
+#include "report/report_parameter_texts.h"
 
 #include <optional>
 #include <ostream>
@@ -16,23 +16,15 @@ inline constexpr int ExitIncomplete = 1;  // the validity message or an error en
 inline constexpr int ExitUsageError = 2;
 inline constexpr int ExitInputOutputError = 3; // reading the input or writing a result failed
 
-// The report's parameters as typed: the number texts are read once the decimal mark is set.
-struct TReportTexts {
-    TTitleBlock title;
-    TTemperatureRange temperatures; // of the report's sag-tension table
-    std::vector<std::string> spans; // one for each span of an anchor section
-    std::optional<std::string> supportHeight;
-    std::optional<std::string> clearance;
-    bool steps = false;
-};
-
 struct TCommandLine {
     TOutputFormat format = TOutputFormat::Table;
     std::optional<char> decimalMark; // empty: the one of the regional settings
     std::vector<std::string> namedInputs;
     bool tsvHeader = false;
-    unsigned jobs = 1;   // threads that calculate a batch
-    TReportTexts report; // the report's parameters, with --format=html only
+    unsigned jobs = 1; // threads that calculate a batch
+    // The report's parameters as typed, with --format=html only: the number texts are read
+    // once the decimal mark is set.
+    TReportParameterTexts report;
 };
 
 // The parsed command line, or, after --help, --version or a usage error, the exit status;

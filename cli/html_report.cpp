@@ -5,53 +5,41 @@
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/record_writer.h"
-#include "numbers/numbers.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
 #include "report/report_document.h"
 
 namespace {
 
-// The number of one option's text, or nothing after telling what was wrong.
-std::optional<double> ReadNumber(const std::string& option, const std::string& text,
-                                 std::ostream& errors) {
-    try {
-        return StoredInputValue(text);
-    } catch (const Exception& error) {
-        ResetFloatingPointUnit();
-        errors << "strela-cli: " << option << "=" << text << ": " << error.Message() << '\n';
-        return std::nullopt;
+// The option whose text a problem lies in.
+const char* OptionOf(TParameterField field) {
+    switch (field) {
+    case TParameterField::Temperatures:
+        return "--temperatures";
+    case TParameterField::Span:
+        return "--span";
+    case TParameterField::SupportHeight:
+        return "--support-height";
+    case TParameterField::Clearance:
+        return "--clearance";
+    case TParameterField::None:
+        break;
     }
+    return "";
 }
 
 } // namespace
 
-std::variant<TReportParameters, int> ReadReportParameters(const TReportTexts& texts,
-                                                          std::ostream& errors) {
-    TReportParameters parameters;
-    parameters.title = texts.title;
-    parameters.temperatures = texts.temperatures;
-    parameters.steps = texts.steps;
-    for (const std::string& span : texts.spans) {
-        const std::optional<double> value = ReadNumber("--span", span, errors);
-        if (!value)
-            return ExitUsageError;
-        parameters.sectionSpans.push_back(*value);
-    }
-    for (const auto& [option, text, value] :
-         {std::tuple{"--support-height", &texts.supportHeight, &parameters.supportHeight},
-          std::tuple{"--clearance", &texts.clearance, &parameters.clearance}}) {
-        if (!*text)
-            continue;
-        *value = ReadNumber(option, **text, errors);
-        if (!*value)
-            return ExitUsageError;
-    }
-    if (const std::string problem = CheckFigureOptions(parameters); !problem.empty()) {
-        errors << "strela-cli: " << problem << '\n';
+std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
+                                                       std::ostream& errors) {
+    auto parameters = ReadReportParameters(texts);
+    if (const auto* problem = std::get_if<TParameterProblem>(&parameters)) {
+        errors << "strela-cli: ";
+        // A number text that does not convert is told with its option, as it was typed.
+        if (problem->fault)
+            errors << OptionOf(problem->field) << "=" << problem->text << ": ";
+        errors << UsageText(*problem) << '\n';
         return ExitUsageError;
     }
-    return parameters;
+    return std::get<TReportParameters>(std::move(parameters));
 }
 
 std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors) {

@@ -6,7 +6,7 @@
 #include "calc/sag_tension_table.h"
 #include "cli/byte_input.h"
 #include "cli/input_texts.h"
-#include "report/report_parameters.h"
+#include "report/report_parameter_texts.h"
 
 #include <ostream>
 #include <variant>
@@ -16,12 +16,10 @@
 // calculation when its one line does not hold nine texts.
 std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors);
 
-struct TReportTexts;
-
 // The report's parameters from their texts, each number read as a field reads it with the
 // decimal mark in force, or the exit status of a usage error after telling what was wrong.
-std::variant<TReportParameters, int> ReadReportParameters(const TReportTexts& texts,
-                                                          std::ostream& errors);
+std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
+                                                       std::ostream& errors);
 
 // Writes the report of the calculation to output and returns the exit status; a calculation
 // that did not complete is told on errors instead.

@@ -3,55 +3,203 @@
 #include "calc/result_map.h"
 #include "numbers/numbers.h"
 
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
-std::string JsonString(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string JsonNumber(double value) {
-    // The library writes a whole number as "40.0"; the ".0" carries nothing.
-    std::string text = nlohmann::json(value).dump();
-    if (text.ends_with(".0"))
-        text.resize(text.size() - 2);
-    return text;
-}
-
+// Written here rather than by building a JSON value for each text and number: that is most
+// of a record's cost, and the library's writer reads the C locale (localeconv) each time,
+// which threads writing at once must not do.
 namespace {
 
-std::string OrNull(const std::optional<double>& value) {
-    return value ? JsonNumber(*value) : "null";
+constexpr char Replacement[] = "\xEF\xBF\xBD"; // U+FFFD
+
+// The UTF-8 sequence that the first byte of a text starts: how long it must be, and how many
+// of its bytes are well formed, up to the first that cannot continue it (or the end of the
+// text). That byte is then read again on its own, so that each broken sequence becomes one
+// replacement character.
+struct TSequence {
+    std::size_t length;     // 1 to 4
+    std::size_t wellFormed; // 0 for a byte that starts no sequence
+};
+
+TSequence SequenceAt(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80)
+        return {1, 1};
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+        high = first == 0xED ? 0x9F : 0xBF; // no surrogate
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;  // no overlong form
+        high = first == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
+    } else {
+        return {1, 0};
+    }
+    std::size_t i = 1;
+    for (; i < length && i < text.size(); ++i) {
+        const unsigned char next = byte(i);
+        if (next < low || next > high)
+            break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {length, i};
+}
+
+void AppendEscaped(std::string& json, char c) {
+    switch (c) {
+    case '"':
+        json += "\\\"";
+        return;
+    case '\\':
+        json += "\\\\";
+        return;
+    case '\b':
+        json += "\\b";
+        return;
+    case '\f':
+        json += "\\f";
+        return;
+    case '\n':
+        json += "\\n";
+        return;
+    case '\r':
+        json += "\\r";
+        return;
+    case '\t':
+        json += "\\t";
+        return;
+    default:
+        break;
+    }
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20) {
+        constexpr char Hex[] = "0123456789abcdef";
+        json += "\\u00";
+        json += Hex[code >> 4];
+        json += Hex[code & 0xF];
+    } else {
+        json += c;
+    }
+}
+
+void AppendString(std::string& json, std::string_view text) {
+    json += '"';
+    while (!text.empty()) {
+        const TSequence sequence = SequenceAt(text);
+        if (sequence.length == 1 && sequence.wellFormed == 1) {
+            AppendEscaped(json, text[0]);
+            text.remove_prefix(1);
+        } else if (sequence.wellFormed == sequence.length) {
+            json.append(text.substr(0, sequence.length));
+            text.remove_prefix(sequence.length);
+        } else {
+            json += Replacement;
+            text.remove_prefix(std::max<std::size_t>(sequence.wellFormed, 1));
+        }
+    }
+    json += '"';
+}
+
+// The library's own shortest digits, which read back to the same double, without its
+// writer; "null" for what JSON has no number for, as the library writes it.
+void AppendNumber(std::string& json, double value) {
+    if (!std::isfinite(value)) {
+        json += "null";
+        return;
+    }
+    char digits[64];
+    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    // A whole number comes as "40.0"; the ".0" carries nothing.
+    if (text.ends_with(".0"))
+        text.remove_suffix(2);
+    json.append(text);
+}
+
+void AppendWholeNumber(std::string& json, std::int64_t number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    json.append(digits, result.ptr);
+}
+
+void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {
+    if (value)
+        AppendNumber(json, *value);
+    else
+        json += "null";
 }
 
 } // namespace
 
+std::string JsonString(const std::string& text) {
+    std::string json;
+    AppendString(json, text);
+    return json;
+}
+
+std::string JsonNumber(double value) {
+    std::string json;
+    AppendNumber(json, value);
+    return json;
+}
+
 void TJsonWriter::Write(const TCalculationRecord& record) {
-    line_ = "{\"line\": " + std::to_string(record.line) + ", \"inputs\": {";
+    line_.clear();
+    line_ += "{\"line\": ";
+    AppendWholeNumber(line_, record.line);
+    line_ += ", \"inputs\": {";
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         if (i > 0)
             line_ += ", ";
-        line_ += '"' + std::string(InputFields[i].name) + "\": " + OrNull(record.inputs[i]);
+        line_ += '"';
+        line_ += InputFields[i].name;
+        line_ += "\": ";
+        AppendNumberOrNull(line_, record.inputs[i]);
     }
     line_ += "}, \"values\": [";
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
         if (i > 0)
             line_ += ", ";
-        line_ += "{\"field\": \"Edit" + std::to_string(ResultFieldNumber(published.id)) +
-                 "\", \"case\": " +
-                 (published.id.caseNumber == 0 ? "null" : std::to_string(published.id.caseNumber)) +
-                 ", \"name\": \"" + ResultFieldName(published.id.field) +
-                 "\", \"text\": " + JsonString(NumberToText(published.value)) +
-                 ", \"value\": " + JsonNumber(published.value) + "}";
+        line_ += "{\"field\": \"Edit";
+        AppendWholeNumber(line_, ResultFieldNumber(published.id));
+        line_ += "\", \"case\": ";
+        if (published.id.caseNumber == 0)
+            line_ += "null";
+        else
+            AppendWholeNumber(line_, published.id.caseNumber);
+        line_ += ", \"name\": \"";
+        line_ += ResultFieldName(published.id.field);
+        line_ += "\", \"text\": ";
+        AppendString(line_, NumberToText(published.value));
+        line_ += ", \"value\": ";
+        AppendNumber(line_, published.value);
+        line_ += '}';
     }
     line_ += "], \"message\": ";
-    line_ += record.validityMessage ? JsonString(*record.validityMessage) : "null";
-    line_ += ", \"error\": ";
-    if (record.error)
-        line_ += "{\"class\": " + JsonString(record.error->className) +
-                 ", \"message\": " + JsonString(record.error->message) + "}";
+    if (record.validityMessage)
+        AppendString(line_, *record.validityMessage);
     else
         line_ += "null";
+    line_ += ", \"error\": ";
+    if (record.error) {
+        line_ += "{\"class\": ";
+        AppendString(line_, record.error->className);
+        line_ += ", \"message\": ";
+        AppendString(line_, record.error->message);
+        line_ += '}';
+    } else {
+        line_ += "null";
+    }
     line_ += "}\n";
     output_ << line_;
 }

@@ -41,7 +41,7 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
         console.errors << WaitingHint << std::endl;
     if (commandLine.format == TOutputFormat::Html) {
         const std::variant<TReportParameters, int> parameters =
-            ReadReportParameters(commandLine.report, console.errors);
+            ReadReportOptions(commandLine.report, console.errors);
         if (const int* status = std::get_if<int>(&parameters))
             return *status;
         const std::variant<TInputTexts, int> read =

@@ -19,73 +19,118 @@ std::size_t CharacterCount(std::string_view utf8) {
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
+// ResultFieldNumber for each case number and field that a run publishes, 0 for the others:
+// looked up once rather than for every row.
+constexpr int FieldKinds = [] {
+    int kinds = 0;
+    for (const TValueId id : PublicationOrder)
+        kinds = std::max(kinds, static_cast<int>(id.field) + 1);
+    return kinds;
+}();
+const auto FieldNumbers = [] {
+    std::array<std::array<int, FieldKinds>, DesignCases.size() + 1> numbers{};
+    for (const TValueId id : PublicationOrder)
+        numbers[static_cast<std::size_t>(id.caseNumber)][static_cast<std::size_t>(id.field)] =
+            ResultFieldNumber(id);
+    return numbers;
+}();
+
+int FieldNumber(int caseNumber, F field) {
+    return FieldNumbers[static_cast<std::size_t>(caseNumber)][static_cast<std::size_t>(field)];
+}
+
 } // namespace
 
 void TTableWriter::Write(const TCalculationRecord& record) {
     fields_.fill(std::nullopt);
     for (const TPublishedValue& published : record.values)
-        fields_[ResultFieldNumber(published.id)] = NumberToText(published.value);
+        fields_[FieldNumber(published.id.caseNumber, published.id.field)] =
+            NumberToText(published.value);
 
+    text_.clear();
     if (record.lineError) {
         // No texts to show: the line number tells which line of the batch it was.
-        output_ << "line " << record.line << ": " << ClosingMessage(record) << '\n';
-        return;
+        text_ += "line " + std::to_string(record.line) + ": " + ClosingMessage(record) + '\n';
+    } else {
+        WriteInputs(record);
+        if (Shown(0, F::H1))
+            WriteLoads();
+        for (int caseNumber = 1; caseNumber <= static_cast<int>(DesignCases.size()); ++caseNumber) {
+            if (Shown(caseNumber, F::FirstTemperature))
+                WriteCase(caseNumber);
+        }
+        if (!record.Complete())
+            text_ += ClosingMessage(record) + '\n';
     }
-    WriteInputs(record);
-    if (Shown(0, F::H1))
-        WriteLoads();
-    for (int caseNumber = 1; caseNumber <= static_cast<int>(DesignCases.size()); ++caseNumber) {
-        if (Shown(caseNumber, F::FirstTemperature))
-            WriteCase(caseNumber);
-    }
-    if (!record.Complete())
-        output_ << ClosingMessage(record) << '\n';
+    output_ << text_;
 }
 
 void TTableWriter::WriteInputs(const TCalculationRecord& record) {
-    output_ << InputHeading << '\n';
+    text_ += InputHeading;
+    text_ += '\n';
     for (std::size_t i = 0; i < InputCaptions.size(); ++i)
         Row(InputCaptions[i], VisibleText(record.texts[i].value_or("")));
 }
 
 void TTableWriter::WriteLoads() {
-    output_ << ResultHeading << '\n';
+    text_ += ResultHeading;
+    text_ += '\n';
     for (const auto& [field, caption] : LoadCaptions)
         Row(caption, Text(0, field));
 }
 
 void TTableWriter::WriteCase(int caseNumber) {
-    output_ << '\n';
-    output_ << FirstStateHeading(caseNumber) << "  " << StateLabel(caseNumber, F::FirstTemperature)
-            << Text(caseNumber, F::FirstTemperature) << ' ' << StateLabel(caseNumber, F::FirstLoad)
-            << Text(caseNumber, F::FirstLoad) << '\n';
-    output_ << SecondStateHeading(caseNumber) << "  "
-            << StateLabel(caseNumber, F::SecondTemperature)
-            << Text(caseNumber, F::SecondTemperature) << ' '
-            << StateLabel(caseNumber, F::SecondLoad) << Text(caseNumber, F::SecondLoad) << '\n';
-    if (Shown(caseNumber, F::K))
-        output_ << EquationOpening << Text(caseNumber, F::K) << EquationMiddle
-                << Text(caseNumber, F::B) << EquationClosing << "  " << TensionLabel
-                << Text(caseNumber, F::H2) << '\n';
+    const auto state = [&](std::string_view heading, F temperature, F load) {
+        text_ += heading;
+        text_ += "  ";
+        text_ += StateLabel(caseNumber, temperature);
+        text_ += Text(caseNumber, temperature);
+        text_ += ' ';
+        text_ += StateLabel(caseNumber, load);
+        text_ += Text(caseNumber, load);
+        text_ += '\n';
+    };
+    text_ += '\n';
+    state(FirstStateHeading(caseNumber), F::FirstTemperature, F::FirstLoad);
+    state(SecondStateHeading(caseNumber), F::SecondTemperature, F::SecondLoad);
+    if (Shown(caseNumber, F::K)) {
+        text_ += EquationOpening;
+        text_ += Text(caseNumber, F::K);
+        text_ += EquationMiddle;
+        text_ += Text(caseNumber, F::B);
+        text_ += EquationClosing;
+        text_ += "  ";
+        text_ += TensionLabel;
+        text_ += Text(caseNumber, F::H2);
+        text_ += '\n';
+    }
     const TDesignCase& design = DesignCases[caseNumber - 1];
     if (design.Sag && Shown(caseNumber, F::Sag)) {
-        output_ << SagCaption(caseNumber) << ' ' << Text(caseNumber, F::Sag);
-        if (design.WireLength)
-            output_ << WireLengthCaption << ' ' << Text(caseNumber, F::WireLength);
-        output_ << '\n';
+        text_ += SagCaption(caseNumber);
+        text_ += ' ';
+        text_ += Text(caseNumber, F::Sag);
+        if (design.WireLength) {
+            text_ += WireLengthCaption;
+            text_ += ' ';
+            text_ += Text(caseNumber, F::WireLength);
+        }
+        text_ += '\n';
     }
 }
 
 void TTableWriter::Row(std::string_view caption, std::string_view text) {
     const std::size_t width = CharacterCount(caption);
-    output_ << caption << std::string(width < CaptionWidth ? CaptionWidth - width : 1, ' ') << text
-            << '\n';
+    text_ += caption;
+    text_.append(width < CaptionWidth ? CaptionWidth - width : 1, ' ');
+    text_ += text;
+    text_ += '\n';
 }
 
 bool TTableWriter::Shown(int caseNumber, TResultField field) const {
-    return fields_[ResultFieldNumber({caseNumber, field})].has_value();
+    return fields_[FieldNumber(caseNumber, field)].has_value();
 }
 
-std::string TTableWriter::Text(int caseNumber, TResultField field) const {
-    return fields_[ResultFieldNumber({caseNumber, field})].value_or("");
+std::string_view TTableWriter::Text(int caseNumber, TResultField field) const {
+    const std::optional<std::string>& text = fields_[FieldNumber(caseNumber, field)];
+    return text ? std::string_view(*text) : std::string_view();
 }

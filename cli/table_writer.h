@@ -23,9 +23,10 @@ private:
     void WriteCase(int caseNumber);
     void Row(std::string_view caption, std::string_view text);
     bool Shown(int caseNumber, TResultField field) const;
-    std::string Text(int caseNumber, TResultField field) const;
+    std::string_view Text(int caseNumber, TResultField field) const;
 
     std::ostream& output_;
     // The text of each result field of this record, by field number; empty if not reached.
     std::array<std::optional<std::string>, LastResultField + 1> fields_;
+    std::string text_; // the record's text, written to the output at once
 };

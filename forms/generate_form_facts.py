@@ -56,6 +56,18 @@ def form_lines(unit, form):
                   f"inline constexpr int FontPixelSize = {form.font.pixel_size};",
                   "inline constexpr std::string_view FontGenericFamily = "
                   f"{literal(form.font.generic_family)};"]
+    names = form_facts.field_names(form)
+    if names:
+        lines += ["", "// What a screen reader calls each field, and the label that captions it (empty",
+                  "// for a field with a name of its own).",
+                  f"inline constexpr std::array<TFieldName, {len(names)}> FieldNames{{{{"]
+        lines += [f'    {{"{name.field}", "{name.label or ""}", {literal(name.name)}}},'
+                  for name in names]
+        lines += ["}};"]
+    if form.not_stored_description:
+        lines += ["", "// What a screen reader tells of a field whose text was not stored.",
+                  "inline constexpr std::string_view NotStoredDescription = "
+                  f"{literal(form.not_stored_description)};"]
     lines += ["", "// The captions of the components and the menu, by their names."]
     lines += [f"inline constexpr std::string_view {component.name} = {literal(component.text)};"
               for component in form.components if component.kind in ("label", "button")]
@@ -78,7 +90,10 @@ def header(forms):
              "struct TPlace {", "    int left;", "    int top;", "};",
              "// One colour of a palette; the group and role by the names that Qt gives them.",
              "struct TPaletteColour {", "    std::string_view group;",
-             "    std::string_view role;", "    TColour colour;", "};", ""]
+             "    std::string_view role;", "    TColour colour;", "};",
+             "// A field's accessible name, and the name of the label that captions it.",
+             "struct TFieldName {", "    std::string_view field;", "    std::string_view label;",
+             "    std::string_view name;", "};", ""]
     for unit, form in forms.items():
         lines += form_lines(unit, form) + [""]
     lines += ["} // namespace FormFacts", ""]

@@ -1,84 +1,60 @@
-// NumberToText on every 64-bit pattern read as a double, under both decimal marks: it never
-// fails; a finite value gives at most 22 characters of digits, "-", "E" and the mark, which
-// read back with TextToNumber to within one unit of the 15th significant digit, with the
-// sign kept; zeros give "0", infinities "INF" and "-INF", NaNs "NAN".
-#include "fuzz_check.h"
+// NumberToText on every 64-bit pattern read as a double, and on 80-bit patterns read as
+// extended values, under both decimal marks: it never fails, and its text is exactly the
+// text that the display's steps give when repeated in exact arithmetic.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/number_text_steps.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
-std::string Describe(double value, const std::string& text) {
-    char described[96];
-    std::snprintf(described, sizeof described, "%.17g (%a) shown as ", value, value);
-    return described + text;
+std::string Describe(ExtendedBits value, const std::string& text, const std::string& expected) {
+    char described[64];
+    std::snprintf(described, sizeof described, "%04X:%016llX", value.signExponent,
+                  static_cast<unsigned long long>(value.significand));
+    return described + (" shown as '" + text + "', not '" + expected + "'");
 }
 
-// One unit of the 15th significant digit of a, a finite non-zero magnitude.
-Extended FifteenthDigitUnit(double a) {
-    int exponent = static_cast<int>(std::floor(std::log10(a))) + 1; // 10^(e-1) <= a < 10^e
-    if (Extended(a) >= ScaleByPowerOf10(1, exponent))
-        ++exponent;
-    else if (Extended(a) < ScaleByPowerOf10(1, exponent - 1))
-        --exponent;
-    return ScaleByPowerOf10(1, exponent - 15);
-}
-
-void CheckReadBack(double value, const std::string& text) {
-    Extended readBack;
-    try {
-        readBack = TextToNumber(text);
-    } catch (...) {
-        FuzzFailure("a shown finite value reads back", Describe(value, text));
+// Ten bytes in the unit's own encoding, the integer bit set exactly for normal values; fewer
+// as a double.
+Extended ValueOf(const std::uint8_t* data, std::size_t size) {
+    if (size < 10) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, data, std::min(size, sizeof bits));
+        return Extended(std::bit_cast<double>(bits));
     }
-    FuzzCheck(Abs(readBack - value) <= FifteenthDigitUnit(std::fabs(value)),
-              "the text reads back within one unit of the 15th digit", Describe(value, text));
-    FuzzCheck(IsNegative(readBack) == std::signbit(value), "the text keeps the sign",
-              Describe(value, text));
-}
-
-void CheckText(double value, char mark) {
-    std::string text;
-    try {
-        text = NumberToText(value);
-    } catch (...) {
-        FuzzFailure("NumberToText never fails", Describe(value, ""));
-    }
-    if (std::isnan(value)) {
-        FuzzCheck(text == "NAN", "a NaN is shown as NAN", Describe(value, text));
-    } else if (std::isinf(value)) {
-        FuzzCheck(text == (value < 0 ? "-INF" : "INF"), "an infinity is shown as INF",
-                  Describe(value, text));
-    } else if (value == 0) {
-        FuzzCheck(text == "0", "both zeros are shown as 0", Describe(value, text));
-    } else {
-        FuzzCheck(text.size() <= 22, "a finite double gives at most 22 characters",
-                  Describe(value, text));
-        FuzzCheck(std::all_of(text.begin(), text.end(),
-                              [mark](char c) {
-                                  return (c >= '0' && c <= '9') || c == '-' || c == 'E' ||
-                                         c == mark;
-                              }),
-                  "the text holds only digits, '-', 'E' and the mark", Describe(value, text));
-        CheckReadBack(value, text);
-    }
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, data, 8);
+    std::memcpy(&bits.signExponent, data + 8, 2);
+    const std::uint64_t integerBit = std::uint64_t{1} << 63;
+    if ((bits.signExponent & 0x7FFF) == 0)
+        bits.significand &= ~integerBit;
+    else
+        bits.significand |= integerBit;
+    return Extended::FromBits(bits.signExponent, bits.significand);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, data, std::min(size, sizeof bits));
-    const double value = std::bit_cast<double>(bits);
+    const Extended value = ValueOf(data, size);
     for (const char mark : {',', '.'}) {
         DecimalMark = mark;
-        CheckText(value, mark);
+        std::string text;
+        try {
+            text = NumberToText(value);
+        } catch (...) {
+            FuzzFailure("NumberToText never fails", Describe(value.Bits(), "", ""));
+        }
+        const std::string expected = ReferenceNumberToText(value.Bits(), mark);
+        FuzzCheck(text == expected, "the text of the display's steps",
+                  Describe(value.Bits(), text, expected));
     }
     return 0;
 }

@@ -2,19 +2,25 @@
 // separated by spaces), the rest is standard input. The run as given must end with a status
 // of 0, 1 or 2, with a message exactly when it is 2. When it computes, the same run in each
 // format must agree: one record for every non-empty line in input order (or one for NAME=TEXT
-// arguments); each JSON line valid and carrying the calculation of its texts exactly; each
-// tsv line the texts of the JSON values and its message, with no control character; the table
-// one report per record; the exit status 1 exactly when a record is incomplete; and three
-// jobs writing exactly what one job writes.
+// arguments); each JSON line valid and carrying exactly the calculation of its texts by the
+// reference (the other Extended, each tension scanned step by step); each tsv line the texts
+// of the JSON values and its message, with no control character; the table one report per
+// record; the exit status 1 exactly when a record is incomplete; and three jobs writing
+// exactly what one job writes.
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
-#include "cli/calculation_record.h"
+#include "calc/sag_tension.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
+#include "fuzz/reference_calculation.h"
 #include "fuzz_check.h"
 #include "numbers/numbers.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -89,13 +95,8 @@ std::vector<TSplitLine> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-bool IsUtf8(const std::string& text) {
-    try {
-        (void)json(text).dump();
-        return true;
-    } catch (const json::type_error&) {
-        return false;
-    }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // A number of the line read back: JSON gives the double itself (its sign of zero aside).
@@ -103,61 +104,99 @@ bool SameNumber(const json& number, double value) {
     return number.is_number() && number.get<double>() == value;
 }
 
-void CheckJsonLine(const json& object, const TCalculationRecord& record, const std::string& line) {
-    FuzzCheck(object.is_object() && object.size() == 5 && object["line"] == record.line,
+// What the tool must have computed for a line of the batch.
+struct TExpectedRecord {
+    std::int64_t line;
+    TReferenceCalculation calculation;
+};
+
+TExpectedRecord Expected(const TSplitLine& line) {
+    TExpectedRecord expected{line.number, {}};
+    if (line.fields.size() != InputFields.size()) {
+        expected.calculation.errorClass = "BadInputLine";
+        expected.calculation.errorMessage = std::to_string(line.fields.size()) +
+                                            (line.fields.size() == 1 ? " field" : " fields") +
+                                            ", expected 9 separated by tabs";
+        return expected;
+    }
+    std::array<std::optional<std::string>, 9> texts;
+    std::copy(line.fields.begin(), line.fields.end(), texts.begin());
+    expected.calculation = CalculateReference(texts);
+    return expected;
+}
+
+void CheckJsonLine(const json& object, const TExpectedRecord& expected, const std::string& line) {
+    const TReferenceCalculation& calculation = expected.calculation;
+    FuzzCheck(object.is_object() && object.size() == 5 && object["line"] == expected.line,
               "the object has its five members and the line number", line);
 
     const json& inputs = object["inputs"];
     FuzzCheck(inputs.is_object() && inputs.size() == InputFields.size(), "nine inputs", line);
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const json& input = inputs[std::string(InputFields[i].name)];
-        FuzzCheck(record.inputs[i] ? SameNumber(input, *record.inputs[i]) : input.is_null(),
-                  "each input is the stored double, or null", line);
+        FuzzCheck(calculation.inputs[i] ? SameNumber(input, *calculation.inputs[i])
+                                        : input.is_null(),
+                  "each input is the reference's stored double, or null", line);
     }
 
     const json& values = object["values"];
-    FuzzCheck(values.is_array() && values.size() == record.values.size(), "every published value",
-              line);
-    for (std::size_t i = 0; i < record.values.size(); ++i) {
-        const TPublishedValue& published = record.values[i];
+    FuzzCheck(values.is_array() && values.size() == calculation.values.size(),
+              "as many published values as the reference", line);
+    for (std::size_t i = 0; i < calculation.values.size(); ++i) {
+        const TReferenceValue& published = calculation.values[i];
+        const TValueId id{published.caseNumber, static_cast<TResultField>(published.field)};
         const json& value = values[i];
-        const bool isLoad = published.id.caseNumber == 0;
         FuzzCheck(
-            value["field"] == "Edit" + std::to_string(ResultFieldNumber(published.id)) &&
-                (isLoad ? value["case"].is_null() : value["case"] == published.id.caseNumber) &&
-                value["name"] == ResultFieldName(published.id.field) &&
-                value["text"] == NumberToText(published.value) &&
+            value["field"] == "Edit" + std::to_string(ResultFieldNumber(id)) &&
+                (id.caseNumber == 0 ? value["case"].is_null() : value["case"] == id.caseNumber) &&
+                value["name"] == ResultFieldName(id.field) && value["text"] == published.text &&
                 SameNumber(value["value"], published.value),
-            "each value with its field, case, name, text and exact value", line);
+            "each value the reference's, with its field, case, name and text", line);
     }
 
     const json& message = object["message"];
-    FuzzCheck(record.validityMessage ? message == *record.validityMessage : message.is_null(),
+    FuzzCheck(calculation.validityMessage ? message == *calculation.validityMessage
+                                          : message.is_null(),
               "the validity message, or null", line);
     const json& error = object["error"];
-    if (!record.error) {
+    if (!calculation.errorClass) {
         FuzzCheck(error.is_null(), "no error, null", line);
         return;
     }
-    FuzzCheck(error.is_object() && error.size() == 2 && error["class"] == record.error->className &&
-                  error["message"].is_string(),
-              "the error's class and message", line);
-    if (IsUtf8(record.error->message))
-        FuzzCheck(error["message"] == record.error->message, "a UTF-8 message as it is", line);
+    FuzzCheck(error.is_object() && error.size() == 2 && error["class"] == *calculation.errorClass,
+              "the reference's error class", line);
+    // The library's own writer is the reference of the replacement of broken UTF-8.
+    FuzzCheck(error["message"] ==
+                  json::parse(json(*calculation.errorMessage)
+                                  .dump(-1, ' ', false, json::error_handler_t::replace)),
+              "the reference's error message, broken UTF-8 replaced", line);
 }
 
-// The record that the tool must have computed for a line of the batch.
-TCalculationRecord Expected(const TSplitLine& line) {
-    TCalculationRecord record;
-    record.line = line.number;
-    if (line.fields.size() == InputFields.size())
-        std::copy(line.fields.begin(), line.fields.end(), record.texts.begin());
-    else
-        record.lineError = std::to_string(line.fields.size()) +
-                           (line.fields.size() == 1 ? " field" : " fields") +
-                           ", expected 9 separated by tabs";
-    Calculate(record);
-    return record;
+// The rows of the sag-tension table at the temperatures of the design cases and between them,
+// computed by the program, against the reference's.
+void CheckSagTensionStates(const TReferenceCalculation& calculation, const std::string& line) {
+    std::array<double, 9> stored;
+    TLineInputs inputs;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        stored[i] = inputs.*InputFields[i].value = *calculation.inputs[i];
+    for (const double T : {-40.0, -5.0, 0.0, 15.0, 40.0}) {
+        const TReferenceState expected = ReferenceSagTensionState(stored, T);
+        std::optional<std::string> errorClass;
+        TSagTensionState state;
+        try {
+            state = ComputeSagTensionState(inputs, ComputeLoads(inputs), T);
+        } catch (const Exception& error) {
+            ResetFloatingPointUnit();
+            errorClass = error.ClassName();
+        }
+        FuzzCheck(
+            errorClass == expected.errorClass &&
+                (errorClass || (SameBits(state.equation.K, expected.K) &&
+                                SameBits(state.equation.B, expected.B) && state.H2 == expected.H2 &&
+                                SameBits(state.Sag, expected.Sag))),
+            "each state of the sag-tension table as the reference's",
+            line + "\n  at " + std::to_string(T) + " degrees");
+    }
 }
 
 bool HasControlCharacter(std::string_view text, std::string_view allowed) {
@@ -268,8 +307,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // DecimalMark is now the one the runs took from the command line.
         const std::vector<TSplitLine> expected = SplitLines(input);
         FuzzCheck(records.size() == expected.size(), "one record per non-empty line", input);
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            CheckJsonLine(records[i], Expected(expected[i]), jsonLines[i]);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const TExpectedRecord record = Expected(expected[i]);
+            CheckJsonLine(records[i], record, jsonLines[i]);
+            if (record.calculation.values.size() == PublishedValueCount)
+                CheckSagTensionStates(record.calculation, jsonLines[i]);
+        }
     }
     FuzzCheck((given.status == 1) == std::any_of(records.begin(), records.end(), Incomplete),
               "exit status 1 exactly when a calculation is incomplete", commandLine);

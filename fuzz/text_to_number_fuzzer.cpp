@@ -1,56 +1,85 @@
-// TextToNumber on arbitrary bytes, under both decimal marks: it returns a finite extended
-// value or raises EConvertError naming the whole text; the same text gives the same value
-// again; the sign of the value is the sign written; the unit's control word is unchanged.
-#include "fuzz_check.h"
+// TextToNumber on arbitrary bytes, under both decimal marks: it gives exactly the bits that
+// the conversion's steps give when repeated in exact arithmetic, or raises EConvertError
+// naming the whole text exactly when they find no number; the unit's control word is left
+// as it was.
+//
+// So that texts reach the scale bounds of the conversion (thousands of digits), the byte 1
+// followed by two bytes n (low byte first) and a character stands for n copies of the
+// character; the expanded text is at most 1 MiB, the longest line that strela-cli takes.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/number_text_steps.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace {
 
-std::optional<Extended> Convert(const std::string& text) {
+constexpr std::uint8_t RunMark = 1;
+constexpr std::size_t LongestText = std::size_t{1} << 20;
+
+std::string Expanded(const std::uint8_t* data, std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; i < size && text.size() < LongestText; ++i) {
+        if (data[i] != RunMark || i + 3 >= size) {
+            text += static_cast<char>(data[i]);
+            continue;
+        }
+        const std::size_t count = data[i + 1] | std::size_t{data[i + 2]} << 8;
+        text.append(std::min(count, LongestText - text.size()), static_cast<char>(data[i + 3]));
+        i += 3;
+    }
+    return text;
+}
+
+// The text itself when short, otherwise its length and ends.
+std::string Describe(const std::string& text) {
+    if (text.size() <= 200)
+        return "'" + text + "'";
+    return std::to_string(text.size()) + " bytes '" + text.substr(0, 80) + "' ... '" +
+           text.substr(text.size() - 80) + "'";
+}
+
+std::string Show(ExtendedBits x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent,
+                  static_cast<unsigned long long>(x.significand));
+    return text;
+}
+
+std::optional<ExtendedBits> Convert(const std::string& text) {
     try {
-        return TextToNumber(text);
+        return TextToNumber(text).Bits();
     } catch (const EConvertError& error) {
         FuzzCheck(error.Message() == "'" + text + "' is not a valid floating point value",
-                  "the conversion error names the whole text", error.Message());
+                  "the conversion error names the whole text", Describe(text));
         return std::nullopt;
     } catch (const std::exception& error) {
         FuzzFailure("only EConvertError leaves TextToNumber", error.what());
     }
 }
 
-bool WrittenNegative(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first != std::string::npos && text[first] == '-';
-}
-
-void CheckConversion(const std::string& text) {
-    const std::optional<Extended> value = Convert(text);
+void CheckConversion(const std::string& text, char mark) {
+    const std::optional<ExtendedBits> value = Convert(text);
     FuzzCheck(ReadFloatingPointUnit().controlWord == StartupControlWord,
-              "the conversion restores the control word", text);
-    if (!value)
-        return;
-    FuzzCheck(!IsInfinite(*value) && !IsNaN(*value),
-              "a converted value lies within the extended range", text);
-    FuzzCheck(IsNegative(*value) == WrittenNegative(text), "the value's sign is the sign written",
-              text);
-    const std::optional<Extended> again = Convert(text);
-    FuzzCheck(again && again->Bits() == value->Bits(),
-              "a text that converts gives the same value again", text);
+              "the conversion restores the control word", Describe(text));
+    const std::optional<ExtendedBits> expected = ReferenceTextToNumber(text, mark);
+    FuzzCheck(value == expected, "the value of the conversion's steps, or no number",
+              Describe(text) + " under '" + mark + "': " + (value ? Show(*value) : "no number") +
+                  ", not " + (expected ? Show(*expected) : "no number"));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = Expanded(data, size);
     for (const char mark : {',', '.'}) {
         DecimalMark = mark;
-        CheckConversion(text);
+        CheckConversion(text, mark);
     }
     return 0;
 }

@@ -314,12 +314,12 @@ constexpr SoftExtended FromDouble(double value) {
     return Pack(negative, exponent - 1023 + Bias, IntegerBit | (fraction << 11));
 }
 
-// Exact.
-constexpr SoftExtended FromInteger(std::int64_t value) {
+// Exact; the 32-bit integers that Extended takes.
+constexpr SoftExtended FromInteger(std::int32_t value) {
     if (value == 0)
         return Zero(false);
-    const std::uint64_t magnitude =
-        value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const std::int64_t wide = value;
+    const auto magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
     const int zeros = std::countl_zero(magnitude);
     return Pack(value < 0, 63 - zeros + Bias, magnitude << zeros);
 }

@@ -36,7 +36,7 @@ inline ExtendedBits ToBits(long double x) {
 constexpr long double FromDouble(double x) {
     return x;
 }
-constexpr long double FromInteger(std::int64_t x) {
+constexpr long double FromInteger(std::int32_t x) {
     return static_cast<long double>(x);
 }
 inline long double Add(long double a, long double b) {

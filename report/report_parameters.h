@@ -14,6 +14,7 @@ struct TTitleBlock {
     std::string variant;
     std::string teacher;
     std::string date;
+    friend bool operator==(const TTitleBlock&, const TTitleBlock&) = default;
 };
 
 // Usable when its figure options are (CheckFigureOptions).

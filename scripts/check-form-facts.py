@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a fact of the windows' forms is written by hand in the product's code: a whole
 caption, a classic colour, a window's place or the window's font. Those are written once, in
-ui/Unit1.ui and ui/Unit2.ui, and everything else takes them from there (forms/form_facts.py).
+the windows' forms (FORMS), and everything else takes them from there (forms/form_facts.py).
 Tests keep their own expectations and are not searched; nor are comments.
 
     check-form-facts.py [--root SOURCE_TREE]
@@ -25,11 +25,12 @@ SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fi
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "forms"))
 import form_facts  # noqa: E402
 
-FORMS = ("ui/Unit1.ui", "ui/Unit2.ui")
+FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui")
 
 # Captions that other windows show as their own as well.
 OWN_ELSEWHERE = {
     "OK": "the button of the message dialog and of the error box",
+    "Отмена": "the button of the file dialog that saves the report",
 }
 
 # Folders that hold no product code: the tests with their own expectations, the fuzz targets
@@ -146,7 +147,7 @@ def facts(root):
             colours.setdefault(colour, name)
     for everyones in (form_facts.Colour(0, 0, 0), form_facts.Colour(255, 255, 255)):
         colours.pop(everyones, None)
-    places = {form.class_name: form.place for form in forms.values()}
+    places = {form.class_name: form.place for form in forms.values() if form.place is not None}
     families = {form.font.families[0] for form in forms.values() if form.font is not None}
     return captions, colours, places, families
 

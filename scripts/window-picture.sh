@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes docs/main-window.png: the main window after a run of the worked example, as a user
 # in the Russian locale sees it (decimal commas) under a window manager (openbox) on a
-# display of its own (Xvfb). With a second argument FILE, the tool tip of a clipped field
+# display of its own (Xvfb); and docs/main-window-error-box.png: the same window behind the
+# error box of a text that does not convert. With a second argument FILE, the tool tip of a clipped field
 # (Edit20) is shown and the whole screen goes to FILE as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,8 +44,18 @@ tests/ui/window_manager/with_openbox.sh bash -c '
     eval "$(xwininfo -id "$main" | awk "/Absolute upper-left X/ {print \"x=\" \$NF}
         /Absolute upper-left Y/ {print \"y=\" \$NF} /^ *Width/ {print \"w=\" \$NF}
         /^ *Height/ {print \"h=\" \$NF}")"
-    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
-        +repage -strip docs/main-window.png
+    # The window with its frame, and whatever stands over it.
+    shoot() {
+        import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+            +repage -strip "$1"
+    }
+    shoot docs/main-window.png
+    # Back to Edit9, whose text a letter at its end makes no number.
+    xdotool key shift+Tab shift+Tab shift+Tab End x
+    sleep 1
+    shoot docs/main-window-error-box.png
+    xdotool key Return BackSpace
+    sleep 0.5
     if [ -n "${1:-}" ]; then
         # Over the loads column'"'"'s last field (below the menu bar), whose text is longer
         # than the field.
@@ -55,4 +66,4 @@ tests/ui/window_manager/with_openbox.sh bash -c '
         import -window root -strip "$1"
     fi
 ' window-picture "${1:-}"
-echo "docs/main-window.png written"
+echo "docs/main-window.png and docs/main-window-error-box.png written"

@@ -65,12 +65,22 @@ TOutcome TSession::Run() {
     return {};
 }
 
-std::string TSession::ReportDocument(const TReportParameters& parameters) const {
+TOutcome TSession::SetReportParameters(const TReportParameterTexts& texts) {
+    auto parameters = ReadReportParameters(texts);
+    if (const auto* problem = std::get_if<TParameterProblem>(&parameters))
+        return {TEnding::Error, DialogText(*problem)};
+    reportTexts_ = texts;
+    reportParameters_ = std::get<TReportParameters>(std::move(parameters));
+    return {};
+}
+
+std::string TSession::ReportDocument() const {
     if (!lastCompleteRun_)
         return "";
     const TCompleteRun& run = *lastCompleteRun_;
     return ::ReportDocument(run.inputs, run.results,
-                            ComputeReportFigures(run.inputs, run.results, parameters), parameters);
+                            ComputeReportFigures(run.inputs, run.results, reportParameters_),
+                            reportParameters_);
 }
 
 TCopiedResults TSession::CopiedResults() const {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calc/line_calculation.h"
-#include "report/report_parameters.h"
+#include "report/report_parameter_texts.h"
 #include "report/results_copy.h"
 
 #include <array>
@@ -58,9 +58,16 @@ public:
     const std::vector<TPublishedText>& Published() const { return published_; }
     const std::optional<TCompleteRun>& LastCompleteRun() const { return lastCompleteRun_; }
 
-    // The texts of the last complete run; empty without one. The report's parameters must
-    // be usable (CheckFigureOptions).
-    std::string ReportDocument(const TReportParameters& parameters = {}) const;
+    // "Параметры отчёта…": the texts become the report's parameters when they read as
+    // parameters; else nothing changes and the outcome is an error with the dialog's text.
+    TOutcome SetReportParameters(const TReportParameterTexts& texts);
+    // The texts of the parameters in force; empty fields before any are set.
+    const TReportParameterTexts& ReportParameterTexts() const { return reportTexts_; }
+    const TReportParameters& ReportParameters() const { return reportParameters_; }
+
+    // The texts of the last complete run, the report with the parameters in force; empty
+    // without a complete run.
+    std::string ReportDocument() const;
     TCopiedResults CopiedResults() const;
     // The results on one line, as strela-cli's tsv format writes them.
     std::string TabSeparatedLine() const;
@@ -70,4 +77,6 @@ private:
     TLineInputs inputs_;
     std::vector<TPublishedText> published_;
     std::optional<TCompleteRun> lastCompleteRun_;
+    TReportParameterTexts reportTexts_;
+    TReportParameters reportParameters_;
 };

@@ -2,17 +2,20 @@
 
 #include "forms/form_facts.h"
 #include "ui/Unit2.h"
+#include "ui/accessible_names.h"
 #include "ui/application.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
+#include "ui/kept_report_parameters.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
 #include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
+#include "ui/report_parameters_dialog.h"
+#include "ui/save_dialog.h"
 #include "ui_Unit1.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,9 +36,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(FormFacts::Unit1::Place.left, FormFacts::Unit1::Place.top);
     new OuterSizeFit(this, Application()->WindowGeometryRequested());
+    NameFields(*ui->ClientArea, FormFacts::Unit1::FieldNames);
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
     ConnectHandlers();
+    // The parameters that the last run of the program kept; texts that no longer read (with
+    // another decimal mark, say) leave the parameters empty.
+    Session.SetReportParameters(KeptReportParameters());
     // F10 takes the keyboard to the menu bar, as in other desktop programs.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
@@ -86,6 +93,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->N4, &QAction::triggered, this, Guarded([this] { N4Click(ui->N4); }));
     connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
     connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
+    connect(ui->N9, &QAction::triggered, this, Guarded([this] { N9Click(ui->N9); }));
 }
 
 void TForm1::Edit1Change(QObject*) {
@@ -152,20 +160,11 @@ void TForm1::N4Click(QObject*) {
 
 // Saves the report of the last run where the user chooses, strela-report.html by default.
 void TForm1::N7Click(QObject*) {
-    QFileDialog dialog(this, "Сохранить отчёт");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter("Документ HTML (*.html)");
-    dialog.setDefaultSuffix("html");
-    dialog.setLabelText(QFileDialog::LookIn, "Папка:");
-    dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
-    dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
-    dialog.setLabelText(QFileDialog::Accept, "Сохранить");
-    dialog.setLabelText(QFileDialog::Reject, "Отмена");
-    dialog.selectFile("strela-report.html");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = ChosenReportFile(this);
+    if (path.isEmpty())
         return;
     const std::string report = Session.ReportDocument();
-    QSaveFile file(dialog.selectedFiles().first());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(report.data(), static_cast<qint64>(report.size())) !=
             static_cast<qint64>(report.size()) ||
@@ -182,6 +181,17 @@ void TForm1::N8Click(QObject*) {
     mimeData->setText(QString::fromStdString(copied.tabSeparated));
     mimeData->setHtml(QString::fromStdString(copied.html));
     QGuiApplication::clipboard()->setMimeData(mimeData);
+}
+
+// The report's parameters: the dialog's texts become the parameters in force when they read,
+// and are kept for the next run of the program.
+void TForm1::N9Click(QObject*) {
+    TReportParametersDialog dialog(
+        this, Session.ReportParameterTexts(),
+        [this](const TReportParameterTexts& texts) { return Session.SetReportParameters(texts); });
+    ShowModal(dialog);
+    if (dialog.result() == QDialog::Accepted)
+        KeepReportParameters(Session.ReportParameterTexts());
 }
 
 void TForm1::Show(const TOutcome& outcome) {

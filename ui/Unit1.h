@@ -1,6 +1,7 @@
 // The main window: the nine input fields, stored into the input record as the user types;
 // the command "Выполнить", which runs the calculation into the 39 result fields; the menu,
-// whose "Файл" saves the report of the last complete run or copies its results.
+// whose "Файл" sets the report's parameters, saves the report of the last complete run or
+// copies its results.
 // Its content is the form ui/Unit1.ui. It holds no state and no arithmetic of its own: it
 // hands each change and the command to the session and shows what the session says.
 #pragma once
@@ -42,6 +43,7 @@ private:
     void N4Click(QObject* Sender);
     void N7Click(QObject* Sender);
     void N8Click(QObject* Sender);
+    void N9Click(QObject* Sender);
 
     void ApplyWindowFont();
     void ConnectHandlers();

@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 
 TForm2* Form2 = nullptr;
 
@@ -20,11 +19,8 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window), ui(std::make_unique
     // The main window's font, with the replacements it chose for the designed family.
     if (owner != nullptr)
         setFont(owner->font());
-    // The window's face is drawn in the colour of button faces. Changing the background role
-    // instead would turn its labels to the button text colour.
-    QPalette face = ClassicPalette();
-    face.setBrush(QPalette::Window, face.button());
-    setPalette(face);
+    // The window's face is drawn in the colour of button faces.
+    setPalette(ButtonFacePalette());
     // Each label is as wide as its text.
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(label->sizeHint().width(), label->height());

@@ -42,7 +42,10 @@ TApplication::TApplication(int& argc, char** argv)
     // Menus, tool tips and Qt's own dialogs in the windows' colours, whatever the theme.
     setPalette(ClassicPalette());
     QToolTip::setPalette(ClassicPalette());
-    // The windows speak Russian, and so do Qt's own texts in them (a field's context menu).
+    // The windows speak Russian, and so do Qt's own texts in them (a field's context menu)
+    // and what Qt writes by the locale (a file's type). The number texts follow the regional
+    // settings all the same: they are the program's own.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     if (qtTexts_.load(QLocale(QLocale::Russian), "qtbase", "_",
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);

@@ -34,3 +34,9 @@ QPalette ClassicPalette() {
 QColor NotStoredText() {
     return ColourOf(FormFacts::Unit1::NotStoredText);
 }
+
+QPalette ButtonFacePalette() {
+    QPalette face = ClassicPalette();
+    face.setBrush(QPalette::Window, face.button());
+    return face;
+}

@@ -9,5 +9,10 @@
 // Every colour role in every colour group. Disabled text is grey, as classic windows draw it.
 QPalette ClassicPalette();
 
+// The same with the window's face in the colour of button faces, as dialogs are drawn.
+// Changing a dialog's background role instead would turn its labels to the button text
+// colour.
+QPalette ButtonFacePalette();
+
 // The text colour of an input field whose text is not the value it holds.
 QColor NotStoredText();

@@ -1,5 +1,7 @@
 #include "ui/clipped_text_hint.h"
 
+#include "ui/not_stored_mark.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -56,5 +58,7 @@ bool ClippedTextHint::eventFilter(QObject*, QEvent* event) {
 void ClippedTextHint::Update() {
     const QString hint = TextFits(*field_) ? QString() : field_->text();
     field_->setToolTip(hint);
-    field_->setAccessibleDescription(hint);
+    // The not-stored mark's description stays until the mark goes.
+    if (!IsMarkedNotStored(*field_))
+        field_->setAccessibleDescription(hint);
 }

@@ -1,5 +1,6 @@
 // A field narrower than its text cuts the text off; the whole text is then its tool tip and
-// its accessible description, and neither is set while the text fits.
+// its accessible description (the not-stored mark's, while the field carries it), and
+// neither is set while the text fits.
 #pragma once
 
 #include <QObject>

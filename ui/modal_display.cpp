@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -12,27 +11,19 @@
 
 namespace {
 
-// Disables the other windows for its lifetime and puts activation and focus back after.
-class OtherWindowsDisabled {
+// The other windows take no input while a modal dialog is shown, yet keep their look:
+// Qt's modality blocks them, where disabling them would paint them grey and the results
+// could not be read behind the dialog. Meanwhile the pointer is the arrow, and afterwards
+// activation and the focus go back to where they were.
+class ActivationKept {
 public:
-    explicit OtherWindowsDisabled(QWidget& dialog)
+    ActivationKept()
         : activeWindow_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window == &dialog || !window->isVisible() || !window->isEnabled())
-                continue;
-            window->setEnabled(false);
-            disabled_.append(window);
-        }
-        // A dialog owned by one of those windows would be disabled along with it.
-        dialog.setEnabled(true);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
 
-    ~OtherWindowsDisabled() {
+    ~ActivationKept() {
         QApplication::restoreOverrideCursor();
-        for (const QPointer<QWidget>& window : disabled_)
-            if (window != nullptr)
-                window->setEnabled(true);
         if (activeWindow_ != nullptr && activeWindow_->isVisible())
             activeWindow_->activateWindow();
         // Taken by the window when it is active again.
@@ -40,13 +31,12 @@ public:
             focus_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
-    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
-    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+    ActivationKept(const ActivationKept&) = delete;
+    ActivationKept& operator=(const ActivationKept&) = delete;
 
 private:
     QPointer<QWidget> activeWindow_;
     QPointer<QWidget> focus_;
-    QList<QPointer<QWidget>> disabled_;
 };
 
 QScreen* DialogScreen() {
@@ -77,7 +67,7 @@ QWidget* DialogOwner() {
 
 void ShowModal(QDialog& dialog) {
     QScreen* screen = DialogScreen();
-    OtherWindowsDisabled others(dialog);
+    ActivationKept activation;
     dialog.setScreen(screen);
     dialog.setWindowModality(Qt::ApplicationModal);
     // Shown first so that the size is final (a message box lays itself out when shown).
@@ -87,7 +77,7 @@ void ShowModal(QDialog& dialog) {
 }
 
 void ShowModalInPlace(QDialog& dialog) {
-    OtherWindowsDisabled others(dialog);
+    ActivationKept activation;
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
 }

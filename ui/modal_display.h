@@ -16,10 +16,9 @@ constexpr Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Q
 QWidget* DialogOwner();
 
 // Shows the dialog modally, centred on the screen of the active window (the primary screen
-// when there is none), and returns when it has closed. Meanwhile every other visible and
-// enabled top-level window is disabled and the pointer is the arrow; afterwards exactly
-// those windows are enabled again, and activation and the keyboard focus go back to where
-// they were.
+// when there is none), and returns when it has closed. Meanwhile every other window takes
+// no input, though it looks as before, and the pointer is the arrow; afterwards activation
+// and the keyboard focus go back to where they were.
 void ShowModal(QDialog& dialog);
 
 // The same at the dialog's own designed place: for a window with a position of its own.

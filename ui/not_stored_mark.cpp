@@ -1,5 +1,6 @@
 #include "ui/not_stored_mark.h"
 
+#include "forms/form_facts.h"
 #include "ui/classic_palette.h"
 
 #include <QLineEdit>
@@ -11,6 +12,13 @@ void MarkNotStored(QLineEdit& field, bool notStored) {
     if (notStored)
         palette.setColor(QPalette::Text, NotStoredText());
     field.setPalette(palette);
+    // A screen reader hears the mark as the field's description; unmarked, the field's
+    // description is its clipped text's hint again, which its tool tip holds.
+    const std::string_view description = FormFacts::Unit1::NotStoredDescription;
+    field.setAccessibleDescription(
+        notStored
+            ? QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()))
+            : field.toolTip());
 }
 
 bool IsMarkedNotStored(const QLineEdit& field) {

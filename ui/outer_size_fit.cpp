@@ -1,12 +1,14 @@
 #include "ui/outer_size_fit.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 OuterSizeFit::OuterSizeFit(QWidget* window, bool geometryRequested)
-    : QObject(window), window_(window), designedSize_(window->size()),
-      geometryRequested_(geometryRequested) {
+    : QObject(window), window_(window), designedPlace_(window->pos()),
+      designedSize_(window->size()), geometryRequested_(geometryRequested) {
     window->installEventFilter(this);
 }
 
@@ -20,22 +22,51 @@ bool OuterSizeFit::eventFilter(QObject* watched, QEvent* event) {
         handle->installEventFilter(this);
         watchingHandle_ = true;
     }
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
-        type != QEvent::Expose)
+    // The platform window has its new geometry before the widget does: only its exposure
+    // counts.
+    const bool counts = watched == window_
+                            ? type == QEvent::Show || type == QEvent::Move ||
+                                  type == QEvent::Resize || type == QEvent::WindowStateChange
+                            : type == QEvent::Expose;
+    if (!counts)
         return false;
     // A window that the window manager minimises as it maps it is never exposed until the
     // user brings it back, and its state may reach Qt only after its frame does.
     if (handle == nullptr || !window_->isVisible() || !handle->isExposed())
         return false;
+    // Maximised or full screen, the window manager gives the size; the designed one is for
+    // when the window is restored.
+    if (window_->windowState() != Qt::WindowNoState) {
+        restored_ = true;
+        return false;
+    }
     const QMargins frame = handle->frameMargins();
     if (frame.isNull())
         return false;
-    // Decided once, when the window is first on the screen with its frame.
-    decided_ = true;
-    if (geometryRequested_ || window_->windowState() != Qt::WindowNoState ||
-        window_->size() != designedSize_)
+    // Back in its normal state, the window passes through other sizes before it has its
+    // restored one: only for a window that has always been in its normal state is another
+    // size the window manager's choice.
+    if (window_->size() != designedSize_ && restored_)
         return false;
-    window_->resize(window_->width() - frame.left() - frame.right(),
-                    window_->height() - frame.top() - frame.bottom());
+    // Decided once, when the window is first on the screen in its normal state with its
+    // frame.
+    decided_ = true;
+    if (geometryRequested_ || window_->size() != designedSize_)
+        return false;
+    // Just restored, Qt may not know the window's place yet: it is the designed one, where
+    // the window was before the window manager maximised or minimised it.
+    const QRect outer(restored_ ? designedPlace_ : window_->frameGeometry().topLeft(),
+                      designedSize_);
+    const QRect fitted = FittedInto(outer, window_->screen()->availableGeometry());
+    window_->resize(fitted.size().shrunkBy(frame));
+    if (restored_ || fitted.topLeft() != outer.topLeft())
+        window_->move(fitted.topLeft());
     return false;
+}
+
+QRect FittedInto(const QRect& outer, const QRect& area) {
+    const QSize size = outer.size().boundedTo(area.size());
+    const int left = std::clamp(outer.left(), area.left(), area.right() + 1 - size.width());
+    const int top = std::clamp(outer.top(), area.top(), area.bottom() + 1 - size.height());
+    return QRect(QPoint(left, top), size);
 }

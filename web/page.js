@@ -1,5 +1,5 @@
 // The behaviour of the strela page: the main window's handlers, its menu, the information
-// window and the two dialogs. Every conversion, every run and every text shown comes from the
+// window, the report's parameters and the two dialogs. Every conversion, every run and every text shown comes from the
 // calculator module; this script only moves texts between it and the page.
 "use strict";
 
@@ -35,12 +35,42 @@
         }
     }
 
-    // The decimal mark of the browser's language, or the one that ?mark= gives.
+    // The decimal mark: the one that ?mark= gives, else the one chosen beside the inputs at
+    // an earlier visit, else that of the browser's language. Its sign beside the inputs shows
+    // the mark in force, and choosing there changes it and keeps it for the next visit.
+    const markChoice = document.getElementById("DecimalMarkChoice");
+    const keptMarkKey = "strela.decimalMark";
+
+    function keptMark() {
+        try {
+            return localStorage.getItem(keptMarkKey);
+        } catch (error) {
+            return null; // no storage for a page opened this way
+        }
+    }
+
+    let chosenMark = markOverride !== null ? markOverride : keptMark();
+
     function loadDecimalMark() {
-        if (markOverride === null)
+        if (chosenMark === null)
             strela._strela_load_decimal_mark(0);
         else
-            withText(markOverride, (address) => strela._strela_load_decimal_mark(address));
+            withText(chosenMark, (address) => strela._strela_load_decimal_mark(address));
+        // A mark that ?mark= gave besides the two offered is shown as a choice of its own.
+        const mark = strela.UTF8ToString(strela._strela_decimal_mark());
+        if (!Array.from(markChoice.options).some((option) => option.value === mark))
+            markChoice.add(new Option(mark, mark));
+        markChoice.value = mark;
+    }
+
+    function chooseDecimalMark() {
+        chosenMark = markChoice.value;
+        try {
+            localStorage.setItem(keptMarkKey, chosenMark);
+        } catch (error) {
+            // kept for this visit only
+        }
+        loadDecimalMark();
     }
 
     function messageText() {
@@ -99,14 +129,20 @@
         const body = document.createElement("div");
         body.className = "client dialog-client";
         windowElement.append(bar, body);
-        windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
         return { windowElement: windowElement, body: body, closeBox: closeBox };
     }
 
     // The message dialog and the error box: a text and one button "OK", which has the focus
-    // and which Enter, Space and Escape press; the close box closes too.
+    // and which Enter, Space and Escape press; the close box closes too. A screen reader
+    // hears either as an alert dialog named by its caption and described by its text.
     function showTextDialog(text, withErrorIcon, ids) {
         const parts = dialogWindow(title);
+        const caption = parts.windowElement.querySelector(".caption-text");
+        caption.id = ids.window + "Caption";
+        parts.windowElement.setAttribute("role", "alertdialog");
+        parts.windowElement.setAttribute("aria-modal", "true");
+        parts.windowElement.setAttribute("aria-labelledby", caption.id);
+        parts.windowElement.setAttribute("aria-describedby", ids.text);
         const row = document.createElement("div");
         row.className = "dialog-body";
         if (withErrorIcon) {
@@ -132,6 +168,7 @@
         parts.body.append(row, ok);
         parts.windowElement.id = ids.window;
         const close = showModal(parts.windowElement, ok);
+        placeDialog(parts.windowElement, parts.windowElement, null);
         ok.addEventListener("click", close);
         parts.closeBox.addEventListener("click", close);
         parts.windowElement.addEventListener("keydown", (event) => {
@@ -161,6 +198,14 @@
         const outcome = withText(input.value,
                                  (address) => strela._strela_input_changed(number, address));
         input.classList.toggle("not-stored", outcome === ERROR);
+        // A screen reader hears the mark as the field's invalid state and its description.
+        if (outcome === ERROR) {
+            input.setAttribute("aria-invalid", "true");
+            input.setAttribute("aria-describedby", "NotStoredDescription");
+        } else {
+            input.removeAttribute("aria-invalid");
+            input.removeAttribute("aria-describedby");
+        }
         if (outcome === ERROR)
             showErrorBox(messageText());
     }
@@ -186,10 +231,18 @@
             updateClippedHint(result);
         }
         enableRunItems(strela._strela_run_complete() === 1);
+        announceRun(outcome === MESSAGE || outcome === ERROR ? messageText() : null);
         if (outcome === MESSAGE)
             showMessageDialog(messageText());
         else if (outcome === ERROR)
             showErrorBox(messageText());
+    }
+
+    // Each run is told once to a screen reader, politely: that it is done, or its message.
+    function announceRun(message) {
+        const region = document.getElementById("RunAnnouncement");
+        region.textContent = "";
+        region.textContent = message === null ? region.dataset.done : message;
     }
 
     function enableRunItems(enabled) {
@@ -254,23 +307,13 @@
         const root = host.attachShadow({ mode: "open" });
         root.appendChild(document.getElementById("Form2Template").content.cloneNode(true));
         const windowElement = root.querySelector(".window");
-        windowElement.style.left = windowElement.dataset.left + "px";
-        windowElement.style.top = windowElement.dataset.top + "px";
-        host.style.position = "absolute";
-        host.style.left = "0";
-        host.style.top = "0";
-        // Within the modal layer, the window takes the screen's place and scale.
-        const holder = document.createElement("div");
-        holder.className = "window-holder";
-        holder.style.position = "absolute";
-        holder.style.left = "0";
-        holder.style.top = "0";
-        holder.style.transformOrigin = "0 0";
-        holder.style.transform = scale < 1 ? `scale(${scale})` : "";
-        holder.appendChild(host);
+        windowElement.style.left = "0";
+        windowElement.style.top = "0";
         const ok = root.getElementById("Button1");
-        const close = showModal(holder, ok);
-        holder.parentElement.style.display = "block";
+        const close = showModal(host, ok);
+        placeDialog(host, windowElement,
+                    { left: Number(windowElement.dataset.left),
+                      top: Number(windowElement.dataset.top) });
         ok.addEventListener("click", close);
         root.querySelector(".close-box").addEventListener("click", close);
         // Escape does nothing here, and Tab stays on "OK", its only focusable component.
@@ -278,6 +321,83 @@
             if (event.key === "Escape" || event.key === "Tab")
                 event.preventDefault();
         });
+    }
+
+    // "Параметры отчёта…": the dialog of the form ui/ReportParameters.ui, whose fields carry
+    // the names of the fields of the parameters. "OK" hands every field's text to the
+    // calculator: texts that read become the parameters in force and are kept in the
+    // browser's storage; else its message tells what is wrong and the dialog stays open.
+    // Enter presses "OK", Escape "Отмена".
+    function n9Click() {
+        closeMenus();
+        const host = document.createElement("div");
+        host.id = "ReportParameters";
+        host.className = "parameters-host";
+        const root = host.attachShadow({ mode: "open" });
+        root.appendChild(document.getElementById("ReportParametersTemplate").content
+            .cloneNode(true));
+        const windowElement = root.querySelector(".window");
+        windowElement.style.position = "relative";
+        const fields = Array.from(root.querySelectorAll("input"));
+        for (const input of fields) {
+            const text = withText(input.id,
+                                  (address) => strela.UTF8ToString(strela._strela_report_parameter(address)));
+            if (input.type === "checkbox")
+                input.checked = text !== "";
+            else
+                input.value = text;
+        }
+        const close = showModal(host, fields[0]);
+        placeDialog(host, windowElement, null);
+        function ok() {
+            for (const input of fields) {
+                const text = input.type === "checkbox" ? (input.checked ? "1" : "") : input.value;
+                withText(input.id, (name) => withText(text,
+                    (address) => strela._strela_set_report_draft(name, address)));
+            }
+            if (strela._strela_apply_report_draft() === ERROR) {
+                showMessageDialog(messageText());
+                return;
+            }
+            keepReportParameters();
+            close();
+        }
+        root.getElementById("OkButton").addEventListener("click", ok);
+        root.getElementById("CancelButton").addEventListener("click", close);
+        root.querySelector(".close-box").addEventListener("click", close);
+        root.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                close();
+            } else if (event.key === "Enter" && event.target.tagName !== "BUTTON") {
+                event.preventDefault();
+                ok();
+            }
+        });
+    }
+
+    // The report's parameters between visits: their text form in the browser's storage,
+    // where the browser allows it.
+    const keptParametersKey = "strela.reportParameters";
+
+    function keepReportParameters() {
+        try {
+            localStorage.setItem(keptParametersKey,
+                                 strela.UTF8ToString(strela._strela_report_parameters_text()));
+        } catch (error) {
+            showErrorBox("Параметры отчёта не сохранены: " + error.message);
+        }
+    }
+
+    function restoreReportParameters() {
+        let kept = null;
+        try {
+            kept = localStorage.getItem(keptParametersKey);
+        } catch (error) {
+            return; // no storage for a page opened this way
+        }
+        if (kept !== null)
+            withText(kept, (address) => strela._strela_restore_report_parameters(address));
     }
 
     // ---- The menu ----
@@ -411,21 +531,38 @@
         });
     }
 
-    // ---- Screen size: the window keeps its layout and scales to a narrower screen ----
+    // ---- Screen size: on a large screen the window keeps its layout and scales to a
+    // screen narrower or lower than it; on a small one the style lays it out as a column ----
+
+    function columnLayout() {
+        return getComputedStyle(document.documentElement).getPropertyValue("--layout")
+            .trim() === "column";
+    }
 
     function screenWidth() {
         return document.documentElement.clientWidth / scale;
     }
 
     function fitScreen() {
+        if (columnLayout()) {
+            scale = 1;
+            ["left", "top"].forEach((property) => form1.style.removeProperty(property));
+            ["width", "height", "transform"].forEach(
+                (property) => screenArea.style.removeProperty(property));
+            desktop.style.removeProperty("height");
+            return;
+        }
         const width = form1.offsetWidth;
         const height = form1.offsetHeight;
-        const available = document.documentElement.clientWidth;
-        scale = Math.min(1, available / width);
-        const designWidth = available / scale;
+        const availableWidth = document.documentElement.clientWidth;
+        const availableHeight = document.documentElement.clientHeight;
+        // The whole window on the screen, "Выполнить" included, without scrolling.
+        scale = Math.min(1, availableWidth / width, availableHeight / height);
+        const designWidth = availableWidth / scale;
         // The window's designed place, as far as the screen allows.
         const left = Math.max(0, Math.min(Number(form1.dataset.left), designWidth - width));
-        const top = scale < 1 ? 0 : Number(form1.dataset.top);
+        const top = Math.max(0, Math.min(Number(form1.dataset.top),
+                                         availableHeight / scale - height));
         form1.style.left = left + "px";
         form1.style.top = top + "px";
         screenArea.style.width = designWidth + "px";
@@ -434,18 +571,47 @@
         desktop.style.height = Math.ceil((top + height) * scale) + "px";
     }
 
+    // A dialog at its designed place on the screen, if it has one, else in the middle, and
+    // never beyond the screen's edges: smaller than designed where the screen is. box is
+    // what the modal layer holds, windowElement the dialog's window inside it.
+    function placeDialog(box, windowElement, place) {
+        box.style.position = "absolute";
+        box.style.left = "0";
+        box.style.top = "0";
+        box.style.margin = "0";
+        const width = windowElement.offsetWidth;
+        const height = windowElement.offsetHeight;
+        const screenWide = document.documentElement.clientWidth;
+        const screenHigh = document.documentElement.clientHeight;
+        const size = Math.min(scale, screenWide / width, screenHigh / height);
+        const designed = place !== null && !columnLayout();
+        const left = designed ? place.left * scale : (screenWide - width * size) / 2;
+        const top = designed ? place.top * scale : (screenHigh - height * size) / 2;
+        box.style.left = Math.max(0, Math.min(left, screenWide - width * size)) + "px";
+        box.style.top = Math.max(0, Math.min(top, screenHigh - height * size)) + "px";
+        box.style.transformOrigin = "0 0";
+        box.style.transform = size < 1 ? `scale(${size})` : "";
+    }
+
     // ---- Start-up ----
 
     function start(module) {
         strela = module;
         loadDecimalMark();
-        if (markOverride === null)
-            window.addEventListener("languagechange", loadDecimalMark);
-        for (let number = 1; number <= inputCount; ++number)
+        window.addEventListener("languagechange", () => {
+            if (chosenMark === null)
+                loadDecimalMark();
+        });
+        markChoice.addEventListener("change", chooseDecimalMark);
+        // A phone opens its keyboard of digits and the decimal mark for the inputs.
+        for (let number = 1; number <= inputCount; ++number) {
+            field(number).inputMode = "decimal";
             field(number).addEventListener("input", () => inputChanged(number));
+        }
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click });
+        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click });
+        restoreReportParameters();
         connectFocus();
         form1.inert = false;
         field(1).focus();

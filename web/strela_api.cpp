@@ -1,9 +1,11 @@
 #include "web/strela_api.h"
 
 #include "numbers/decimal_mark.h"
+#include "report/parameter_text_form.h"
 #include "session/session.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -13,6 +15,7 @@ struct TPage {
     std::string message;
     std::string markText;
     std::string document;
+    TReportParameterTexts draft;
 };
 
 TPage& Page() {
@@ -102,6 +105,30 @@ const char* strela_results_tab_separated(void) {
 
 const char* strela_results_html(void) {
     return Kept(Page().session.CopiedResults().html);
+}
+
+const char* strela_report_parameter(const char* name) {
+    return Kept(
+        ReportParameterField(Page().session.ReportParameterTexts(), name != nullptr ? name : ""));
+}
+
+void strela_set_report_draft(const char* name, const char* text) {
+    if (name != nullptr)
+        SetReportParameterField(Page().draft, name, text != nullptr ? text : "");
+}
+
+int strela_apply_report_draft(void) {
+    const TReportParameterTexts draft = std::exchange(Page().draft, {});
+    return Outcome(Page().session.SetReportParameters(draft));
+}
+
+const char* strela_report_parameters_text(void) {
+    return Kept(ParameterTextForm(Page().session.ReportParameterTexts()));
+}
+
+int strela_restore_report_parameters(const char* text) {
+    return Outcome(
+        Page().session.SetReportParameters(ParametersFromTextForm(text != nullptr ? text : "")));
 }
 
 double strela_stored_input(int field) {

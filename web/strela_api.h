@@ -50,6 +50,19 @@ const char* strela_report_document(void);
 const char* strela_results_tab_separated(void);
 const char* strela_results_html(void);
 
+// "Параметры отчёта…": the text of one field of the report's parameters in force, by its name
+// in the dialog's form ("student", ..., "steps"; empty for another name).
+const char* strela_report_parameter(const char* name);
+// The dialog's "OK": each field's text is set in a draft, and the draft applied becomes the
+// parameters in force when it reads (STRELA_DONE); else nothing changes and the outcome is
+// STRELA_ERROR with the text that names the field. Applying starts the next draft empty.
+void strela_set_report_draft(const char* name, const char* text);
+int strela_apply_report_draft(void);
+// The parameters in force as their kept text form, and the parameters from one: to keep them
+// between visits of the page. A form whose texts do not read changes nothing (STRELA_ERROR).
+const char* strela_report_parameters_text(void);
+int strela_restore_report_parameters(const char* text);
+
 // The stored value of input field EditN (N = 1 to 9), for tests.
 double strela_stored_input(int field);
 

@@ -70,7 +70,7 @@ TEST(SagTensionTable, TemperatureRangesAndTheirLimits) {
         {{-2147483647 - 1, 2147483647, 2147483647}, true},
     };
     for (const auto& [range, usable] : cases)
-        EXPECT_EQ(CheckTemperatureRange(range).empty(), usable)
+        EXPECT_EQ(CheckTemperatureRange(range) == TFigureProblem::None, usable)
             << range.from << ":" << range.to << ":" << range.step;
 }
 

@@ -34,6 +34,12 @@ TEST(StrelaCliProgram, ExitStatus) {
         {"--decimal-mark=e A=1", 2},
         {"--unknown A=1", 2},
         {"--header A=1", 2}, // only tsv has a header
+        // A flag given a value, wherever it stands.
+        {"--format=tsv --header=tsv --header A=1", 2},
+        {"--format=tsv --header --header=tsv A=1", 2},
+        {"--format=tsv --header=true A=1", 2},
+        {"--format=tsv --header --header A=1", 1},
+        {"--help=x", 2},
         {"--jobs=0", 2},
         {"--jobs=x", 2},
     };

@@ -122,6 +122,39 @@ TEST_F(Writers, JsonStaysValidUtf8WhateverTheTextsHold) {
                                         "value");
 }
 
+// The JSON library's own writer, with its replacement of broken UTF-8, is the reference:
+// every text of one or two bytes, and three- and four-byte texts from the bytes where a
+// sequence starts, continues or breaks, each between plain text.
+TEST(JsonString, WritesEveryTextAsTheJsonLibraryDoes) {
+    const auto library = [](const std::string& text) {
+        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::vector<std::string> texts;
+    for (int a = 0; a < 256; ++a) {
+        texts.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b)
+            texts.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    const std::string bytes = "\x00\x1f\x22\x5c\x7f\x80\x8f\x90\x9f\xa0\xbf\xc0\xc1\xc2\xdf\xe0"
+                              "\xe1\xec\xed\xee\xef\xf0\xf1\xf3\xf4\xf5\xff"
+                              "a";
+    for (char a : bytes)
+        for (char b : bytes)
+            for (char c : bytes) {
+                texts.push_back({a, b, c});
+                for (char d : bytes)
+                    texts.push_back({a, b, c, d});
+            }
+    int failures = 0;
+    for (const std::string& text : texts) {
+        const std::string framed = "x" + text + "y";
+        for (const std::string& t : {text, framed})
+            if (JsonString(t) != library(t) && ++failures <= 10)
+                ADD_FAILURE() << VisibleText(t) << ": " << JsonString(t) << ", not " << library(t);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(JsonNumber, ReadsBackToExactlyTheDouble) {
     const struct {
         double value;

@@ -45,7 +45,7 @@ class CheckFormFactsTest(unittest.TestCase):
     def test_finds_each_fact_written_by_hand_in_code_and_nowhere_else(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "ui"))
-            for form in ("Unit1.ui", "Unit2.ui"):
+            for form in ("Unit1.ui", "Unit2.ui", "ReportParameters.ui"):
                 shutil.copy(os.path.join(SOURCE_TREE, "ui", form), os.path.join(root, "ui"))
             for path, content, _ in CASES:
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)

@@ -105,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(UnderTheComma, NotANumberTest,
                              // Beyond the extended range.
                              "2e4932", "-2e4932"));
 
+// The lowest scale: 10^4679 written with 121 zeros after the mark and the exponent -4999 is
+// scaled by 10^-5120, which gives zero however large the mantissa; written with 120 zeros,
+// by 10^-5119, which gives 10^-320, a subnormal double.
+TEST(TextToNumber, ScalesDownToTenToTheMinus5119AndGivesZeroBelow) {
+    DecimalMarkScope comma(',');
+    const auto text = [](int fractionDigits) {
+        return "1" + std::string(4679, '0') + "," + std::string(fractionDigits, '0') + "E-4999";
+    };
+    const Extended zero = TextToNumber(text(121));
+    EXPECT_EQ(zero.Bits(), Extended(0).Bits());
+    EXPECT_EQ(StoredInputValue(text(120)), 1e-320);
+}
+
 // Long texts, built here to keep the test names short.
 TEST(TextToNumber, LongTexts) {
     DecimalMarkScope comma(',');

@@ -263,6 +263,8 @@ TEST(SoftExtended, ConvertsDoublesAndIntegersExactly) {
             ADD_FAILURE() << ShowDouble(d) << ' ' << n << ": " << failure;
     }
     EXPECT_EQ(failures, 0);
+    for (const std::int32_t n : {INT32_MIN, INT32_MIN + 1, -1, 1, INT32_MAX})
+        EXPECT_EQ(Compare(soft_extended::FromInteger(n), n), "") << n;
 }
 
 // Rounding to a whole number, ties to even, with the binary exponent and the conversion of

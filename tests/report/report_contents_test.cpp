@@ -168,7 +168,7 @@ TEST(ReportContents, ParametersAndTheirLimits) {
     const auto with = [](auto change) {
         TReportParameters parameters;
         change(parameters);
-        return CheckFigureOptions(parameters).empty();
+        return CheckFigureOptions(parameters) == TFigureProblem::None;
     };
     EXPECT_TRUE(with([](TReportParameters&) {}));
     EXPECT_TRUE(with([](TReportParameters& p) { p.sectionSpans.assign(20, 100); }));

@@ -3,6 +3,7 @@
 // run with the texts made from it.
 #include "calc/result_map.h"
 #include "platform/fpu.h"
+#include "report/parameter_text_form.h"
 #include "session/session.h"
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
@@ -153,6 +154,118 @@ TEST_F(Session, ARunThatEndsEarlyLeavesNoCompleteRun) {
         EXPECT_EQ(session.CopiedResults().html, "") << ending.name;
         EXPECT_EQ(session.TabSeparatedLine(), "") << ending.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TReportParameterTexts FilledParameters() {
+    TReportParameterTexts texts;
+    texts.title = {"Иванов И. И.", "ЭС-21", "7", "Петров П. П.", "24.12.2026"};
+    texts.temperatures = "-20:20:10";
+    texts.spans = {"150", "180.5", "210"};
+    texts.supportHeight = "22.5";
+    texts.clearance = "7";
+    texts.steps = true;
+    return texts;
+}
+
+TEST_F(Session, TheReportParametersInForceAreTheLastTextsThatReadAndTheReportUsesThem) {
+    Type(WorkedExampleTexts);
+    ASSERT_EQ(session.Run().ending, TEnding::Done);
+    EXPECT_EQ(session.ReportParameters().temperatures.step, 5); // the default before any
+    EXPECT_EQ(session.SetReportParameters(FilledParameters()).ending, TEnding::Done);
+    EXPECT_EQ(session.ReportParameterTexts(), FilledParameters());
+    const TReportParameters& in = session.ReportParameters();
+    EXPECT_EQ(in.title.student, "Иванов И. И.");
+    EXPECT_EQ(in.temperatures.from, -20);
+    EXPECT_EQ(in.temperatures.step, 10);
+    EXPECT_EQ(in.sectionSpans, (std::vector<double>{150, 180.5, 210}));
+    EXPECT_EQ(in.supportHeight, 22.5);
+    EXPECT_EQ(in.clearance, 7.0);
+    EXPECT_TRUE(in.steps);
+    const std::string report = session.ReportDocument();
+    for (const char* shown : {"Иванов И. И.", "ЭС-21", "Петров П. П.", "24.12.2026",
+                              "Монтажная таблица", "Ход расчёта", "Габарит"})
+        EXPECT_NE(report.find(shown), std::string::npos) << shown;
+}
+
+// Each refused set of texts names the field and changes nothing: the parameters in force stay.
+TEST_F(Session, ReportParametersThatDoNotReadAreRefusedWithTheFieldNamed) {
+    ASSERT_EQ(session.SetReportParameters(FilledParameters()).ending, TEnding::Done);
+    const struct {
+        const char* field;
+        std::string text;
+        std::string message;
+    } refused[] = {
+        {"spans", "150 18x 210", "Пролёт 2 анкерного участка: «18x» не число."},
+        {"spans", "150 180,5", "Пролёт 2 анкерного участка: «180,5» не число."},
+        {"spans", "150 0", "Пролёты анкерного участка: каждый пролёт должен быть больше нуля."},
+        {"supportHeight", "1e400", "Высота подвеса провода: число «1e400» вне диапазона чисел."},
+        {"clearance", "-", "Требуемый габарит: «-» не число."},
+        {"temperatures", "-40..40",
+         "Температуры таблицы: нужно «от:до:шаг» в целых градусах, "
+         "например -40:40:5."},
+        {"temperatures", "-40:40:0",
+         "Температуры таблицы: шаг должен быть целым положительным числом."},
+        {"temperatures", "40:-40:5", "Температуры таблицы: последняя температура ниже первой."},
+        {"temperatures", "-100:101:1", "Температуры таблицы: не больше 201 строк таблицы."},
+    };
+    for (const auto& each : refused) {
+        TReportParameterTexts texts = FilledParameters();
+        texts.title.student = "Сидоров";
+        SetReportParameterField(texts, each.field, each.text);
+        const TOutcome outcome = session.SetReportParameters(texts);
+        EXPECT_EQ(outcome.ending, TEnding::Error) << each.text;
+        EXPECT_EQ(outcome.text, each.message);
+        EXPECT_EQ(session.ReportParameterTexts(), FilledParameters()) << each.text;
+        EXPECT_EQ(session.ReportParameters().title.student, "Иванов И. И.") << each.text;
+    }
+    TReportParameterTexts many;
+    many.spans.assign(21, "100");
+    EXPECT_EQ(session.SetReportParameters(many).text,
+              "Пролёты анкерного участка: не больше 20 пролётов.");
+    TReportParameterTexts withoutHeight;
+    withoutHeight.clearance = "7";
+    EXPECT_EQ(session.SetReportParameters(withoutHeight).text,
+              "Требуемый габарит: нужна и высота подвеса провода.");
+    EXPECT_EQ(session.ReportParameterTexts(), FilledParameters());
+}
+
+TEST(ReportParameterTexts, NumberTextsReadWithTheDecimalMarkInForce) {
+    DecimalMarkScope comma{','};
+    TSession session;
+    TReportParameterTexts texts;
+    SetReportParameterField(texts, "spans", " 150\t180,5  210 ");
+    SetReportParameterField(texts, "supportHeight", "22,5");
+    EXPECT_EQ(texts.spans, (std::vector<std::string>{"150", "180,5", "210"}));
+    ASSERT_EQ(session.SetReportParameters(texts).ending, TEnding::Done);
+    EXPECT_EQ(session.ReportParameters().sectionSpans, (std::vector<double>{150, 180.5, 210}));
+    EXPECT_EQ(session.ReportParameters().supportHeight, 22.5);
+    EXPECT_EQ(session.SetReportParameters(FilledParameters()).text,
+              "Пролёт 2 анкерного участка: «180.5» не число.");
+}
+
+// The kept text form gives back every field as it was typed, whatever the texts hold.
+TEST(ReportParameterTexts, TheKeptTextFormGivesBackEveryField) {
+    TReportParameterTexts texts = FilledParameters();
+    texts.title.group = "a=b\\n\nc\r";
+    texts.title.date = "";
+    const std::string form = ParameterTextForm(texts);
+    EXPECT_EQ(ParametersFromTextForm(form), texts) << form;
+    EXPECT_EQ(std::count(form.begin(), form.end(), '\n'), 10) << form;
+    EXPECT_NE(form.find("\nspans=150 180.5 210\n"), std::string::npos) << form;
+    EXPECT_NE(form.find("\nsteps=1\n"), std::string::npos) << form;
+
+    // Fields left out stay empty; lines of no field, and a line without "=", are passed over;
+    // a line may end in CR LF.
+    const TReportParameterTexts read =
+        ParametersFromTextForm("student=Иванов\r\nunknown=1\nclearance\nsupportHeight=\n");
+    TReportParameterTexts expected;
+    expected.title.student = "Иванов";
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(ParametersFromTextForm(ParameterTextForm({})), TReportParameterTexts{});
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "ui/error_guard.h"
 #include "ui/outer_size_fit.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -114,6 +116,49 @@ TEST(OuterSizeFit, AFramedWindowGivesTheFrameItsPartOfTheDesignedSizeOnce) {
     window.resize(500, 400);
     QTest::qWait(0);
     EXPECT_EQ(window.size(), QSize(500, 400));
+}
+
+// A window too large for the screen, or placed partly off it, is brought wholly onto it.
+TEST(OuterSizeFit, AWindowThatWouldNotFitIsMovedInAndMadeSmaller) {
+    const QRect area(800, 0, 1280, 1000); // a second screen to the right of the first
+    const struct {
+        QRect outer, fitted;
+    } cases[] = {
+        {{960, 8, 797, 714}, {960, 8, 797, 714}},     // inside: stays
+        {{1600, 8, 797, 714}, {1283, 8, 797, 714}},   // off the right edge
+        {{960, 400, 797, 714}, {960, 286, 797, 714}}, // off the bottom
+        {{100, -20, 797, 714}, {800, 0, 797, 714}},   // left of it and above
+        {{960, 8, 1594, 1428}, {800, 0, 1280, 1000}}, // larger both ways
+        {{960, 8, 797, 1428}, {960, 0, 797, 1000}},   // only taller
+    };
+    for (const auto& fit : cases)
+        EXPECT_EQ(FittedInto(fit.outer, area), fit.fitted) << fit.outer.x() << "," << fit.outer.y();
+
+    // The window itself, on the test platform's one screen, which frames it.
+    QWidget window;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.resize(screen.width() + 100, screen.height() + 50);
+    window.move(160, 8);
+    new OuterSizeFit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    (void)QTest::qWaitFor([&] { return window.frameGeometry() == screen; }, 2000);
+    EXPECT_EQ(window.frameGeometry(), screen);
+}
+
+// Started maximised, the window is fitted when it is restored: the designed outer size.
+TEST(OuterSizeFit, AMaximisedWindowIsFittedWhenRestored) {
+    QWidget window;
+    window.resize(400, 300);
+    window.move(160, 8);
+    new OuterSizeFit(&window);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(0);
+    EXPECT_EQ(window.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    window.showNormal();
+    (void)QTest::qWaitFor([&] { return window.frameGeometry() == QRect(160, 8, 400, 300); }, 2000);
+    EXPECT_EQ(window.frameGeometry(), QRect(160, 8, 400, 300));
 }
 
 TEST(ErrorBox, AFloatingPointErrorFindsTheUnitInItsStartUpState) {

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     const bool offscreen =
         platform != nullptr && std::string_view(platform).starts_with("offscreen");
     if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr && !offscreen)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" STRELA_TEST_SCREEN, 1);
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     TApplication application(argc, argv);

@@ -1,8 +1,9 @@
 // Support for the tests that drive the real windows and dialogs headless.
 //
 // Link a test executable with strela_gui_test_support (in its LIBRARIES) and it gets
-// its own main: Qt's offscreen platform unless STRELA_TEST_ON_DISPLAY is set (a
-// QT_QPA_PLATFORM of offscreen with options, such as a configfile, is kept), Qt's test mode
+// its own main: Qt's offscreen platform with one screen of 1280 x 1024, large enough for
+// every window at its designed place, unless STRELA_TEST_ON_DISPLAY is set (a
+// QT_QPA_PLATFORM of offscreen, with or without options, is kept), Qt's test mode
 // for standard paths (no user settings are read or written), and the program's own
 // TApplication built from the test's argv. Every modal dialog that opens while a test runs
 // must have been announced with WhenModalShown; any other one fails the test and is closed.

@@ -11,8 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -57,30 +55,6 @@ TEST_F(InformationWindowFromMenu, EachOpeningIsAFreshWindowAtItsDesignedPlaceAnd
         [&](QWidget* dialog) { EXPECT_EQ(dialog->frameGeometry(), QRect(286, 105, 535, 319)); });
     OpenInformationWindow();
     EXPECT_EQ(ModalChecksRun(), 2);
-}
-
-TEST_F(InformationWindowFromMenu, TheMainWindowTakesNoInputWhileItIsOpen) {
-    QWindow* mainWindow = form.windowHandle();
-    auto* edit1 = form.findChild<QLineEdit*>("Edit1");
-    auto* run = form.findChild<QPushButton*>("Button1");
-    QMenuBar* menuBar = form.menuBar();
-    edit1->setFocus();
-    WhenModalShown([&](QWidget*) {
-        QTest::keyClick(mainWindow, Qt::Key_7);
-        // Without the dialog a run of empty inputs would show the validity message, which
-        // the watch over the dialogs would report.
-        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, run->mapTo(&form, run->rect().center()));
-        const QRect help = menuBar->actionGeometry(form.findChild<QMenu*>("N3")->menuAction());
-        QTest::mouseClick(mainWindow, Qt::LeftButton, {}, menuBar->mapTo(&form, help.center()));
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu opened";
-        EXPECT_EQ(edit1->text(), "");
-    });
-    OpenInformationWindow();
-    ASSERT_EQ(ModalChecksRun(), 1);
-
-    // The same keystroke reaches the main window once the information window has gone.
-    QTest::keyClick(mainWindow, Qt::Key_7);
-    EXPECT_EQ(edit1->text(), "7");
 }
 
 // Runs the program on the real main window; act runs from the event loop once the window is

@@ -257,8 +257,9 @@ TEST_F(MainWindowLayoutTest, NoCaptionRunsIntoTheComponentBesideIt) {
 TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeysOrShortcuts) {
     const QMenuBar* menuBar = Find<QMenuBar>("MainMenu1");
     EXPECT_EQ(form.menuBar(), menuBar);
-    // "Файл" saves the report and copies the results above "Выход", after a separator.
-    const std::map<QString, QStringList> menus = {{"N1", {"N7", "N8", "", "N2"}},
+    // "Файл" sets the report's parameters, saves the report and copies the results above
+    // "Выход", after a separator.
+    const std::map<QString, QStringList> menus = {{"N1", {"N9", "N7", "N8", "", "N2"}},
                                                   {"N3", {"N4", "N6"}}};
     const std::map<QString, QString> captions = {{"N1", "Файл"},
                                                  {"N2", "Выход"},
@@ -267,6 +268,7 @@ TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeysOrShortcuts) {
                                                  {"N6", "Выпуск"},
                                                  {"N7", "Сохранить отчёт…"},
                                                  {"N8", "Копировать результаты"},
+                                                 {"N9", "Параметры отчёта…"},
                                                  {"", ""}};
     QStringList bar;
     for (const QAction* entry : menuBar->actions())

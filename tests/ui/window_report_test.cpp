@@ -4,6 +4,7 @@
 #include "report/captions.h"
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
 #include "tests/worked_example.h"
 #include "ui/Unit1.h"
@@ -11,15 +12,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +105,78 @@ TEST_F(WindowReportTest, SavedReportIsWhatStrelaCliWritesForTheRunsInputs) {
     const QByteArray expected = cli.readAllStandardOutput();
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_TRUE(saved.readAll() == expected);
+}
+
+// Qt's own dialog, in Russian whatever the system's language (the tests run in the C
+// locale), with every column whole: a folder and a report.
+TEST_F(WindowReportTest, SaveDialogSpeaksRussianAndShowsEveryColumnWhole) {
+    TypeWorkedExample();
+    ClickRun();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Отчёты"));
+    QFile report(folder.filePath("strela-report.html"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("<p>1</p>\n");
+    report.close();
+    WhenModalShown([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+        files->setDirectory(folder.path());
+        auto* view = dialog->findChild<QTreeView*>("treeView");
+        const QAbstractItemModel* model = view->model();
+        QHeaderView* header = view->header();
+        auto cell = [&](int row, int column) {
+            return model->index(row, column, view->rootIndex()).data().toString();
+        };
+        // Whole: no column narrower than its heading or its widest cell, all of them in view.
+        auto whole = [&] {
+            for (int column = 1; column < 4; ++column)
+                if (header->sectionSize(column) <
+                    std::max(header->sectionSizeHint(column),
+                             static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)))
+                    return false;
+            return header->length() <= view->viewport()->width();
+        };
+        // The folder is read, and the files' types found, by a thread of the dialog.
+        const bool read = QTest::qWaitFor(
+            [&] {
+                if (model->rowCount(view->rootIndex()) != 2)
+                    return false;
+                for (int row = 0; row < 2; ++row)
+                    if (cell(row, 2).isEmpty())
+                        return false;
+                return whole();
+            },
+            10000);
+        SaveScreenshot("save-dialog", dialog->grab());
+        EXPECT_TRUE(read) << "not read, or not whole";
+        for (int column = 1; column < 4; ++column)
+            EXPECT_TRUE(header->sectionSize(column) >= header->sectionSizeHint(column) &&
+                        header->sectionSize(column) >=
+                            static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+                << "column " << column << " is cut";
+        EXPECT_LE(header->length(), view->viewport()->width()) << "columns out of view";
+
+        QStringList texts;
+        for (int column = 0; column < 4; ++column)
+            texts << model->headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(texts, QStringList({"Имя", "Размер", "Тип", "Дата изменения"}));
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            texts << cell(row, 1) << cell(row, 2) << cell(row, 3);
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            texts << button->text() << button->toolTip();
+        for (const QAction* action : dialog->findChildren<QAction*>())
+            texts << action->text();
+        // An abbreviation such as HTML may stand in a Russian text; an English word may not.
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(QRegularExpression("[a-z]"))) << text.toStdString();
+        EXPECT_TRUE(texts.contains("Папка"));
+        EXPECT_TRUE(texts.contains("Документ HTML"));
+    });
+    MenuItem("N7")->trigger();
 }
 
 TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions) {

@@ -11,12 +11,23 @@ from selenium.webdriver.chrome.service import Service
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+
+
+def webkit_driver():
+    """WebKitGTK's MiniBrowser under Debian's WebKitWebDriver, on the display in force (Xvfb's
+    under xvfb-run); quit() ends it."""
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = MINIBROWSER
+    options.add_argument("--automation")
+    return webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
 
 
 class Browser:
     """A headless chromium with the given language and window size; close() ends it."""
 
-    def __init__(self, language="en-US", width=1100, height=800, mobile=False):
+    def __init__(self, language="en-US", width=1100, height=900):
         self.profile = tempfile.mkdtemp(prefix="strela-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -29,11 +40,23 @@ class Browser:
         for flag in flags:
             options.add_argument(flag)
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
-        if mobile:
-            options.add_experimental_option("mobileEmulation", {
-                "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3,
-                                  "touch": True}})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+    def emulate(self, width, height, ratio=1, touch=False):
+        """Chromium's device emulation: a screen of width x height CSS pixels at the given
+        device pixel ratio, a phone's (with touch) or a desktop's."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+            "enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def tap(self, x, y):
+        """A finger's tap at a point of the viewport."""
+        point = [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
 
     def close(self):
         self.driver.quit()

@@ -6,6 +6,7 @@ compared with those of the native strela-cli, which computes what the desktop wi
     page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
 
+import base64
 import functools
 import http.server
 import os
@@ -18,7 +19,8 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.common.print_page_options import PrintOptions
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
@@ -44,12 +46,13 @@ def native_results(texts, mark):
     return fields[:39] + [""] * (39 - len(fields[:39])), fields[39] if len(fields) > 39 else ""
 
 
-def native_report(texts, mark):
-    """The report that native strela-cli writes for one calculation."""
+def native_report(texts, mark, options=()):
+    """The report that native strela-cli writes for one calculation, with its report
+    options."""
     names = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
     arguments = [f"{name}={text.replace('.', mark)}" for name, text in zip(names, texts)]
-    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark] + arguments,
-                         stdout=subprocess.PIPE, check=True)
+    run = subprocess.run([NATIVE_CLI, "--format=html", "--decimal-mark=" + mark,
+                          *options, *arguments], stdout=subprocess.PIPE, check=True)
     return run.stdout.decode()
 
 
@@ -108,7 +111,7 @@ class PageTest(unittest.TestCase):
         return found[0] if found else None
 
     def assertNoDialog(self):
-        for name in ("ErrorBox", "MessageForm", "Form2"):
+        for name in ("ErrorBox", "MessageForm", "Form2", "ReportParameters"):
             self.assertIsNone(self.dialog(name), name)
 
     def assertErrorBox(self, text):
@@ -232,12 +235,22 @@ class PageTest(unittest.TestCase):
     def test_the_tab_order(self):
         self.assertEqual(self.active_id(), "Edit1")
         order = []
-        for _ in range(49):
+        unseen = []
+        for _ in range(50):
             self.press(Keys.TAB)
             order.append(self.active_id())
+            # Every stop shows that it has the focus.
+            if self.driver.execute_script(
+                    "const s = getComputedStyle(document.activeElement);"
+                    "return s.outlineStyle === 'none' && s.boxShadow === 'none'"):
+                unseen.append(self.active_id())
+        self.assertEqual(unseen, [])
+        # The decimal mark's choice, which only the page has, closes the round.
         expected = ([f"Edit{n}" for n in range(2, 12)] + ["Button1"] +
-                    [f"Edit{n}" for n in range(12, 49)] + ["Edit1"])
+                    [f"Edit{n}" for n in range(12, 49)] + ["DecimalMarkChoice", "Edit1"])
         self.assertEqual(order, expected)
+        self.press_shift_tab()
+        self.assertEqual(self.active_id(), "DecimalMarkChoice")
         self.press_shift_tab()
         self.assertEqual(self.active_id(), "Edit48")
         # A field reached by Tab selects its whole text; Enter in it runs nothing.
@@ -300,6 +313,74 @@ class PageTest(unittest.TestCase):
         for name in ("N7", "N8"):
             self.assertEqual(self.element(name).get_attribute("aria-disabled"), "true")
 
+    def test_the_report_parameters_make_the_report_and_outlive_a_reload(self):
+        self.addCleanup(self.driver.execute_script, "localStorage.clear()")
+        self.driver.execute_script("""
+            const createObjectURL = URL.createObjectURL;
+            URL.createObjectURL = (blob) => { window.savedBlob = blob;
+                return createObjectURL(blob); };
+            HTMLAnchorElement.prototype.click = function () {};
+        """)
+        self.type_inputs(WORKED_EXAMPLE)
+        self.element("Button1").click()
+        filled = {"student": "Иванов И. И.", "group": "ЭС-21", "variant": "7",
+                  "teacher": "Петров П. П.", "date": "24.12.2026",
+                  "temperatures": "-20:20:10", "spans": "150 180.5".replace(".", self.mark),
+                  "supportHeight": "22x"}
+
+        def open_dialog():
+            self.element("N1").click()
+            self.element("N9").click()
+            host = self.dialog("ReportParameters")
+            self.assertIsNotNone(host)
+            return host.shadow_root
+
+        root = open_dialog()
+        self.assertEqual(root.find_element(By.CSS_SELECTOR, ".caption-text").text,
+                         "Параметры отчёта")
+        self.assertEqual(self.driver.execute_script(
+            "return arguments[0].shadowRoot.activeElement.id", self.dialog("ReportParameters")),
+            "student")
+        # Each field is captioned by its label, which a screen reader reads as its name.
+        for name in list(filled) + ["clearance"]:
+            label = root.find_element(By.CSS_SELECTOR, f"label[for='{name}']")
+            self.assertTrue(label.text.endswith(":"), name)
+        for name, text in filled.items():
+            root.find_element(By.ID, name).send_keys(text)
+        root.find_element(By.ID, "steps").click()
+        root.find_element(By.ID, "OkButton").click()
+        self.assertEqual(self.element("Message").text, "Высота подвеса провода: «22x» не число.")
+        self.press(Keys.ENTER)
+        self.assertIsNotNone(self.dialog("ReportParameters"), "refused: the dialog stays")
+        height = root.find_element(By.ID, "supportHeight")
+        height.send_keys(Keys.BACKSPACE, "2", Keys.ENTER)  # Enter presses "OK"
+        self.assertIsNone(self.dialog("ReportParameters"))
+        filled["supportHeight"] = "222"
+
+        self.element("N1").click()
+        self.element("N7").click()
+        report = self.driver.execute_async_script(
+            "window.savedBlob.text().then(arguments[arguments.length - 1])")
+        options = ["--author=Иванов И. И.", "--group=ЭС-21", "--variant=7",
+                   "--teacher=Петров П. П.", "--date=24.12.2026", "--temperatures=-20:20:10",
+                   "--span=150", "--span=" + "180.5".replace(".", self.mark),
+                   "--support-height=222", "--steps"]
+        self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark, options))
+
+        # The next visit finds them; Escape leaves them as they are.
+        self.setUp()
+        root = open_dialog()
+        for name, text in filled.items():
+            self.assertEqual(root.find_element(By.ID, name).get_property("value"), text, name)
+        self.assertTrue(root.find_element(By.ID, "steps").is_selected())
+        root.find_element(By.ID, "student").send_keys("x")
+        self.press(Keys.ESCAPE)
+        self.assertIsNone(self.dialog("ReportParameters"))
+        root = open_dialog()
+        self.assertEqual(root.find_element(By.ID, "student").get_property("value"),
+                         filled["student"])
+        root.find_element(By.ID, "CancelButton").click()
+
     def test_a_field_not_stored_is_red_until_its_text_converts(self):
         colour = "return getComputedStyle(document.getElementById('Edit3')).color"
         self.type_into(3, "5x")
@@ -334,6 +415,30 @@ class PageTest(unittest.TestCase):
         self.press(Keys.ESCAPE)
         self.type_into(1, "7")
         self.assertEqual(self.field_text(1), "7", "the field has the keyboard again")
+
+    def test_the_decimal_mark_is_shown_chosen_and_kept(self):
+        other = "," if self.mark == "." else "."
+        choice = Select(self.element("DecimalMarkChoice"))
+        self.assertEqual(choice.first_selected_option.get_attribute("value"), self.mark)
+        try:
+            choice.select_by_value(other)
+            self.type_into(1, "0" + other + "00012")
+            self.assertNoDialog()
+            self.assertEqual(self.driver.execute_script(
+                "return document.getElementById('Edit1').classList.contains('not-stored')"),
+                False)
+            # Kept for the next visit, where ?mark= still decides, with any mark.
+            for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
+                                  (PAGE + "?mark=;", ";")):
+                self.driver.get(address)
+                WebDriverWait(self.driver, 10).until(
+                    lambda driver: driver.execute_script("return document.body.dataset.ready"))
+                self.assertEqual(Select(self.element("DecimalMarkChoice"))
+                                 .first_selected_option.get_attribute("value"), mark)
+                self.type_into(1, "0" + mark + "5", replace=True)
+                self.assertNoDialog()
+        finally:
+            self.driver.execute_script("localStorage.clear()")
 
     def test_the_page_loads_nothing_from_elsewhere(self):
         self.assertEqual(self.driver.execute_script(
@@ -376,27 +481,114 @@ class ServedPageTest(unittest.TestCase):
             server.server_close()
 
 
-class PhonePageTest(unittest.TestCase):
-    """A phone's screen: the window keeps its layout, scaled to the width, and takes taps."""
+class SmallScreenTest(unittest.TestCase):
+    """The page on the screens of a phone, upright and on its side, and of a laptop, by
+    chromium's device emulation; and printed."""
 
-    def test_the_window_scales_to_the_width_and_takes_taps(self):
-        browser = Browser(width=390, height=844, mobile=True)
-        try:
-            driver = browser.driver
-            driver.get(PAGE)
-            WebDriverWait(driver, 10).until(
-                lambda d: d.execute_script("return document.body.dataset.ready"))
-            width = driver.execute_script(
-                "return document.getElementById('TForm1').getBoundingClientRect().width")
-            self.assertAlmostEqual(width, 390, delta=1)
-            field = driver.find_element(By.ID, "Edit9")
-            field.click()
-            field.send_keys("1")
-            self.assertEqual(driver.execute_script("return document.activeElement.id"),
-                             "Edit9")
-            self.assertEqual(field.get_property("value"), "1")
-        finally:
-            browser.close()
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(language="ru")
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def open_page(self, width, height, ratio=1, touch=False):
+        self.browser.emulate(width, height, ratio, touch)
+        self.driver.get(PAGE)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+    def rect(self, element):
+        return self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};", element)
+
+    def assertInViewport(self, element, width, height, what):
+        box = self.rect(element)
+        self.assertTrue(box["left"] >= -0.5 and box["top"] >= -0.5 and
+                        box["right"] <= width + 0.5 and box["bottom"] <= height + 0.5,
+                        f"{what} at {box} is not inside {width}x{height}")
+
+    def tap_element(self, element):
+        """Brings the element into view as a finger would scroll, and taps its middle."""
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        box = self.rect(element)
+        self.browser.tap((box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2)
+
+    def test_a_phone_takes_the_worked_example_by_touch(self):
+        self.open_page(390, 844, ratio=3, touch=True)
+        for number in range(1, 10):
+            field = self.driver.find_element(By.ID, f"Edit{number}")
+            self.assertEqual(field.get_attribute("inputmode"), "decimal")
+            self.tap_element(field)
+            self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
+                             f"Edit{number}", "the tap lands in the field tapped")
+            # The phone's keyboard gives the text one character at a time.
+            for character in WORKED_EXAMPLE[number - 1].replace(".", ","):
+                self.driver.execute_cdp_cmd("Input.insertText", {"text": character})
+            self.assertEqual(self.driver.find_elements(By.ID, "ErrorBox"), [])
+        button = self.driver.find_element(By.ID, "Button1")
+        # "Выполнить" stays on the screen wherever the column is scrolled to.
+        for scroll in ("0", "document.documentElement.scrollHeight"):
+            self.driver.execute_script(f"window.scrollTo(0, {scroll})")
+            self.assertInViewport(button, 390, 844, "Выполнить")
+        self.tap_element(button)
+        expected, _ = native_results(WORKED_EXAMPLE, ",")
+        self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property(
+            "value") for number in RESULT_FIELDS], expected)
+        for name in [f"Edit{number}" for number in range(1, 49)] + ["Button1"]:
+            element = self.driver.find_element(By.ID, name)
+            self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+            self.assertInViewport(element, 390, 844, name)
+            size = self.driver.execute_script(
+                "const e = arguments[0]; return [e.getBoundingClientRect().height,"
+                " parseFloat(getComputedStyle(e).fontSize), e.scrollWidth, e.clientWidth]",
+                element)
+            self.assertGreaterEqual(size[0], 44, name)
+            self.assertGreaterEqual(size[1], 16, name)
+            self.assertLessEqual(size[2], size[3], f"{name} cuts its text off")
+
+    def test_the_dialogs_fit_the_screen(self):
+        for width, height in ((390, 844), (844, 390), (683, 384)):
+            self.open_page(width, height, ratio=2, touch=True)
+            for menu, item, window in (("N3", "N4", "Form2"), ("N1", "N9", "ReportParameters")):
+                self.driver.find_element(By.ID, menu).click()
+                self.driver.find_element(By.ID, item).click()
+                root = self.driver.find_element(By.ID, window).shadow_root
+                for part in (".window", ".close-box", "#Button1, #OkButton"):
+                    self.assertInViewport(root.find_element(By.CSS_SELECTOR, part), width,
+                                          height, f"{window} {part} at {width}x{height}")
+                root.find_element(By.CSS_SELECTOR, ".close-box").click()
+            self.tap_element(self.driver.find_element(By.ID, "Button1"))
+            for part in ("MessageForm", "OK"):
+                self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
+                                      f"{part} at {width}x{height}")
+
+    def test_a_laptop_shows_the_whole_window_and_its_button(self):
+        # 1366x768 less the browser's bars.
+        self.open_page(1366, 625)
+        for name in ("TForm1", "Button1", "Edit48"):
+            self.assertInViewport(self.driver.find_element(By.ID, name), 1366, 625, name)
+
+    def test_the_printed_page_holds_every_number_on_one_page(self):
+        self.open_page(1100, 900)
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
+        self.driver.find_element(By.ID, "Button1").click()
+        pdf = base64.b64decode(self.driver.print_page(PrintOptions()))
+        pages = subprocess.run(["pdfinfo", "-"], input=pdf, stdout=subprocess.PIPE, check=True)
+        self.assertIn("Pages:           1\n", pages.stdout.decode())
+        text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf,
+                              stdout=subprocess.PIPE, check=True).stdout.decode()
+        words = text.split()
+        expected, _ = native_results(WORKED_EXAMPLE, ",")
+        for number in list(range(1, 10)) + list(RESULT_FIELDS):
+            value = self.driver.find_element(By.ID, f"Edit{number}").get_property("value")
+            self.assertIn(value, words, f"Edit{number}")
+        self.assertEqual(expected[-1], self.driver.find_element(By.ID, "Edit48").get_property(
+            "value"))
 
 
 if __name__ == "__main__":

@@ -118,3 +118,34 @@ TEST_F(WebApi, AnInputFieldOutsideOneToNineStoresNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The dialog's texts reach the session through a draft, and the kept text form brings them
+// back; a draft that does not read changes nothing.
+TEST_F(WebApi, TheReportParametersGoThroughADraftAndComeBackFromTheirTextForm) {
+    TypeInputs(WorkedExampleTexts);
+    ASSERT_EQ(strela_run(), STRELA_DONE);
+    strela_set_report_draft("student", "Иванов");
+    strela_set_report_draft("spans", "150 180.5");
+    ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE) << strela_message_text();
+    EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
+    EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
+    EXPECT_NE(std::string(strela_report_document()).find("Иванов"), std::string::npos);
+    const std::string kept = strela_report_parameters_text();
+
+    strela_set_report_draft("student", "Сидоров");
+    strela_set_report_draft("clearance", "7");
+    EXPECT_EQ(strela_apply_report_draft(), STRELA_ERROR);
+    EXPECT_STREQ(strela_message_text(), "Требуемый габарит: нужна и высота подвеса провода.");
+    EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
+
+    ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE); // the next draft starts empty
+    EXPECT_STREQ(strela_report_parameter("student"), "");
+    ASSERT_EQ(strela_restore_report_parameters(kept.c_str()), STRELA_DONE);
+    EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
+    EXPECT_EQ(strela_restore_report_parameters("spans=0\n"), STRELA_ERROR);
+    EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
+}
+
+} // namespace

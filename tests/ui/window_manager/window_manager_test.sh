@@ -7,59 +7,8 @@
 set -uo pipefail
 strela=$1
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# Polls the condition (a command) for up to five seconds; started_eventually for up to 30,
-# since a sanitizer build starts slowly on a loaded machine.
-poll() {
-    local tries=$1
-    shift
-    for _ in $(seq "$tries"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-eventually() { poll 50 "$@"; }
-started_eventually() { poll 300 "$@"; }
-
-pid=
-start() {
-    "$strela" "$@" >/dev/null 2>&1 &
-    pid=$!
-    main=
-    started_eventually main_window_found || { fail "no main window with $*"; return 1; }
-    # The frame is known once the window manager has taken the window.
-    eventually framed "$main" || fail "the window manager did not frame the window"
-}
-stop() {
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-main_window_found() {
-    main=$(xdotool search --pid "$pid" --name 'Расчёт механических' 2>/dev/null | head -n 1)
-    [ -n "$main" ]
-}
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
-
-# left right top bottom of the frame; x y width height of the client area on the screen.
-frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
-client_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
-}
-# The frame's place and size: x,y widthxheight.
-outer_of() {
-    read -r left right top bottom < <(frame_of "$1")
-    read -r x y width height < <(client_of "$1")
-    echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
-}
-state_of() { xprop -id "$1" _NET_WM_STATE; }
-outer_is() { [ "$(outer_of "$1")" = "$2" ]; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_windows.sh"
 
 # A plain start: the designed outer size at the designed place.
 if start; then
@@ -77,18 +26,25 @@ if start -geometry 500x300+10+20; then
     stop
 fi
 
-# The window manager's rules to start it maximised or minimised stay in force.
+# The window manager's rules to start it maximised or minimised stay in force; restored, the
+# window has its designed outer size at its designed place.
 if start -name strela-maximised; then
     sleep 1
     state=$(state_of "$main")
     grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
         fail "maximised start undone: $state, outer $(outer_of "$main")"
+    xdotool windowactivate --sync "$main" key super+Down
+    eventually outer_is "$main" "160,8 797x714" ||
+        fail "restored after a maximised start: outer $(outer_of "$main") $(state_of "$main")"
     stop
 fi
 if start -name strela-minimised; then
     sleep 1
     grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$main")" ||
         fail "minimised start undone: $(state_of "$main")"
+    xdotool windowactivate "$main"
+    eventually outer_is "$main" "160,8 797x714" ||
+        fail "restored after a minimised start: outer $(outer_of "$main") $(state_of "$main")"
     stop
 fi
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a display of its own with a window manager: Xvfb with openbox, configured
 # by openbox.xml beside this script. Both end with the command, whose status is the result.
+# The screen is 1280x1024 unless STRELA_TEST_SCREEN gives another WIDTHxHEIGHT.
 # Usage: with_openbox.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,7 @@ manager=
 # again, up to three times, before the run fails.
 start_display() {
     exec {display_fd}<> <(:)
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$display_fd" -screen 0 "${STRELA_TEST_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     server=$!
     read -r -t 20 number <&"$display_fd" || return 1
     export DISPLAY=:$number

@@ -1,0 +1,167 @@
+// "Параметры отчёта…" in the main window's "Файл", driven through the real widgets: the
+// dialog's texts become the report's title block and are kept for the next window; a text
+// that does not read is refused and changes nothing. The settings live in a folder of the
+// test's own.
+#include "tests/numbers/decimal_mark_scope.h"
+#include "tests/ui/gui_test_support.h"
+#include "tests/ui/screenshots.h"
+#include "tests/ui/shown_main_window.h"
+#include "tests/worked_example.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Settings in a fresh folder, set before the window that reads them is made.
+class OwnSettings : public testing::Test {
+protected:
+    OwnSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+    QTemporaryDir folder;
+};
+
+const std::pair<const char*, const char*> Filled[] = {
+    {"student", "Иванов И. И."}, {"group", "ЭС-21"},        {"variant", "7"},
+    {"teacher", "Петров П. П."}, {"date", "24.12.2026"},    {"temperatures", "-20:20:10"},
+    {"spans", "150 180.5"},      {"supportHeight", "22.5"}, {"clearance", "7"},
+};
+
+class ReportParametersTest : public ShownMainWindow<OwnSettings> {
+protected:
+    static QLineEdit* Edit(QWidget* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(name);
+    }
+    static void Fill(QWidget* dialog, const char* name, const char* text) {
+        QLineEdit* field = Edit(dialog, name);
+        ASSERT_NE(field, nullptr) << name;
+        // Typed at once: QTest types no letters beyond ASCII.
+        field->selectAll();
+        field->insert(QString::fromUtf8(text));
+    }
+    static void ClickOk(QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+    }
+    // Opens the dialog of `window` and runs check on it.
+    static void OpenParameters(TForm1& window, std::function<void(QWidget*)> check) {
+        WhenModalShown(std::move(check));
+        window.findChild<QAction*>("N9")->trigger();
+    }
+
+    void RunWorkedExample() {
+        for (int number = 1; number <= 9; ++number)
+            QTest::keyClicks(Field(number), QString::fromStdString(WorkedExampleTexts[number - 1]));
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }
+
+    QByteArray SavedReport() {
+        const QString path = folder.filePath("strela-report.html");
+        WhenModalShown([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        MenuItem("N7")->trigger();
+        QFile saved(path);
+        EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+        return saved.readAll();
+    }
+
+    DecimalMarkScope point{'.'};
+};
+
+TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWindow) {
+    OpenParameters(form, [](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Параметры отчёта");
+        for (const auto& [name, text] : Filled)
+            Fill(dialog, name, text);
+        dialog->findChild<QCheckBox*>("steps")->setChecked(true);
+        SaveScreenshot("report-parameters", dialog->grab());
+        ClickOk(dialog);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(ModalChecksRun(), 1);
+    RunWorkedExample();
+    const QString report = QString::fromUtf8(SavedReport());
+    for (const auto& [name, text] : Filled) {
+        if (std::string_view(name) != "spans" && std::string_view(name) != "temperatures") {
+            EXPECT_TRUE(report.contains(QString::fromUtf8(text))) << name;
+        }
+    }
+    for (const char* part : {"Монтажная таблица", "Ход расчёта", "Габарит"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part;
+
+    // A window of the next run of the program finds them, and Отмена keeps them.
+    TForm1 next;
+    next.show();
+    OpenParameters(next, [](QWidget* dialog) {
+        for (const auto& [name, text] : Filled)
+            EXPECT_EQ(Edit(dialog, name)->text(), QString::fromUtf8(text)) << name;
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>("steps")->isChecked());
+        Fill(dialog, "student", "Сидоров");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    OpenParameters(
+        next, [](QWidget* dialog) { EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов И. И."); });
+    EXPECT_EQ(ModalChecksRun(), 4);
+}
+
+TEST_F(ReportParametersTest, ATextThatDoesNotReadIsRefusedAndNothingChanges) {
+    OpenParameters(form, [](QWidget* dialog) {
+        Fill(dialog, "student", "Иванов");
+        ClickOk(dialog);
+    });
+    OpenParameters(form, [](QWidget* dialog) {
+        Fill(dialog, "student", "Сидоров");
+        Fill(dialog, "supportHeight", "22,5");
+        WhenModalShown([](QWidget* message) {
+            EXPECT_EQ(ModalText(message), "Высота подвеса провода: «22,5» не число.");
+        });
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog->isVisible()); // for the text to be put right
+        EXPECT_EQ(Edit(dialog, "supportHeight")->text(), "22,5");
+    });
+    // The refused dialog was closed without OK: the parameters are the first ones.
+    OpenParameters(form, [](QWidget* dialog) {
+        EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов");
+        EXPECT_EQ(Edit(dialog, "supportHeight")->text(), "");
+    });
+    EXPECT_EQ(ModalChecksRun(), 4);
+    TForm1 next;
+    OpenParameters(next,
+                   [](QWidget* dialog) { EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов"); });
+}
+
+// A screen reader names each field by its caption; Tab goes down the fields to the buttons.
+TEST_F(ReportParametersTest, EachFieldIsNamedByItsCaption) {
+    OpenParameters(form, [](QWidget* dialog) {
+        QStringList names;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            ASSERT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(label->buddy());
+            EXPECT_EQ(field->text(QAccessible::Name), label->text());
+            names << label->buddy()->objectName();
+        }
+        EXPECT_EQ(names.size(), 9);
+        EXPECT_TRUE(Edit(dialog, "student")->hasFocus());
+        QStringList order;
+        for (QWidget* at = dialog->focusWidget(); order.size() < 12; at = at->nextInFocusChain())
+            if (at->focusPolicy() & Qt::TabFocus)
+                order << at->objectName();
+        EXPECT_EQ(order.mid(9), (QStringList{"steps", "OkButton", "CancelButton"}));
+    });
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The program at twice the scale on a screen too small for its designed size (run by
+# with_openbox.sh with STRELA_TEST_SCREEN=1600x1000): started plainly, or maximised and then
+# restored, the whole window with its frame is on the screen, as high as the screen.
+# Usage: with_openbox.sh scaled_start_test.sh STRELA
+set -uo pipefail
+strela=$1
+
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_windows.sh"
+export QT_SCALE_FACTOR=2
+read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
+
+# Within a pixel of the screen's height: the frame's parts are halved and rounded.
+on_the_screen() {
+    local x y width height
+    read -r x y width height < <(outer_of "$1" | tr ',x' '  ')
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
+        [ $((y + height)) -le "$screen_height" ] && [ "$height" -ge $((screen_height - 1)) ]
+}
+
+if start; then
+    eventually on_the_screen "$main" || fail "plain start: outer $(outer_of "$main")"
+    stop
+fi
+if start -name strela-maximised; then
+    sleep 1
+    xdotool windowactivate --sync "$main" key super+Down
+    eventually on_the_screen "$main" ||
+        fail "restored after a maximised start: outer $(outer_of "$main") $(state_of "$main")"
+    stop
+fi
+
+[ "$failures" -eq 0 ] && echo "At twice the scale the whole window is on the ${screen_width}x$screen_height screen."
+exit "$((failures > 0))"

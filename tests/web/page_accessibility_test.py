@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""The web page as a screen reader hears it, read from chromium's accessibility tree through
+the DevTools protocol: every field named by its caption's symbol and its design case, the
+dialogs as dialogs, each run announced, a field whose text was not stored invalid.
+
+    page_accessibility_test.py PAGE NATIVE_STRELA_CLI [unittest options]
+"""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_test  # noqa: E402
+from browser import Browser  # noqa: E402
+from page_test import NEGATIVE_MODULUS, TITLE, VALIDITY_MESSAGE, WORKED_EXAMPLE  # noqa: E402
+
+PAGE = None
+
+# The fields in the order of their symbols, as in the window's accessibility test: the input
+# column, the result column, then each design case's block with its case in front. Case 1's
+# T2 is written with a Cyrillic Т, the cross-section's А is Cyrillic too.
+CASE_SYMBOLS = ["T1", "Q1", "T2", "Q2", "K", "B", "H2", "стрела", "длина"]
+NAMED_FIELDS = [
+    ("", range(1, 10), ["А", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]),
+    ("", range(14, 21), ["H1", "DDL", "AL", "Qlda", "Qgor", "Qvert", "Q2"]),
+    ("Случай 1", [10, 11, 12, 13, 21, 22, 23], ["T1", "Q1", "Т2", "Q2", "K", "B", "H2"]),
+    ("Случай 2", range(24, 33), CASE_SYMBOLS),
+    ("Случай 3", range(33, 41), CASE_SYMBOLS[:8]),
+    ("Случай 4", range(41, 49), CASE_SYMBOLS[:8]),
+]
+
+
+def value(node, key):
+    return node.get(key, {}).get("value", "")
+
+
+def properties(node):
+    return {entry["name"]: entry["value"].get("value") for entry in node.get("properties", [])}
+
+
+class PageAccessibilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.driver.get(PAGE)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def ax_node(self, element_id):
+        """The accessibility node of the element with the id, in the page's document."""
+        root = self.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
+        node = self.cdp("DOM.querySelector", nodeId=root, selector="#" + element_id)["nodeId"]
+        self.assertNotEqual(node, 0, element_id)
+        return self.cdp("Accessibility.getPartialAXTree", nodeId=node,
+                        fetchRelatives=False)["nodes"][0]
+
+    def ax_nodes(self, role):
+        """Every node of the whole tree, shadow roots included, with the role."""
+        return [node for node in self.cdp("Accessibility.getFullAXTree")["nodes"]
+                if value(node, "role") == role and not node.get("ignored")]
+
+    def type_inputs(self, texts):
+        for number, text in enumerate(texts, start=1):
+            self.driver.find_element(By.ID, f"Edit{number}").send_keys(text)
+
+    def announcement(self):
+        return self.driver.find_element(By.ID, "RunAnnouncement").get_property("textContent")
+
+    def test_every_field_and_the_button_are_named_by_their_captions(self):
+        names = []
+        for group, fields, symbols in NAMED_FIELDS:
+            for number, symbol in zip(fields, symbols, strict=True):
+                with self.subTest(field=number):
+                    node = self.ax_node(f"Edit{number}")
+                    name = value(node, "name")
+                    names.append(name)
+                    self.assertEqual(value(node, "role"), "textbox")
+                    self.assertIn(symbol, name)
+                    if group:
+                        self.assertTrue(name.startswith(group + ": "), name)
+                    else:
+                        self.assertNotIn("Случай", name)
+        self.assertEqual(len(names), 48)
+        self.assertEqual(len(set(names)), 48, "two fields share a name")
+        # The input column is labelled by its captions themselves.
+        self.assertEqual(self.driver.find_element(By.ID, "Edit1").get_attribute(
+            "aria-labelledby"), "Label1")
+        button = self.ax_node("Button1")
+        self.assertEqual((value(button, "role"), value(button, "name")), ("button", "Выполнить"))
+
+    def test_the_dialogs_are_dialogs_named_by_their_captions(self):
+        self.driver.find_element(By.ID, "Button1").click()
+        dialog = self.ax_node("MessageForm")
+        self.assertEqual(value(dialog, "role"), "alertdialog")
+        self.assertEqual(value(dialog, "name"), TITLE)
+        self.assertEqual(value(dialog, "description"), VALIDITY_MESSAGE)
+        self.assertTrue(properties(dialog).get("modal"))
+        self.driver.find_element(By.ID, "OK").click()
+
+        self.driver.find_element(By.ID, "Edit1").send_keys("x")
+        box = self.ax_node("ErrorBox")
+        self.assertEqual(value(box, "role"), "alertdialog")
+        self.assertEqual(value(box, "name"), TITLE)
+        self.assertEqual(value(box, "description"),
+                         "'x' is not a valid floating point value.")
+        self.driver.find_element(By.ID, "ErrorOK").click()
+
+        self.driver.find_element(By.ID, "N3").click()
+        self.driver.find_element(By.ID, "N4").click()
+        information = self.ax_nodes("dialog")
+        self.assertEqual(len(information), 1)
+        self.assertEqual(value(information[0], "name"), "Сведения о программе.")
+        self.assertTrue(properties(information[0]).get("modal"))
+        self.driver.find_element(By.ID, "Form2").shadow_root.find_element(
+            By.ID, "Button1").click()
+
+        # The parameters of the report: a dialog whose fields are named by their captions.
+        self.driver.find_element(By.ID, "N1").click()
+        self.driver.find_element(By.ID, "N9").click()
+        parameters = self.ax_nodes("dialog")
+        self.assertEqual([value(node, "name") for node in parameters], ["Параметры отчёта"])
+        # The main window's fields are out of the tree while the dialog is open.
+        fields = {value(node, "name") for node in self.ax_nodes("textbox")}
+        self.assertIn("Студент:", fields)
+        self.assertNotIn("", fields)
+
+    def test_each_run_is_announced_politely_once_as_done_or_by_its_message(self):
+        region = self.ax_node("RunAnnouncement")
+        self.assertEqual(value(region, "role"), "status")
+        self.assertEqual(properties(region).get("live"), "polite")
+        self.assertEqual(self.announcement(), "")
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.announcement(), VALIDITY_MESSAGE)
+        self.driver.find_element(By.ID, "OK").click()
+        # Typing announces nothing: the error box speaks for itself.
+        self.type_inputs(WORKED_EXAMPLE)
+        self.assertEqual(self.announcement(), VALIDITY_MESSAGE)
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.announcement(), "Расчёт выполнен")
+        # The lone minus sign does not convert; the digits after it do.
+        modulus = self.driver.find_element(By.ID, "Edit8")
+        modulus.send_keys(Keys.CONTROL, "a")
+        modulus.send_keys("-")
+        self.driver.find_element(By.ID, "ErrorOK").click()
+        modulus.send_keys(NEGATIVE_MODULUS[7][1:])
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.announcement(), "Floating point division by zero.")
+        self.driver.find_element(By.ID, "ErrorOK").click()
+
+    def test_a_field_whose_text_is_not_stored_is_invalid_and_described_so(self):
+        self.driver.find_element(By.ID, "Edit3").send_keys("5x")
+        self.driver.find_element(By.ID, "ErrorOK").click()
+        field = self.ax_node("Edit3")
+        self.assertEqual(properties(field).get("invalid"), "true")
+        self.assertIn("не сохранён", value(field, "description"))
+        self.assertNotEqual(properties(self.ax_node("Edit2")).get("invalid"), "true")
+        self.driver.find_element(By.ID, "Edit3").send_keys(Keys.BACKSPACE)
+        field = self.ax_node("Edit3")
+        self.assertNotEqual(properties(field).get("invalid"), "true")
+        self.assertEqual(value(field, "description"), "")
+
+
+if __name__ == "__main__":
+    page = sys.argv[1]
+    PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    page_test.PAGE, page_test.NATIVE_CLI = PAGE, os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

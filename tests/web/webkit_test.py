@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""The web page in a second engine, WebKitGTK (the engine family of Safari), through Debian's
+WebKitWebDriver and its MiniBrowser, on a display of its own (run it under xvfb-run): the
+worked example typed key by key under both decimal marks gives the native strela-cli's 39
+texts, and in a window as narrow as a phone's the window is one column of large fields that
+show every number whole. WebKit's driver emulates no touch or pixel ratio.
+
+    xvfb-run -a webkit_test.py PAGE NATIVE_STRELA_CLI [unittest options]
+"""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_test  # noqa: E402
+from browser import webkit_driver  # noqa: E402
+from page_test import RESULT_FIELDS, WORKED_EXAMPLE, native_results  # noqa: E402
+
+PAGE = None
+
+
+class WebKitPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = webkit_driver()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def run_worked_example(self, mark, width, height):
+        self.driver.set_window_size(width, height)
+        self.driver.get(f"{PAGE}?mark={mark}")
+        WebDriverWait(self.driver, 20).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", mark))
+            self.assertEqual(self.driver.find_elements(By.ID, "ErrorBox"), [])
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property("value")
+                          for number in RESULT_FIELDS], native_results(WORKED_EXAMPLE, mark)[0])
+
+    def test_the_worked_example_under_both_marks(self):
+        for mark in (".", ","):
+            with self.subTest(mark=mark):
+                self.run_worked_example(mark, 1100, 900)
+
+    def test_a_window_as_narrow_as_a_phone_shows_one_column(self):
+        self.run_worked_example(",", 390, 844)
+        screen_width = self.driver.execute_script("return innerWidth")
+        self.assertLess(screen_width, 600)
+        for name in [f"Edit{number}" for number in range(1, 49)] + ["Button1"]:
+            size = self.driver.execute_script(
+                "const e = document.getElementById(arguments[0]);"
+                "e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();"
+                "return [r.left, r.right, r.height, parseFloat(getComputedStyle(e).fontSize),"
+                " e.scrollWidth, e.clientWidth]", name)
+            self.assertTrue(size[0] >= 0 and size[1] <= screen_width, name)
+            self.assertGreaterEqual(size[2], 44, name)
+            self.assertGreaterEqual(size[3], 16, name)
+            self.assertLessEqual(size[4], size[5], f"{name} cuts its text off")
+
+
+if __name__ == "__main__":
+    page, page_test.NATIVE_CLI = sys.argv[1], os.path.abspath(sys.argv[2])
+    PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
