@@ -11,10 +11,11 @@ struct TStateEquation {
     double B = 0.0; // free term, subtracted
 };
 
-// The last whole number that the scan tries; one past it means no tension was found. The
-// fuzz build lowers it, so that every calculation is short and the fuzzer reaches depth.
-#ifdef STRELA_FUZZ_TENSION_SCAN_LIMIT
-inline constexpr std::int32_t TensionScanLimit = STRELA_FUZZ_TENSION_SCAN_LIMIT;
+// The last whole number that the scan tries; one past it means no tension was found. A tree
+// for fuzzing alone may lower it (STRELA_TENSION_SCAN_LIMIT in calc/CMakeLists.txt), so that
+// every calculation is short and the fuzzer reaches depth.
+#ifdef STRELA_TENSION_SCAN_LIMIT
+inline constexpr std::int32_t TensionScanLimit = STRELA_TENSION_SCAN_LIMIT;
 #else
 inline constexpr std::int32_t TensionScanLimit = 100000;
 #endif

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the optimised build in build/, with every test and benchmark.
+# Configures and builds the test preset's tree build/: g++ with the x87 extended type, every
+# test and benchmark, warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSTRELA_BUILD_TESTS=ON -DSTRELA_BUILD_BENCHMARKS=ON "$@" >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake --preset test >/dev/null
+cmake --build --preset test

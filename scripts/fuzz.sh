@@ -1,38 +1,65 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ with clang 14 and runs each in turn.
-#   scripts/fuzz.sh [SECONDS [TARGET...]]   SECONDS per target, 30 by default; every target
-#                                            unless named (text_to_number_fuzzer, ...)
-# The corpus grows in build-fuzz/corpus/TARGET, seeded from fuzz/corpus/TARGET; an input that
-# breaks a property or trips a sanitizer is saved in build-fuzz/artifacts/ and fails the run.
+# Builds the libFuzzer targets and runs each: once over its seeds in fuzz/corpus/TARGET,
+# every input once, then for SECONDS of fuzzing; as many targets at a time as there are
+# processors.
+#   scripts/fuzz.sh [--preset PRESET] [SECONDS [TARGET...]]
+#     PRESET   fuzz (the default): the fuzz targets alone in build-fuzz/, each tension scan
+#              stopping at 1000 so that every calculation is short; for long runs.
+#              clang-soft-sanitizers: the test command's tree build-sanitizers/, where the
+#              calculation is the program's own.
+#     SECONDS  per target, 30 by default; every target unless named (text_to_number_fuzzer, ...)
+# The corpus grows in TREE/corpus/TARGET, seeded from fuzz/corpus/TARGET; an input that breaks
+# a property or trips a sanitizer is saved in TREE/artifacts/ and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=fuzz
+if [ "${1:-}" = --preset ]; then
+    preset=$2
+    shift 2
+fi
+case $preset in
+fuzz) tree=build-fuzz ;;
+clang-soft-sanitizers) tree=build-sanitizers ;;
+*) echo "scripts/fuzz.sh: no fuzz targets in preset '$preset'" >&2; exit 2 ;;
+esac
 seconds=${1:-30}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(ls fuzz/corpus))
 
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DSTRELA_BUILD_FUZZERS=ON -DSTRELA_BUILD_GUI=OFF \
-    -DSTRELA_BUILD_TESTS=OFF -DSTRELA_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --parallel "$(nproc)" --target "${targets[@]}"
 
-mkdir -p build-fuzz/artifacts build-fuzz/logs
-for target in "${targets[@]}"; do
-    options=()
+mkdir -p "$tree/artifacts" "$tree/logs"
+rm -f "$tree"/logs/*.failed
+fuzz() {
+    local target=$1 options=()
     [ -f "fuzz/$target.options" ] && read -ra options <"fuzz/$target.options"
-    mkdir -p "build-fuzz/corpus/$target"
-    log="build-fuzz/logs/$target.log"
-    if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/artifacts/$target-" "${options[@]}" \
-        "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
-        tail -n 40 "$log"
-        echo "$target: FAILED (log in $log, input in build-fuzz/artifacts/)"
-        exit 1
+    mkdir -p "$tree/corpus/$target"
+    local seeds="$tree/logs/$target-seeds.log" log="$tree/logs/$target.log"
+    if ! "$tree/fuzz/$target" -runs=0 "${options[@]}" "fuzz/corpus/$target" >"$seeds" 2>&1; then
+        tail -n 40 "$seeds"
+        echo "$target: FAILED on a seed of fuzz/corpus/$target (log in $seeds)"
+        return 1
     fi
+    if ! "$tree/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$tree/artifacts/$target-" "${options[@]}" \
+        "$tree/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "$target: FAILED (log in $log, input in $tree/artifacts/)"
+        return 1
+    fi
+    local runs
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "$target: $runs executions in $seconds s, no failure"
+    echo "$target: every seed, then $runs executions in $seconds s, no failure"
+}
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        wait -n || true
+    done
+    { fuzz "$target" || touch "$tree/logs/$target.failed"; } &
 done
+wait
+if compgen -G "$tree/logs/*.failed" >/dev/null; then
+    exit 1
+fi

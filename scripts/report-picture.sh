@@ -6,10 +6,11 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}" python3 chromium poppler-utils \
     "${picture_packages[@]}"
-scripts/build.sh
-work=build/report-picture
+cmake --preset run >/dev/null
+cmake --build --preset run --target strela-cli
+work=build-run/report-picture
 rm -rf "$work"
-python3 tests/report/print_report.py build/cli/strela-cli "$work"
+python3 tests/report/print_report.py build-run/cli/strela-cli "$work"
 pdftoppm -png -r 80 "$work/worked-example.pdf" "$work/page"
 convert "$work"/page-*.png -bordercolor '#a0a0a0' -border 1 -bordercolor white -border 10 \
     +append -strip docs/report.png

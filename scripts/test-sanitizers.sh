@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Builds every test in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
-# (g++) and runs them. Any report ends its program with a failure, so the run fails.
+# The clang-soft-sanitizers preset's tree build-sanitizers/: builds everything with clang 14,
+# the software extended type, AddressSanitizer and UndefinedBehaviorSanitizer at -O1, and the
+# fuzz targets; runs every test but the packaging's and the printed report (any report of a
+# sanitizer ends its program with a failure), compares strela-cli's reports with those of the
+# x87 build, then runs each fuzz target over its seeds and for a short run.
+#   scripts/test-sanitizers.sh [SECONDS]   seconds of fuzzing per target, 10 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# g++ leaves float-cast-overflow out of undefined: a number too large for its whole-number
-# type is caught too.
-sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=all"
+source scripts/test-helpers.sh
+seconds=${1:-10}
+cmake --preset clang-soft-sanitizers >/dev/null
+phase sanitizers-build cmake --build --preset clang-soft-sanitizers
+phase sanitizers-tests ctest --preset clang-soft-sanitizers
 
-# The test discovery at build time runs the test programs too, so the options hold for both.
-# What the system's own libraries report of themselves is suppressed, file by file.
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-ASAN_OPTIONS+=":check_initialization_order=1:suppressions=$PWD/scripts/asan-suppressions.txt"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
-
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=g++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSTRELA_BUILD_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" "$@" >/dev/null
-cmake --build build-asan --parallel "$(nproc)"
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+# The reports of varied calculations byte for byte against those of the x87 build, whose
+# reports are printed and checked in its own tests (report.printed); this preset leaves that
+# test out, as the same markup prints the same. Any report of a sanitizer is a difference.
+compare_reports() {
+    native_strela_cli
+    python3 tests/cross/varied_batch.py "$report_count" >build-sanitizers/varied_batch.tsv
+    reports build-sanitizers/varied_batch.tsv build/cli/strela-cli >build-sanitizers/x87.html
+    reports build-sanitizers/varied_batch.tsv build-sanitizers/cli/strela-cli \
+        >build-sanitizers/soft.html
+    if ! cmp build-sanitizers/x87.html build-sanitizers/soft.html; then
+        echo "sanitizers: strela-cli's reports differ from the x87 build's (build-sanitizers/*.html)"
+        return 1
+    fi
+    echo "sanitizers: $report_count reports byte-identical to the x87 build's"
+}
+phase sanitizers-reports compare_reports
+phase fuzz scripts/fuzz.sh --preset clang-soft-sanitizers "$seconds"

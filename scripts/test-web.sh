@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Builds the browser version and tests it: the page in headless chromium, and in WebKitGTK
-# under Xvfb, against the texts of the native strela-cli (built in build/ by scripts/build.sh),
+# under Xvfb, against the texts of the native strela-cli (of the test preset's tree build/),
 # and strela-cli.js under node byte for byte against the native tool on 10,000 calculations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/test-helpers.sh
 scripts/install-packages.sh "${web_test_packages[@]}"
-scripts/build.sh
-scripts/build-web.sh
+native_strela_cli
+phase web-build scripts/build-web.sh
 size=$(stat -c %s build-web/site/index.html)
 if [ "$size" -gt 614400 ]; then
     echo "build-web/site/index.html: $size bytes, more than 600 KB"
     exit 1
 fi
 # Debian's python3-selenium belongs to Debian's own python3.
-/usr/bin/python3 tests/web/page_test.py build-web/site/index.html build/cli/strela-cli
-/usr/bin/python3 tests/web/page_accessibility_test.py build-web/site/index.html build/cli/strela-cli
+phase web-page /usr/bin/python3 tests/web/page_test.py build-web/site/index.html build/cli/strela-cli
+phase web-accessibility /usr/bin/python3 tests/web/page_accessibility_test.py \
+    build-web/site/index.html build/cli/strela-cli
 # The page in WebKitGTK too, on a display of its own.
-xvfb-run -a /usr/bin/python3 tests/web/webkit_test.py build-web/site/index.html build/cli/strela-cli
-/usr/bin/python3 tests/web/cli_compare.py build/cli/strela-cli build-web/cli/strela-cli.js 10000 "$(nproc)"
+phase web-webkit xvfb-run -a /usr/bin/python3 tests/web/webkit_test.py build-web/site/index.html \
+    build/cli/strela-cli
+phase web-cli-compare /usr/bin/python3 tests/web/cli_compare.py build/cli/strela-cli \
+    build-web/cli/strela-cli.js 10000 "$(nproc)"

@@ -9,12 +9,11 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}" xvfb openbox xdotool x11-utils \
     "${picture_packages[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DSTRELA_BUILD_TESTS=OFF -DSTRELA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build --parallel "$(nproc)" --target strela
+cmake --preset run >/dev/null
+cmake --build --preset run --target strela
 
 # The Russian locale, made here if the system has not generated it.
-locales=build/window-picture/locales
+locales=build-run/window-picture/locales
 mkdir -p "$locales"
 [ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
 export LOCPATH=$PWD/$locales
@@ -22,7 +21,7 @@ export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 tests/ui/window_manager/with_openbox.sh bash -c '
     set -euo pipefail
-    build/ui/strela 2>/dev/null &
+    build-run/ui/strela 2>/dev/null &
     pid=$!
     trap "kill $pid" EXIT
     main=

@@ -12,13 +12,6 @@
 
 namespace {
 
-// Leaves a masked flag set in the unit, as an aborted line of a calculation may.
-void LeaveAFlagBehind() {
-    volatile long double tiny = LDBL_MIN;
-    volatile long double underflowed = tiny * tiny;
-    (void)underflowed;
-}
-
 TEST(GuardedCall, AReturningCallHasNoFaultAndKeepsWhatItDid) {
     int done = 0;
     EXPECT_EQ(GuardedCall([&] { done = 1; }), std::nullopt);
@@ -63,6 +56,13 @@ TEST(GuardedCall, OtherErrorsAreNotItsToTake) {
 }
 
 #if defined(__i386__) || defined(__x86_64__)
+// Leaves a masked flag set in the unit, as an aborted line of a calculation may.
+void LeaveAFlagBehind() {
+    volatile long double tiny = LDBL_MIN;
+    volatile long double underflowed = tiny * tiny;
+    (void)underflowed;
+}
+
 TEST(GuardedCall, AMathErrorLeavesTheUnitInItsStartupState) {
     const std::optional<TFault> fault = GuardedCall([] {
         LeaveAFlagBehind();

@@ -1,0 +1,44 @@
+# Sourced by the test scripts. Builds and test runs take every processor the script may use
+# (nproc counts those of taskset too), unless told otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
+# phase NAME COMMAND... runs the command and then prints "phase NAME: N s", the seconds it
+# took; a command that fails ends the script.
+phase() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "phase $name: $((SECONDS - start)) s"
+}
+
+# Brings build/cli/strela-cli, the x87 build that the other builds are compared with, up to
+# date in the test preset's tree. Two scripts may ask at once (scripts/test.sh runs the
+# aarch64 and the browser tests beside each other), so they take turns.
+native_strela_cli() {
+    mkdir -p build
+    flock build/.strela-cli.lock bash -c '
+        [ -f build/CMakeCache.txt ] || cmake --preset test >/dev/null
+        cmake --build --preset test --target strela-cli >/dev/null'
+}
+
+# reports BATCH PROGRAM... writes the reports of the batch's first lines as the program makes
+# them, each with some of the report's options and followed by its exit status, to standard
+# output: what another build must give byte for byte.
+report_count=24
+reports() {
+    local batch=$1 line options i
+    shift
+    for i in $(seq 0 $((report_count - 1))); do
+        line=$(sed -n "$((i + 1))p" "$batch")
+        case $((i % 4)) in
+        0) options=() ;;
+        1) options=(--temperatures=-50:50:1 --steps) ;;
+        2) options=(--span=180 --span=200 --span=220 --span=240 --span=260 --span=280
+            --support-height=25 --clearance=7) ;;
+        3) options=(--author=A --group=B --variant=1 --teacher=C --date=D --steps) ;;
+        esac
+        echo "report $i:"
+        "$@" --decimal-mark=. --format=html "${options[@]}" <<<"$line" 2>&1 && echo 0 || echo $?
+    done
+}
