@@ -17,7 +17,7 @@ googletest() {
     [ -f "$install/lib/cmake/GTest/GTestConfig.cmake" ] && return
     cmake -S /usr/src/googletest -B build-aarch64/googletest -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$PWD/$install" >/dev/null
+        -DCMAKE_INSTALL_PREFIX="$PWD/$install" -DBUILD_GMOCK=OFF >/dev/null
     cmake --build build-aarch64/googletest
     cmake --install build-aarch64/googletest >/dev/null
 }

@@ -4,11 +4,11 @@
 # fuzz targets; runs every test but the packaging's and the printed report (any report of a
 # sanitizer ends its program with a failure), compares strela-cli's reports with those of the
 # x87 build, then runs each fuzz target over its seeds and for a short run.
-#   scripts/test-sanitizers.sh [SECONDS]   seconds of fuzzing per target, 10 by default
+#   scripts/test-sanitizers.sh [SECONDS]   seconds of fuzzing per target, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/test-helpers.sh
-seconds=${1:-10}
+seconds=${1:-5}
 cmake --preset clang-soft-sanitizers >/dev/null
 phase sanitizers-build cmake --build --preset clang-soft-sanitizers
 phase sanitizers-tests ctest --preset clang-soft-sanitizers

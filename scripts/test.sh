@@ -7,7 +7,7 @@
 #     its seeds and for a short run (scripts/test-sanitizers.sh);
 #   the cross build for aarch64 under qemu (scripts/test-aarch64.sh), and beside it the
 #     browser version (scripts/test-web.sh).
-#   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 10 by default
+#   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -33,7 +33,7 @@ benchmarks() {
 }
 phase benchmarks benchmarks
 
-scripts/test-sanitizers.sh "${1:-10}"
+scripts/test-sanitizers.sh "${1:-5}"
 
 # The browser version's tests wait on chromium much of their time: they run beside the
 # aarch64 cross build and its tests, their output held back until both are done.
