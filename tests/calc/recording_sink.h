@@ -1,7 +1,9 @@
 // A sink that keeps what a run published, for the calculation's tests.
 #pragma once
 
+#include "calc/calculation_run.h"
 #include "calc/published_value.h"
+#include "calc/run_results.h"
 
 #include <string>
 #include <vector>
@@ -20,3 +22,13 @@ public:
     std::vector<PublishedValue> values;
     std::vector<std::string> messages;
 };
+
+// The results of a run of the inputs, as its published values fill them.
+inline TLineResults ResultsOf(const TLineInputs& inputs) {
+    RecordingSink sink;
+    RunCalculation(inputs, sink);
+    TRunResults run;
+    for (const PublishedValue& published : sink.values)
+        run.Store(published.id, published.value);
+    return run.Results();
+}

@@ -20,15 +20,6 @@
 
 namespace {
 
-TLineResults ResultsOf(const TLineInputs& inputs) {
-    RecordingSink sink;
-    RunCalculation(inputs, sink);
-    TRunResults run;
-    for (const PublishedValue& published : sink.values)
-        run.Store(published.id, published.value);
-    return run.Results();
-}
-
 // A light conductor with ice, whose critical span lies near 80 m.
 TLineInputs LightConductor(double L) {
     return {7.93e-5, L, 400, 0.01, 0.0114, 2.71, 120e6, 82500000000, 0.0000192};

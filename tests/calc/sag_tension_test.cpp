@@ -11,20 +11,11 @@
 
 namespace {
 
-TRunResults RunOf(const TLineInputs& inputs) {
-    RecordingSink sink;
-    RunCalculation(inputs, sink);
-    TRunResults run;
-    for (const PublishedValue& published : sink.values)
-        run.Store(published.id, published.value);
-    return run;
-}
-
 TEST(SagTension, StatesAt15And40DegreesAreCases2And4BitForBit) {
     // The span of an exact whole-number root, without wind or ice, gives other last bits.
     const TLineInputs exactRoot{95, 180, 0, 0, 13.5, 0.4, 9, 8000, 0.000019};
     for (const TLineInputs& inputs : {WorkedExample, exactRoot}) {
-        const TLineResults results = RunOf(inputs).Results();
+        const TLineResults results = ResultsOf(inputs);
         for (const int number : {2, 4}) {
             const TCaseResult& expected = results.cases[number - 1];
             const TSagTensionState state =
