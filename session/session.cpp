@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "calc/result_map.h"
+#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/guarded_call.h"
 #include "report/report_document.h"
@@ -96,4 +97,8 @@ std::string TSession::TabSeparatedLine() const {
     for (const TValueId id : PublicationOrder)
         texts.push_back(NumberToText(ResultValue(lastCompleteRun_->results, id)));
     return TabSeparatedResults(texts) + '\n';
+}
+
+TKeptWork TSession::KeptWork() const {
+    return {texts_, DecimalMark, reportTexts_};
 }

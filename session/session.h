@@ -7,6 +7,7 @@
 #include "calc/line_calculation.h"
 #include "report/report_parameter_texts.h"
 #include "report/results_copy.h"
+#include "session/kept_work.h"
 
 #include <array>
 #include <optional>
@@ -64,6 +65,10 @@ public:
     // The texts of the parameters in force; empty fields before any are set.
     const TReportParameterTexts& ReportParameterTexts() const { return reportTexts_; }
     const TReportParameters& ReportParameters() const { return reportParameters_; }
+
+    // The work as it stands to keep or pass on: the nine texts, the decimal mark in force and
+    // the texts of the report's parameters in force.
+    TKeptWork KeptWork() const;
 
     // The texts of the last complete run, the report with the parameters in force; empty
     // without a complete run.

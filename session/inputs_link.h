@@ -1,0 +1,21 @@
+// The link to the page that carries the inputs: its fragment holds the nine inputs by the
+// names of strela-cli's arguments, in input order with their texts as typed (empty ones left
+// out), then "mark=" with the decimal mark they were typed with, encoded as a browser's
+// URLSearchParams encodes them ("A=0%2C00012&L=200&...&mark=%2C").
+#pragma once
+
+#include "session/kept_work.h"
+
+#include <string>
+#include <string_view>
+
+// The fragment for the work's inputs, without the "#"; the report's parameters stay out.
+std::string InputsLinkFragment(const TKeptWork& work);
+
+// The inputs that a fragment (without the "#") carries, decoded as URLSearchParams decodes
+// them, under the link's own mark (DecimalMark when the link names none); names not given
+// leave their inputs empty, unknown names are passed over, the report's parameters empty.
+TKeptWork ReadInputsLinkFragment(std::string_view fragment);
+
+// The link for the work: `base` followed by "#" and the fragment.
+std::string InputsLink(std::string_view base, const TKeptWork& work);
