@@ -84,6 +84,9 @@ class MenuItem:
     name: str  # "separator" for a separator
     text: str
     enabled: bool
+    shortcut: str = ""  # as Qt names the keys: "Ctrl+Shift+S"
+    only_in: str = ""  # "desktop" or "page" for an item that only one front end shows
+    submenu: bool = False  # a menu that the program fills, such as the recent files
 
 
 @dataclasses.dataclass(frozen=True)
@@ -219,16 +222,24 @@ def _menus(window):
     result = []
     for entry in bar.findall("./addaction"):
         menu = menus[entry.get("name")]
+        submenus = {sub.get("name"): sub for sub in menu.findall("./widget[@class='QMenu']")}
         items = []
         for item in menu.findall("./addaction"):
             name = item.get("name")
             if name == "separator":
                 items.append(MenuItem(name, "", True))
                 continue
+            if name in submenus:
+                items.append(MenuItem(name, _text_property(submenus[name], "title"), True,
+                                      only_in=_dynamic_text(submenus[name], "onlyIn") or "",
+                                      submenu=True))
+                continue
             action = actions[name]
             enabled = action.find("./property[@name='enabled']/bool")
             items.append(MenuItem(name, _text_property(action, "text"),
-                                  enabled is None or enabled.text != "false"))
+                                  enabled is None or enabled.text != "false",
+                                  shortcut=_text_property(action, "shortcut") or "",
+                                  only_in=_dynamic_text(action, "onlyIn") or ""))
         result.append(Menu(menu.get("name"), _text_property(menu, "title"), items))
     return bar.get("name"), result
 

@@ -31,6 +31,7 @@ FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui")
 OWN_ELSEWHERE = {
     "OK": "the button of the message dialog and of the error box",
     "Отмена": "the button of the file dialog that saves the report",
+    "Сохранить": "the button of the file dialogs that save",
 }
 
 # Folders that hold no product code: the tests with their own expectations, the fuzz targets

@@ -94,6 +94,10 @@ void TForm1::ConnectHandlers() {
     connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
     connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
     connect(ui->N9, &QAction::triggered, this, Guarded([this] { N9Click(ui->N9); }));
+    // The form holds the items of both front ends; the page's own ones stay out of the window.
+    for (QAction* const action : findChildren<QAction*>())
+        if (action->property("onlyIn").toString() == "page")
+            action->setVisible(false);
 }
 
 void TForm1::Edit1Change(QObject*) {

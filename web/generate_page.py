@@ -130,6 +130,8 @@ def menu_html(form):
                      f'role="menuitem" aria-haspopup="true">{html.escape(menu.title)}</div>'
                      f'<div class="popup" role="menu">')
         for item in menu.items:
+            if item.only_in == "desktop":
+                continue
             if item.name == "separator":
                 parts.append('<div class="menu-separator" role="separator"></div>')
                 continue

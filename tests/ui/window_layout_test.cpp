@@ -254,40 +254,52 @@ TEST_F(MainWindowLayoutTest, NoCaptionRunsIntoTheComponentBesideIt) {
     }
 }
 
-TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeysOrShortcuts) {
+TEST_F(MainWindowLayoutTest, MenuHasTwoEntriesWithoutAccessKeys) {
     const QMenuBar* menuBar = Find<QMenuBar>("MainMenu1");
     EXPECT_EQ(form.menuBar(), menuBar);
-    // "Файл" sets the report's parameters, saves the report and copies the results above
-    // "Выход", after a separator.
-    const std::map<QString, QStringList> menus = {{"N1", {"N9", "N7", "N8", "", "N2"}},
-                                                  {"N3", {"N4", "N6"}}};
-    const std::map<QString, QString> captions = {{"N1", "Файл"},
-                                                 {"N2", "Выход"},
-                                                 {"N3", "Помощь"},
-                                                 {"N4", "О программе"},
-                                                 {"N6", "Выпуск"},
-                                                 {"N7", "Сохранить отчёт…"},
-                                                 {"N8", "Копировать результаты"},
-                                                 {"N9", "Параметры отчёта…"},
-                                                 {"", ""}};
+    // "Файл" opens and saves the inputs, with the recent files, then sets the report's
+    // parameters, saves the report and copies the results, and "Выход" last, after separators.
+    // The page's "Копировать ссылку" stays out of the window.
+    const std::map<QString, QStringList> menus = {
+        {"N1", {"N10", "N11", "N12", "N13", "", "N9", "N7", "N8", "", "N2"}}, {"N3", {"N4", "N6"}}};
+    struct TItem {
+        QString caption;
+        QString shortcut;
+    };
+    const std::map<QString, TItem> items = {{"N1", {"Файл", ""}},
+                                            {"N2", {"Выход", ""}},
+                                            {"N3", {"Помощь", ""}},
+                                            {"N4", {"О программе", ""}},
+                                            {"N6", {"Выпуск", ""}},
+                                            {"N7", {"Сохранить отчёт…", ""}},
+                                            {"N8", {"Копировать результаты", ""}},
+                                            {"N9", {"Параметры отчёта…", ""}},
+                                            {"N10", {"Открыть…", "Ctrl+O"}},
+                                            {"N11", {"Сохранить", "Ctrl+S"}},
+                                            {"N12", {"Сохранить как…", "Ctrl+Shift+S"}},
+                                            {"N13", {"Последние файлы", ""}},
+                                            {"", {"", ""}}};
     QStringList bar;
     for (const QAction* entry : menuBar->actions())
         bar << entry->menu()->objectName();
     EXPECT_EQ(bar, QStringList({"N1", "N3"}));
     for (const auto& [menuName, itemNames] : menus) {
         const QMenu* menu = Find<QMenu>(menuName);
-        EXPECT_EQ(menu->title(), captions.at(menuName));
-        QStringList items;
+        EXPECT_EQ(menu->title(), items.at(menuName).caption);
+        QStringList shown;
         for (const QAction* item : menu->actions()) {
-            items << item->objectName();
-            EXPECT_EQ(item->isSeparator(), item->objectName().isEmpty());
-            EXPECT_EQ(item->text(), captions.at(item->objectName()));
-            EXPECT_TRUE(item->shortcut().isEmpty());
+            if (!item->isVisible())
+                continue;
+            const QString name = item->menu() ? item->menu()->objectName() : item->objectName();
+            shown << name;
+            EXPECT_EQ(item->isSeparator(), name.isEmpty());
+            EXPECT_EQ(item->text(), items.at(name).caption);
+            EXPECT_EQ(item->shortcut().toString(), items.at(name).shortcut) << name.toStdString();
         }
-        EXPECT_EQ(items, itemNames);
+        EXPECT_EQ(shown, itemNames);
     }
-    for (const auto& [name, caption] : captions)
-        EXPECT_FALSE(caption.contains('&')) << name.toStdString();
+    for (const auto& [name, item] : items)
+        EXPECT_FALSE(item.caption.contains('&')) << name.toStdString();
 }
 
 TEST_F(MainWindowLayoutTest, BevelIsASunkenOutlineWithNothingInside) {
