@@ -181,7 +181,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
         if (i > 0)
             line_ += ", ";
         line_ += "{\"field\": \"Edit";
-        AppendWholeNumber(line_, ResultFieldNumber(published.id));
+        AppendWholeNumber(line_, PublishedFieldNumber(published.id));
         line_ += "\", \"case\": ";
         if (published.id.caseNumber == 0)
             line_ += "null";

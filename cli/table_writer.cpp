@@ -19,24 +19,8 @@ std::size_t CharacterCount(std::string_view utf8) {
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
-// ResultFieldNumber for each case number and field that a run publishes, 0 for the others:
-// looked up once rather than for every row.
-constexpr int FieldKinds = [] {
-    int kinds = 0;
-    for (const TValueId id : PublicationOrder)
-        kinds = std::max(kinds, static_cast<int>(id.field) + 1);
-    return kinds;
-}();
-const auto FieldNumbers = [] {
-    std::array<std::array<int, FieldKinds>, DesignCases.size() + 1> numbers{};
-    for (const TValueId id : PublicationOrder)
-        numbers[static_cast<std::size_t>(id.caseNumber)][static_cast<std::size_t>(id.field)] =
-            ResultFieldNumber(id);
-    return numbers;
-}();
-
 int FieldNumber(int caseNumber, F field) {
-    return FieldNumbers[static_cast<std::size_t>(caseNumber)][static_cast<std::size_t>(field)];
+    return PublishedFieldNumber({caseNumber, field});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -19,44 +20,40 @@ constexpr int ShownDigits = 15;
 // |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
 // zeros.
 struct DecimalDigits {
-    std::array<char, ShownDigits> digits;
+    std::array<char, ShownDigits + 1> digits; // and one character to spare
     int count;
     int exponent;
 };
 
-// "00" to "99": two digits for each division by 100.
-constexpr auto DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// digits[first] to digits[last], both included, hold number's last digits; an even count.
-void WritePairs(std::uint32_t number, char* digits, int first, int last) {
-    for (int i = last; i > first; i -= 2, number /= 100) {
-        const std::uint32_t pair = number % 100;
-        digits[i - 1] = DigitPairs[2 * pair];
-        digits[i] = DigitPairs[2 * pair + 1];
-    }
+// The eight digits of a number below 10^8 as the values of eight bytes, the first digit in
+// the lowest, divided in all lanes of one word at once: by 10^4 into two 32-bit halves, by
+// 100 into four 16-bit quarters, by 10 into eight bytes. Each lane's division by a constant
+// is a product and a shift, exact over the lane's range, that stays within the lane.
+std::uint64_t EightDigitValues(std::uint32_t number) {
+    const std::uint64_t halves = number / 10'000 | std::uint64_t{number % 10'000} << 32;
+    const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007F'0000'007F; // x / 100
+    const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F'000F'000F'000F; // x / 10
+    return tens | (quarters - tens * 10) << 8;
 }
 
-// A number below 10^15 with exactly 15 digits: its high 7 and low 8 digits written apart.
-void WriteFifteenDigits(std::uint64_t number, char* digits) {
-    constexpr std::uint64_t LowLimit = 100'000'000;
-    const auto high = static_cast<std::uint32_t>(number / LowLimit);
-    WritePairs(static_cast<std::uint32_t>(number % LowLimit), digits, 7, 14);
-    WritePairs(high % 1'000'000, digits, 1, 6);
-    digits[0] = static_cast<char>('0' + high / 1'000'000);
-}
-
+// The 15 digits as characters from two words of eight, the first with a leading zero, which
+// is shifted out; their trailing zeros are the zero bytes at the top of the words.
 DecimalDigits Trimmed(TShownDigits shown) {
-    DecimalDigits number{{}, ShownDigits, shown.exponent};
-    WriteFifteenDigits(shown.digits, number.digits.data());
-    while (number.count > 1 && number.digits[number.count - 1] == '0')
-        --number.count;
+    static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
+    constexpr std::uint64_t LowLimit = 100'000'000;
+    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030; // '0' in every byte
+    const std::uint64_t high =
+        EightDigitValues(static_cast<std::uint32_t>(shown.digits / LowLimit));
+    const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown.digits % LowLimit));
+    const std::uint64_t first = ((high | Zeros) >> 8) | (low | Zeros) << 56;
+    const std::uint64_t last = (low | Zeros) >> 8;
+    DecimalDigits number;
+    std::memcpy(number.digits.data(), &first, 8);
+    std::memcpy(number.digits.data() + 8, &last, 8);
+    const int trailingZeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
+    number.count = ShownDigits - trailingZeros;
+    number.exponent = shown.exponent;
     return number;
 }
 

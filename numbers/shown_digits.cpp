@@ -18,13 +18,12 @@ constexpr int DecimalExponentEstimate(int binaryExponent) {
 }
 
 // The 18 digits of a scaled whole number rounded to 15: only their 16th decides, and a 5
-// rounds up. A carry out of the first of the 15 leaves the single digit 1, one place higher.
+// rounds up, so the 15 are (whole + 500) / 1000. A carry out of the first of them leaves the
+// single digit 1, one place higher.
 TShownDigits RoundedToFifteenDigits(std::uint64_t whole, int exponent) {
-    std::uint64_t shown = whole / 1000;
-    if (whole / 100 % 10 >= 5 && ++shown == ShownLimit) {
-        shown /= 10;
-        ++exponent;
-    }
+    const std::uint64_t shown = (whole + 500) / 1000;
+    if (shown == ShownLimit)
+        return {ShownLimit / 10, exponent + 1};
     return {shown, exponent};
 }
 
