@@ -1,11 +1,13 @@
 #include "cli/json_writer.h"
 
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "cli/json_number_digits.h"
 #include "numbers/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 // Written here rather than by building a JSON value for each text and number: that is most
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
@@ -91,9 +93,23 @@ void AppendEscaped(std::string& json, char c) {
     }
 }
 
-void AppendString(std::string& json, std::string_view text) {
-    json += '"';
+// Printable ASCII other than the quote and the backslash stands as it is, and DEL too.
+bool Plain(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code <= 0x7F && c != '"' && c != '\\';
+}
+
+// The characters of a JSON string between its quotes.
+void AppendStringContent(std::string& json, std::string_view text) {
     while (!text.empty()) {
+        // A run of plain characters at once: a number text is one run.
+        std::size_t plain = 0;
+        while (plain < text.size() && Plain(text[plain]))
+            ++plain;
+        json.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty())
+            break;
         const TSequence sequence = SequenceAt(text);
         if (sequence.length == 1 && sequence.wellFormed == 1) {
             AppendEscaped(json, text[0]);
@@ -106,6 +122,11 @@ void AppendString(std::string& json, std::string_view text) {
             text.remove_prefix(std::max<std::size_t>(sequence.wellFormed, 1));
         }
     }
+}
+
+void AppendString(std::string& json, std::string_view text) {
+    json += '"';
+    AppendStringContent(json, text);
     json += '"';
 }
 
@@ -133,12 +154,29 @@ void AppendNumber(std::string& json, double value) {
         return;
     }
     char digits[64];
-    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    const char* end = JsonNumberChars(digits, value);
     std::string_view text(digits, static_cast<std::size_t>(end - digits));
     // A whole number comes as "40.0"; the ".0" carries nothing.
     if (text.ends_with(".0"))
         text.remove_suffix(2);
     json.append(text);
+}
+
+// The fixed beginning of each value's object, up to its text and the quote that opens it,
+// by field number: made once rather than from its pieces for every value of every record.
+const std::array<std::string, PublishedValueCount>& ValueOpenings() {
+    static const std::array<std::string, PublishedValueCount> openings = [] {
+        std::array<std::string, PublishedValueCount> all;
+        for (const TValueId id : PublicationOrder) {
+            const int number = PublishedFieldNumber(id);
+            all[static_cast<std::size_t>(number - FirstResultField)] =
+                "{\"field\": \"Edit" + std::to_string(number) +
+                "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
+                ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
+        }
+        return all;
+    }();
+    return openings;
 }
 
 void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {
@@ -180,18 +218,10 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
         const TPublishedValue& published = record.values[i];
         if (i > 0)
             line_ += ", ";
-        line_ += "{\"field\": \"Edit";
-        AppendWholeNumber(line_, PublishedFieldNumber(published.id));
-        line_ += "\", \"case\": ";
-        if (published.id.caseNumber == 0)
-            line_ += "null";
-        else
-            AppendWholeNumber(line_, published.id.caseNumber);
-        line_ += ", \"name\": \"";
-        line_ += ResultFieldName(published.id.field);
-        line_ += "\", \"text\": ";
-        AppendString(line_, TNumberText(published.value));
-        line_ += ", \"value\": ";
+        line_ += ValueOpenings()[static_cast<std::size_t>(PublishedFieldNumber(published.id) -
+                                                          FirstResultField)];
+        AppendStringContent(line_, TNumberText(published.value));
+        line_ += "\", \"value\": ";
         AppendNumber(line_, published.value);
         line_ += '}';
     }
