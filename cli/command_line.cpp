@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/batch_run.h"
+#include "numbers/decimal_mark.h"
 
 #include <CLI/CLI.hpp>
 #include <map>
@@ -48,15 +49,10 @@ ended with the validity message or an error, 2 on a usage error, 3 when
 reading the input or writing the results failed, or the threads of --jobs
 could not be started (the message says why).)";
 
-// One character that cannot be taken for a part of a number or for a separator.
 std::string CheckDecimalMark(const std::string& mark) {
-    // The control characters are those below the space, and DEL.
-    const bool usable = mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' &&
-                        mark[0] != '\x7F' &&
-                        std::string_view("0123456789+-eE").find(mark[0]) == std::string::npos;
-    return usable ? ""
-                  : "the decimal mark must be one character other than a digit, a sign, "
-                    "E, e, a space or a control character";
+    return IsUsableDecimalMark(mark) ? ""
+                                     : "the decimal mark must be one character other than a "
+                                       "digit, a sign, E, e, a space or a control character";
 }
 
 std::string CheckTemperatures(const std::string& text) {
