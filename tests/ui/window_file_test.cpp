@@ -194,6 +194,7 @@ TEST_F(WindowFileTest, ADamagedFileIsRefusedWithItsLineAndChangesNothing) {
         EXPECT_EQ(Stored(form), values);
         EXPECT_EQ(form.windowTitle(), Legacy);
         EXPECT_TRUE(RecentItems().isEmpty());
+        EXPECT_EQ(KeptReportParameters(), TReportParameterTexts{});
     }
 }
 
@@ -239,7 +240,29 @@ TEST_F(WindowFileTest, TheCaptionNamesTheFileWithAStarWhileTheWorkDiffersFromIt)
     EXPECT_EQ(offered, saved);
     EXPECT_TRUE(said.startsWith("Исходные данные не сохранены в ")) << said.toStdString();
     EXPECT_EQ(form.windowTitle(), named);
-    EXPECT_EQ(ModalChecksRun(), 4);
+
+    // A text that no line of the file can hold is told, and nothing is written.
+    Activate();
+    WhenModalShown([](QWidget*) {}); // the text does not convert
+    Field(3)->setText("1\n2");
+    Activate();
+    WhenModalShown([&](QWidget* box) { said = ModalText(box); });
+    QTest::keySequence(&form, QKeySequence("Ctrl+S"));
+    EXPECT_EQ(said, "Поле P нельзя сохранить в файл: в нём перевод строки.");
+    EXPECT_EQ(form.windowTitle(), "вариант-7.strela* — " + Legacy);
+    EXPECT_FALSE(Read(saved).contains("P="));
+    Activate();
+
+    // Opening another file asks about the changes first; Отмена keeps the work.
+    WhenModalShown([](QWidget* box) {
+        EXPECT_EQ(ModalText(box), "Сохранить изменения в файле «вариант-7.strela»?");
+        for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons())
+            if (button->text() == "Отмена")
+                button->click();
+    });
+    QTest::keySequence(&form, QKeySequence("Ctrl+O"));
+    EXPECT_EQ(form.windowTitle(), "вариант-7.strela* — " + Legacy);
+    EXPECT_EQ(ModalChecksRun(), 7);
 }
 
 TEST_F(WindowFileTest, TheRecentFilesAreTheLastFiveAndOneThatNoLongerOpensLeavesThem) {
@@ -252,6 +275,13 @@ TEST_F(WindowFileTest, TheRecentFilesAreTheLastFiveAndOneThatNoLongerOpensLeaves
         expected << QFileInfo(Path(QStringLiteral("%1.strela").arg(n))).absoluteFilePath();
     EXPECT_EQ(RecentItems(), expected);
     EXPECT_TRUE(form.findChild<QMenu*>("N13")->menuAction()->isEnabled());
+    QMenu* file = form.findChild<QMenu*>("N1");
+    file->popup(form.mapToGlobal(QPoint(0, 0)));
+    file->setActiveAction(form.findChild<QMenu*>("N13")->menuAction());
+    QTest::keyClick(file, Qt::Key_Right);
+    SaveScreenshot("file-menu", file->grab());
+    SaveScreenshot("recent-files", form.findChild<QMenu*>("N13")->grab());
+    file->close();
 
     // The next run of the program lists them too, and opens one from the list.
     TForm1 next;
@@ -306,6 +336,8 @@ TEST_F(ProgramWithFile, StrelaFileOpensTheFileAndOneThatDoesNotOpenShowsItsError
     WhenModalShown([&](QWidget* box) { said = ModalText(box); });
     EXPECT_EQ(RunStrelaOn(folder.filePath("missing.strela"),
                           [] {
+                              // This may run in the error box's own loop, before it is seen.
+                              EXPECT_TRUE(QTest::qWaitFor([] { return ModalChecksRun() == 1; }));
                               EXPECT_TRUE(Form1->isVisible());
                               EXPECT_EQ(InputTexts(*Form1), QStringList(9, QString()));
                               EXPECT_EQ(Form1->windowTitle(), Legacy);
