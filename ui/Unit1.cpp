@@ -297,11 +297,7 @@ void TForm1::OpenFile(const QString& path) {
     for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number)
         Field(number)->setText(QString::fromStdString(work.inputs[number - 1]));
     filling_ = false;
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    fileWork_ = work;
-    RememberRecentFile(filePath_);
-    FillRecentFiles();
-    ShowFileInCaption();
+    UseFile(path, work);
     KeepReportParameters(Session.ReportParameterTexts());
 }
 
@@ -310,21 +306,23 @@ void TForm1::SaveFile(const QString& path) {
     if (const std::optional<std::string> why = WhyInputsFileCannotHold(work))
         throw Exception(*why);
     WriteWholeFile(path, InputsFileText(work), "Исходные данные не сохранены в ");
+    UseFile(path, work);
+}
+
+void TForm1::SaveFileAs() {
+    const QString path = ChosenFileToSave(
+        this, InputsFileKind("Сохранить исходные данные",
+                             filePath_.isEmpty() ? "strela-inputs.strela" : filePath_));
+    if (!path.isEmpty())
+        SaveFile(path);
+}
+
+void TForm1::UseFile(const QString& path, const TKeptWork& work) {
     filePath_ = QFileInfo(path).absoluteFilePath();
     fileWork_ = work;
     RememberRecentFile(filePath_);
     FillRecentFiles();
     ShowFileInCaption();
-}
-
-bool TForm1::SaveFileAs() {
-    const QString path = ChosenFileToSave(
-        this, InputsFileKind("Сохранить исходные данные",
-                             filePath_.isEmpty() ? "strela-inputs.strela" : filePath_));
-    if (path.isEmpty())
-        return false;
-    SaveFile(path);
-    return true;
 }
 
 bool TForm1::MayLeaveWork() {
@@ -371,8 +369,11 @@ void TForm1::FillRecentFiles() {
                     try {
                         OpenFile(path);
                     } catch (const Exception&) {
-                        ForgetRecentFile(path);
-                        FillRecentFiles();
+                        // Opened, it may still fail to keep its report's parameters.
+                        if (filePath_ != path) {
+                            ForgetRecentFile(path);
+                            FillRecentFiles();
+                        }
                         throw;
                     }
                 }));

@@ -76,8 +76,10 @@ private:
     void OpenFile(const QString& path);
     // Writes the work to the file, which becomes the file in use; raises the error if not.
     void SaveFile(const QString& path);
-    // Asks where, then saves; false when the user cancels.
-    bool SaveFileAs();
+    // Asks where, then saves, unless the user cancels.
+    void SaveFileAs();
+    // The file becomes the one in use, holding that work, and the latest of the recent files.
+    void UseFile(const QString& path, const TKeptWork& work);
     // Whether the work may be closed or replaced: it is the file's, or the user has saved it
     // or let it go; false for Отмена or a failed save.
     bool MayLeaveWork();
