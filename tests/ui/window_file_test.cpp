@@ -124,6 +124,9 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
             DecimalMarkScope mark(saved);
             TForm1 writer;
             TypeWorkedExample(writer, saved);
+            // dL shows a text that does not convert, its input keeps the worked example's.
+            WhenModalShown([](QWidget*) {});
+            FieldOf(writer, 4)->setText(WithMark("0.5x", saved));
             SaveAs(writer, path);
             EXPECT_TRUE(Read(path).contains(QByteArray("\nmark=") + saved + "\n"));
             values = Stored(writer);
@@ -134,13 +137,16 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
         QStringList expected;
         for (const std::string& text : WorkedExampleTexts)
             expected << WithMark(text, opened);
+        expected[3] = WithMark("0.5x", opened);
         EXPECT_EQ(InputTexts(reader), expected);
+        // The fresh window's dL stays 0, the other inputs are the writer's.
+        values[3] = 0;
         EXPECT_EQ(Stored(reader), values);
         EXPECT_EQ(reader.windowTitle(), QFileInfo(path).fileName() + " — " + Legacy);
         for (int number = 1; number <= 9; ++number)
-            EXPECT_FALSE(IsMarkedNotStored(*FieldOf(reader, number))) << number;
+            EXPECT_EQ(IsMarkedNotStored(*FieldOf(reader, number)), number == 4) << number;
     }
-    EXPECT_EQ(ModalChecksRun(), 8);
+    EXPECT_EQ(ModalChecksRun(), 12);
 }
 
 // Opening replaces every field and the report's parameters; a text that does not convert is
