@@ -45,7 +45,8 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The dialog of the inputs file, proposing that name or path to save to.
+// The dialog of the inputs file, proposing that name or path to save to, or starting in that
+// folder to open from.
 TFileKind InputsFileKind(const QString& caption, const QString& proposed) {
     const QString extension = FromUtf8(InputsFileExtension);
     return {caption, "Исходные данные strela (*" + extension + ")", extension.mid(1), proposed};
@@ -245,7 +246,8 @@ void TForm1::N9Click(QObject*) {
 void TForm1::N10Click(QObject*) {
     if (!MayLeaveWork())
         return;
-    const QString path = ChosenFileToOpen(this, InputsFileKind("Открыть исходные данные", {}));
+    const QString folder = filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
+    const QString path = ChosenFileToOpen(this, InputsFileKind("Открыть исходные данные", folder));
     if (!path.isEmpty())
         OpenFile(path);
 }

@@ -135,7 +135,9 @@ QString ChosenFile(QWidget* owner, const TFileKind& kind, QFileDialog::AcceptMod
     dialog.setLabelText(QFileDialog::Accept, accept);
     dialog.setLabelText(QFileDialog::Reject, "Отмена");
     dialog.setProxyModel(new RussianFileColumns(&dialog));
-    if (!kind.proposed.isEmpty())
+    if (mode == QFileDialog::AcceptOpen && !kind.proposed.isEmpty())
+        dialog.setDirectory(kind.proposed);
+    else if (!kind.proposed.isEmpty())
         dialog.selectFile(kind.proposed);
     new ColumnsFit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

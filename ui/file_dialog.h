@@ -12,7 +12,8 @@ struct TFileKind {
     QString caption;  // the dialog's caption
     QString filter;   // its one file type: "Документ HTML (*.html)"
     QString suffix;   // added to a name typed without one: "html"
-    QString proposed; // the name, or the path, that a dialog to save proposes
+    QString proposed; // the name or path that a dialog to save proposes; the folder where a
+                      // dialog to open starts
 };
 
 // Asks for a file to write, in a dialog owned by the owner; returns its path, or an empty

@@ -280,6 +280,12 @@ TEST_F(WindowFileTest, TheRecentFilesAreTheLastFiveAndOneThatNoLongerOpensLeaves
     for (int n = 6; n >= 2; --n)
         expected << QFileInfo(Path(QStringLiteral("%1.strela").arg(n))).absoluteFilePath();
     EXPECT_EQ(RecentItems(), expected);
+    WhenModalShown([&](QWidget* dialog) {
+        EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory(), QDir(folder.path()))
+            << "the folder of the file in use";
+        CloseModal(dialog);
+    });
+    Trigger(form, "N10");
     EXPECT_TRUE(form.findChild<QMenu*>("N13")->menuAction()->isEnabled());
     QMenu* file = form.findChild<QMenu*>("N1");
     file->popup(form.mapToGlobal(QPoint(0, 0)));
