@@ -150,6 +150,9 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
             return Problem(number, Quoted(name) + " уже задано в строке " +
                                        std::to_string(lineOf[index]) + ".");
         lineOf[index] = number;
+        // A flag is on with "1", off when empty; any other text would pass for on.
+        if (index >= FirstParameter && name == "steps" && !value.empty() && value != "1")
+            return Problem(number, "steps= принимает только 1 или пустой текст.");
         if (index >= FirstParameter)
             SetReportParameterField(work.report, name, value);
         else if (index >= FirstInput)
