@@ -163,21 +163,19 @@ void AppendNumber(std::string& json, double value) {
 }
 
 // The fixed beginning of each value's object, up to its text and the quote that opens it,
-// by field number: made once rather than from its pieces for every value of every record.
-const std::array<std::string, PublishedValueCount>& ValueOpenings() {
-    static const std::array<std::string, PublishedValueCount> openings = [] {
-        std::array<std::string, PublishedValueCount> all;
-        for (const TValueId id : PublicationOrder) {
-            const int number = PublishedFieldNumber(id);
-            all[static_cast<std::size_t>(number - FirstResultField)] =
-                "{\"field\": \"Edit" + std::to_string(number) +
-                "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
-                ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
-        }
-        return all;
-    }();
+// by field number: made once, before any thread writes, rather than from its pieces for every
+// value of every record.
+const std::array<std::string, PublishedValueCount> ValueOpenings = [] {
+    std::array<std::string, PublishedValueCount> openings;
+    for (const TValueId id : PublicationOrder) {
+        const int number = PublishedFieldNumber(id);
+        openings[static_cast<std::size_t>(number - FirstResultField)] =
+            "{\"field\": \"Edit" + std::to_string(number) +
+            "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
+            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
+    }
     return openings;
-}
+}();
 
 void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {
     if (value)
@@ -218,8 +216,8 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
         const TPublishedValue& published = record.values[i];
         if (i > 0)
             line_ += ", ";
-        line_ += ValueOpenings()[static_cast<std::size_t>(PublishedFieldNumber(published.id) -
-                                                          FirstResultField)];
+        line_ += ValueOpenings[static_cast<std::size_t>(PublishedFieldNumber(published.id) -
+                                                        FirstResultField)];
         AppendStringContent(line_, TNumberText(published.value));
         line_ += "\", \"value\": ";
         AppendNumber(line_, published.value);
