@@ -3,6 +3,7 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "cli/json_number_digits.h"
+#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <array>
@@ -130,6 +131,15 @@ void AppendString(std::string& json, std::string_view text) {
     json += '"';
 }
 
+// A number text holds digits, "-", "E", "INF" or "NAN" and the decimal mark: all plain
+// unless the mark is not.
+void AppendNumberTextContent(std::string& json, std::string_view text) {
+    if (Plain(DecimalMark))
+        json += text;
+    else
+        AppendStringContent(json, text);
+}
+
 // The library's own shortest digits, which read back to the same double, without its
 // writer; "null" for what JSON has no number for, as the library writes it.
 void AppendWholeNumber(std::string& json, std::int64_t number) {
@@ -161,6 +171,15 @@ void AppendNumber(std::string& json, double value) {
         text.remove_suffix(2);
     json.append(text);
 }
+
+// The name of each input with what stands before its value, after the first input's: made
+// once rather than from its pieces for every record.
+const std::array<std::string, InputFields.size()> InputOpenings = [] {
+    std::array<std::string, InputFields.size()> openings;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        openings[i] = (i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ";
+    return openings;
+}();
 
 // The fixed beginning of each value's object, up to its text and the quote that opens it,
 // by field number: made once, before any thread writes, rather than from its pieces for every
@@ -204,11 +223,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     AppendWholeNumber(line_, record.line);
     line_ += ", \"inputs\": {";
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
-        if (i > 0)
-            line_ += ", ";
-        line_ += '"';
-        line_ += InputFields[i].name;
-        line_ += "\": ";
+        line_ += InputOpenings[i];
         AppendNumberOrNull(line_, record.inputs[i]);
     }
     line_ += "}, \"values\": [";
@@ -218,7 +233,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
             line_ += ", ";
         line_ += ValueOpenings[static_cast<std::size_t>(PublishedFieldNumber(published.id) -
                                                         FirstResultField)];
-        AppendStringContent(line_, TNumberText(published.value));
+        AppendNumberTextContent(line_, TNumberText(published.value));
         line_ += "\", \"value\": ";
         AppendNumber(line_, published.value);
         line_ += '}';

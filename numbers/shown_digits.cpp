@@ -70,14 +70,14 @@ TShownDigits ShownDigitsByScaling(Extended magnitude, int binaryExponent) {
 //   a unit below 10^18; the rounding to a whole number adds at most 0.5. A 19-digit number
 //   errs by up to 3.3 + 0.5, a tenth of that after the division by 10, whose own rounding to
 //   extended (an ulp of 1/16 below 2^60) and to a whole number add 1/32 and 0.5: 0.91 in all.
-// - So when the exact product in its final scaling lies 40 units or more inside
-//   [10^17, 10^18), both take the same decimal exponent: if that exponent is the estimate's,
-//   the scaling's first number is in the same range; if one above, its first number lies 390
-//   units or more inside [10^18, 10^19) and is divided by 10; if one below, its first number
-//   is at least 3.8 below 10^17 and the second, at the exponent taken here, cannot reach 10^18.
-// - Both whole numbers then lie within 2.3 units above P's floor W: the scaling's is W, W + 1
-//   or W + 2. The shown digits are those of (W + 500) / 1000 for each of them unless
-//   (W + 500) mod 1000 is 997 or more; it is asked to be from 4 to 995.
+// - So when P's floor W lies 40 units or more inside [10^17, 10^18) (P itself 38 or more),
+//   both take the same decimal exponent: if that exponent is the estimate's, the scaling's
+//   first number is in the same range; if one above, its first number lies 380 units or
+//   more inside [10^18, 10^19) and is divided by 10; if one below, its first number is at
+//   least 3.8 below 10^17 and the second, at the exponent taken here, cannot reach 10^18.
+// - The scaling's whole number then lies less than one unit from P, which lies less than
+//   1.22 above W: it is W, W + 1 or W + 2. The shown digits are (W + 500) / 1000 for each of
+//   them unless (W + 500) mod 1000 is 998 or 999; it is asked to be from 4 to 995.
 //
 // Elsewhere, near a power of ten or with digits just beside ...500 (about one value in 120),
 // the scaling decides.
@@ -106,7 +106,7 @@ constexpr Uint128 DividedByTen(Uint128 n) {
 }
 
 // Each power from its neighbour nearer 10^0, times or divided by 10, in 124 bits (w * 2^e
-// with 2^123 <= w < 2^124) cut short at each step: over the 342 steps at most 2^-114 of it.
+// with 2^123 <= w < 2^124) cut short at each step: over the 342 steps less than 2^-113 of it.
 constexpr auto BinaryPowers = [] {
     using namespace wide_integer;
     const Uint128 One = MakeWide(std::uint64_t{1} << 59, 0);   // 2^123
