@@ -8,8 +8,10 @@
 
 namespace {
 
-constexpr std::string_view FirstLine = "strela-inputs 1";
-constexpr std::string_view FormatName = "strela-inputs ";
+// The first line: the format's name, a space and its version.
+constexpr std::string_view FormatName = "strela-inputs";
+constexpr std::string_view FormatVersion = "1";
+const std::string FirstLine = std::string(FormatName) + " " + std::string(FormatVersion);
 constexpr std::string_view MarkName = "mark";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -63,6 +65,25 @@ TInputsFileProblem Problem(std::size_t line, const std::string& reason) {
     return {line, "Строка " + std::to_string(line) + ": " + reason};
 }
 
+// What is wrong with a line's bytes, whatever it says.
+std::optional<std::string> BytesProblem(std::string_view line) {
+    if (line.size() > MaxInputsFileLine)
+        return "строка длиннее " + std::to_string(MaxInputsFileLine) + " байт.";
+    if (!IsValidUtf8(line))
+        return "текст не в кодировке UTF-8.";
+    if (line.find('\r') != std::string_view::npos)
+        return "знак возврата каретки (CR) внутри строки.";
+    return std::nullopt;
+}
+
+std::string FirstLineProblem(std::string_view line) {
+    if (line.starts_with(std::string(FormatName) + " "))
+        return "версия " + Quoted(line.substr(FormatName.size() + 1)) + " формата " +
+               std::string(FormatName) + " не поддерживается, программа читает версию " +
+               std::string(FormatVersion) + ".";
+    return "это не файл исходных данных: первой должна быть строка " + Quoted(FirstLine) + ".";
+}
+
 constexpr char MarkRule[] = "нужен один знак, не цифра, не знак числа, не E или e, не пробел и "
                             "не управляющий знак";
 
@@ -88,7 +109,7 @@ std::optional<std::string> WhyInputsFileCannotHold(const TKeptWork& work) {
 std::string InputsFileText(const TKeptWork& work) {
     if (const std::optional<std::string> why = WhyInputsFileCannotHold(work))
         throw std::invalid_argument(*why);
-    std::string text = std::string(FirstLine) + "\n";
+    std::string text = FirstLine + "\n";
     for (std::size_t index = 0; index < NameCount; ++index)
         if (const std::string field = FieldText(work, index); !field.empty())
             text += Line(index, field);
@@ -108,22 +129,12 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
         at = end + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (line.size() > MaxInputsFileLine)
-            return Problem(number,
-                           "строка длиннее " + std::to_string(MaxInputsFileLine) + " байт.");
-        if (!IsValidUtf8(line))
-            return Problem(number, "текст не в кодировке UTF-8.");
-        if (line.find('\r') != std::string_view::npos)
-            return Problem(number, "знак возврата каретки (CR) внутри строки.");
+        if (const std::optional<std::string> why = BytesProblem(line))
+            return Problem(number, *why);
         if (number == 1) {
             if (line == FirstLine)
                 continue;
-            if (line.starts_with(FormatName))
-                return Problem(number, "версия " + Quoted(line.substr(FormatName.size())) +
-                                           " формата strela-inputs не поддерживается, "
-                                           "программа читает версию 1.");
-            return Problem(number, "это не файл исходных данных: первой должна быть строка " +
-                                       Quoted(FirstLine) + ".");
+            return Problem(number, FirstLineProblem(line));
         }
         if (line.starts_with('#') || line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
@@ -139,6 +150,9 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
             return Problem(number, Quoted(name) + " уже задано в строке " +
                                        std::to_string(lineOf[index]) + ".");
         lineOf[index] = number;
+        // A flag is on with "1", off when empty; any other text would pass for on.
+        if (index >= FirstParameter && name == "steps" && !value.empty() && value != "1")
+            return Problem(number, "steps= принимает только 1 или пустой текст.");
         if (index >= FirstParameter)
             SetReportParameterField(work.report, name, value);
         else if (index >= FirstInput)
