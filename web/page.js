@@ -395,12 +395,18 @@
         });
     }
 
+    // The inputs as they stand, for the next visit; where the storage refuses them, no older
+    // inputs are left to be offered instead.
     function keepInputs() {
         try {
             localStorage.setItem(keptInputsKey,
                                  strela.UTF8ToString(strela._strela_inputs_link_fragment()));
         } catch (error) {
-            // kept for this visit only
+            try {
+                localStorage.removeItem(keptInputsKey);
+            } catch (ignored) {
+                // no storage for a page opened this way
+            }
         }
     }
 

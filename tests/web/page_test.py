@@ -753,6 +753,8 @@ class ServedPageTest(BrowserTest):
             "navigator.serviceWorker.ready.then((r) => arguments[0](r.active.state))")
         self.assertEqual(state, "activated")
         first_cache = self.driver.execute_async_script("caches.keys().then(arguments[0])")
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                         ["installabilityErrors"], [], "chromium would not install it")
 
         # The server gone, the page still opens from the copy and computes.
         self.stop(server)
