@@ -64,9 +64,9 @@ def main():
             digest.update(file.read())
     with open(arguments.worker, encoding="utf-8") as file:
         worker = file.read()
-    # "./" is the page as a server gives the folder's address.
+    # The page first: the worker answers the folder's address with it.
     worker = worker.replace("{{version}}", f"{arguments.version}-{digest.hexdigest()[:12]}")
-    worker = worker.replace("{{files}}", json.dumps(["./"] + files))
+    worker = worker.replace("{{files}}", json.dumps(files))
     with open(os.path.join(arguments.output, HOSTED_WORKER), "w", encoding="utf-8") as file:
         file.write(worker)
 

@@ -21,13 +21,16 @@ self.addEventListener("activate", (event) => {
         .then(() => self.clients.claim()));
 });
 
-// The page's own files come from the copy, whatever follows "?" (?mark=); anything else from
-// the network.
+// The page's own files come from the copy, whatever follows "?" (?mark=), and so does the
+// page for the folder's own address, which not every static host serves; anything else
+// comes from the network.
 self.addEventListener("fetch", (event) => {
     if (event.request.method !== "GET")
         return;
+    const folder = event.request.mode === "navigate" &&
+        new URL(event.request.url).pathname.endsWith("/");
     event.respondWith(caches.open(cacheName)
-        .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+        .then((cache) => cache.match(folder ? files[0] : event.request, { ignoreSearch: true }))
         .then((kept) => kept || fetch(event.request)));
 });
 

@@ -609,6 +609,11 @@ class PageTest(OpenPageTest):
         again = downloaded("вариант 7.strela")
         self.assertIn("\nL=200\n", again)
         self.assertIn("\nstudent=Иванов И. И.\n", again)
+        # strela-cli reads the page's file to the results that the page showed.
+        native = subprocess.run([NATIVE_CLI, "--inputs=" + os.path.join(folder, "вариант 7.strela"),
+                                 "--format=tsv", "--decimal-mark=" + self.mark],
+                                stdout=subprocess.PIPE, check=True).stdout.decode()
+        self.assertEqual(native.rstrip("\n").split("\t"), self.results())
 
         # A damaged file is refused by its line, and nothing changes.
         for text, message in ((again + "depth=3\n",
@@ -756,9 +761,10 @@ class ServedPageTest(BrowserTest):
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
                          ["installabilityErrors"], [], "chromium would not install it")
 
-        # The server gone, the page still opens from the copy and computes.
+        # The server gone, the page still opens from the copy and computes, by either address.
         self.stop(server)
-        self.open(f"http://127.0.0.1:{port}/index.html?mark=,")
+        self.open(f"http://127.0.0.1:{port}/index.html")
+        self.open(f"http://127.0.0.1:{port}/?mark=,")
         self.compute_worked_example()
 
         # A build of another version at the same address waits for "Обновить".
