@@ -25,7 +25,8 @@ SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fi
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "forms"))
 import form_facts  # noqa: E402
 
-FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui")
+FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui", "ui/RestorePrompt.ui",
+         "ui/UpdatePrompt.ui")
 
 # Captions that other windows show as their own as well.
 OWN_ELSEWHERE = {

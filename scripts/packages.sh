@@ -12,8 +12,10 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     g++-aarch64-linux-gnu qemu-user googletest)
 # The picture of the printed report in docs/ (scripts/report-picture.sh).
 picture_packages=(imagemagick)
-# The browser version: emscripten and node build it, Debian's python3 writes the page, and
-# chromium drives it in its tests, WebKitGTK's driver under Xvfb too.
-web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-json3-dev)
+# The browser version: emscripten and node build it, Debian's python3 writes the page, the
+# hosted build's icons are rendered from the SVG, and chromium drives it in its tests,
+# WebKitGTK's driver under Xvfb too.
+web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-json3-dev
+    librsvg2-bin)
 web_test_packages=("${web_packages[@]}" chromium chromium-driver python3-selenium poppler-utils
     webkit2gtk-driver xvfb xauth)
