@@ -6,6 +6,7 @@
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -140,8 +141,6 @@ void AppendNumberTextContent(std::string& json, std::string_view text) {
         AppendStringContent(json, text);
 }
 
-// The library's own shortest digits, which read back to the same double, without its
-// writer; "null" for what JSON has no number for, as the library writes it.
 void AppendWholeNumber(std::string& json, std::int64_t number) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
@@ -154,22 +153,24 @@ void AppendWholeNumber(std::string& json, std::int64_t number) {
 // fraction of the cost.
 constexpr double WholeNumberLimit = 1e15;
 
-void AppendNumber(std::string& json, double value) {
-    if (!std::isfinite(value)) {
-        json += "null";
-        return;
-    }
-    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value) {
-        AppendWholeNumber(json, static_cast<std::int64_t>(value));
-        return;
-    }
-    char digits[64];
-    const char* end = JsonNumberChars(digits, value);
-    std::string_view text(digits, static_cast<std::size_t>(end - digits));
+// The library's own digits, which read back to the same double, without its writer; "null"
+// for what JSON has no number for, as the library writes it. From out on, at most 25
+// characters; returns the end.
+char* NumberChars(char* out, double value) {
+    if (!std::isfinite(value))
+        return std::copy_n("null", 4, out);
+    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value)
+        return std::to_chars(out, out + 24, static_cast<std::int64_t>(value)).ptr;
+    char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.
-    if (text.ends_with(".0"))
-        text.remove_suffix(2);
-    json.append(text);
+    if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
+        end -= 2;
+    return end;
+}
+
+void AppendNumber(std::string& json, double value) {
+    char chars[32];
+    json.append(chars, NumberChars(chars, value));
 }
 
 // The name of each input with what stands before its value, after the first input's: made
@@ -181,15 +182,15 @@ const std::array<std::string, InputFields.size()> InputOpenings = [] {
     return openings;
 }();
 
-// The fixed beginning of each value's object, up to its text and the quote that opens it,
-// by field number: made once, before any thread writes, rather than from its pieces for every
-// value of every record.
+// The fixed beginning of each value's object, from the comma before it up to its text and
+// the quote that opens it, by field number: made once, before any thread writes, rather than
+// from its pieces for every value of every record.
 const std::array<std::string, PublishedValueCount> ValueOpenings = [] {
     std::array<std::string, PublishedValueCount> openings;
     for (const TValueId id : PublicationOrder) {
         const int number = PublishedFieldNumber(id);
         openings[static_cast<std::size_t>(number - FirstResultField)] =
-            "{\"field\": \"Edit" + std::to_string(number) +
+            ", {\"field\": \"Edit" + std::to_string(number) +
             "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
             ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
     }
@@ -229,14 +230,16 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     line_ += "}, \"values\": [";
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        if (i > 0)
-            line_ += ", ";
-        line_ += ValueOpenings[static_cast<std::size_t>(PublishedFieldNumber(published.id) -
-                                                        FirstResultField)];
+        const std::string_view opening = ValueOpenings[static_cast<std::size_t>(
+            PublishedFieldNumber(published.id) - FirstResultField)];
+        line_ += i == 0 ? opening.substr(2) : opening; // the first without its comma
         AppendNumberTextContent(line_, TNumberText(published.value));
-        line_ += "\", \"value\": ";
-        AppendNumber(line_, published.value);
-        line_ += '}';
+        // The text's closing quote, the value and the object's end, put together first.
+        constexpr std::string_view ValueKey = "\", \"value\": ";
+        char rest[64];
+        char* end = NumberChars(std::copy(ValueKey.begin(), ValueKey.end(), rest), published.value);
+        *end++ = '}';
+        line_.append(rest, end);
     }
     line_ += "], \"message\": ";
     if (record.validityMessage)
