@@ -2,6 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 // Written here rather than by building a JSON value for each text and number: that is most
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
@@ -142,8 +144,13 @@ constexpr std::size_t StringBound(std::string_view text) {
 
 // A number text holds digits, "-", "E", "INF" or "NAN" and the decimal mark: all plain
 // unless the mark is not.
-char* NumberTextContent(char* out, std::string_view text) {
-    return Plain(DecimalMark) ? Copy(out, text) : StringContent(out, text);
+char* NumberTextContent(char* out, const TNumberText& text) {
+    if (!Plain(DecimalMark))
+        return StringContent(out, text);
+    // The text's whole buffer, a copy of a fixed size; what follows the text overwrites the
+    // rest.
+    std::memcpy(out, text.View().data(), TNumberText::Capacity);
+    return out + text.View().size();
 }
 
 // Below 10^15 a whole number other than 0 comes from the library as its own digits: no
@@ -173,24 +180,27 @@ char* NumberOrNull(char* out, const std::optional<double>& value) {
 
 // The name of each input with what stands before its value, after the first input's: made
 // once rather than from its pieces for every record.
-const std::array<std::string, InputFields.size()> InputOpenings = [] {
-    std::array<std::string, InputFields.size()> openings;
+using TInputOpening = TFixedPiece<16>;
+const std::array<TInputOpening, InputFields.size()> InputOpenings = [] {
+    std::array<TInputOpening, InputFields.size()> openings;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
-        openings[i] = (i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ";
+        openings[i] =
+            TInputOpening((i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ");
     return openings;
 }();
 
 // The fixed beginning of each value's object, from the comma before it up to its text and
 // the quote that opens it, by field number: made once, before any thread writes, rather than
 // from its pieces for every value of every record.
-const std::array<std::string, PublishedValueCount> ValueOpenings = [] {
-    std::array<std::string, PublishedValueCount> openings;
+using TValueOpening = TFixedPiece<96>;
+const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
+    std::array<TValueOpening, PublishedValueCount> openings;
     for (const TValueId id : PublicationOrder) {
         const int number = PublishedFieldNumber(id);
-        openings[static_cast<std::size_t>(number - FirstResultField)] =
+        openings[static_cast<std::size_t>(number - FirstResultField)] = TValueOpening(
             ", {\"field\": \"Edit" + std::to_string(number) +
             "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
-            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
+            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"");
     }
     return openings;
 }();
@@ -209,12 +219,13 @@ const std::size_t FixedBound = [] {
     std::size_t bound = LineOpening.size() + 20 + InputsOpening.size() + ValuesOpening.size() +
                         MessageKey.size() + ErrorKey.size() + ClassKey.size() +
                         ErrorMessageKey.size() + 2 * 4 + 3; // two nulls, "}", "}\n"
-    for (const std::string& opening : InputOpenings)
+    for (const TInputOpening& opening : InputOpenings)
         bound += opening.size() + NumberBound;
     const std::size_t mostText = MostPerStringByte * TNumberText::Capacity;
-    for (const std::string& opening : ValueOpenings)
+    for (const TValueOpening& opening : ValueOpenings)
         bound += opening.size() + mostText + ValueKey.size() + NumberBound + 1;
-    return bound;
+    // What a fixed copy writes beyond its text.
+    return bound + std::max(TValueOpening::Room, TNumberText::Capacity);
 }();
 
 } // namespace
@@ -245,13 +256,13 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     out = std::to_chars(out, out + 20, record.line).ptr;
     out = Copy(out, InputsOpening);
     for (std::size_t i = 0; i < InputFields.size(); ++i)
-        out = NumberOrNull(Copy(out, InputOpenings[i]), record.inputs[i]);
+        out = NumberOrNull(InputOpenings[i].CopyTo(out), record.inputs[i]);
     out = Copy(out, ValuesOpening);
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        const std::string_view opening = ValueOpenings[static_cast<std::size_t>(
+        const TValueOpening& opening = ValueOpenings[static_cast<std::size_t>(
             PublishedFieldNumber(published.id) - FirstResultField)];
-        out = Copy(out, i == 0 ? opening.substr(2) : opening); // the first without its comma
+        out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
         out = NumberTextContent(out, TNumberText(published.value));
         out = Number(Copy(out, ValueKey), published.value);
         *out++ = '}';
