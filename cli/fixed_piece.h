@@ -1,7 +1,8 @@
-// A short fixed text in a buffer of a fixed size, copied whole: a copy whose size is known
-// when compiling is a few word moves, where one of the text's own size calls memmove. The
-// bytes after the text are copied too and overwritten by what follows it; a buffer written
-// to leaves Capacity bytes of room after the end of what it holds.
+// A short fixed text copied in chunks of a fixed size, as many as it needs: a copy whose size
+// is known when compiling is a few word moves, where one of the text's own size calls
+// memmove. The bytes after the text up to the end of its last chunk are copied too and
+// overwritten by what follows it; a buffer written to leaves Room bytes of room after the
+// end of what it holds.
 #pragma once
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 
 template <std::size_t Capacity>
 class TFixedPiece {
+    static constexpr std::size_t Chunk = 32;
+
 public:
-    static constexpr std::size_t Room = Capacity; // the most that a copy writes
+    static constexpr std::size_t Room = Capacity + Chunk; // the most that a copy writes
 
     TFixedPiece() = default;
     explicit TFixedPiece(std::string_view text) : size_(text.size()) {
@@ -27,12 +30,12 @@ public:
     // The text without its first Skip characters from out on; returns its end.
     template <std::size_t Skip = 0>
     char* CopyTo(char* out) const {
-        static_assert(Skip < Capacity);
-        std::memcpy(out, chars_.data() + Skip, Capacity - Skip);
+        for (std::size_t i = Skip; i < size_; i += Chunk)
+            std::memcpy(out + (i - Skip), chars_.data() + i, Chunk);
         return out + (size_ - Skip);
     }
 
 private:
-    std::array<char, Capacity> chars_{};
+    std::array<char, Room> chars_{};
     std::size_t size_ = 0;
 };
