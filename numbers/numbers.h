@@ -39,6 +39,7 @@ public:
     static constexpr std::size_t Capacity = 23;
 
 private:
-    std::array<char, Capacity> chars_;
+    // With room beyond the longest text for the copies of a fixed size that lay it out.
+    std::array<char, 40> chars_;
     std::uint8_t size_;
 };
