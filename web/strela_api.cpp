@@ -65,10 +65,10 @@ const char* MarkText(char mark) {
 } // namespace
 
 void strela_load_decimal_mark(const char* symbol) {
-    if (symbol == nullptr)
-        LoadDecimalMark();
-    else
+    if (symbol != nullptr && IsUsableDecimalMark(symbol))
         LoadDecimalMark(std::optional<std::string>(symbol));
+    else
+        LoadDecimalMark();
 }
 
 const char* strela_decimal_mark(void) {

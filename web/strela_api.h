@@ -10,9 +10,10 @@
 extern "C" {
 #endif
 
-// Sets the decimal mark of every number text from a decimal symbol: its one byte, or "."
-// when it is empty or longer than one byte. Without a symbol (NULL), from the user's
-// settings: in a page, the decimal symbol of the browser's language.
+// Sets the decimal mark of every number text from a decimal symbol that can be one
+// (IsUsableDecimalMark: one byte, no digit, sign, E, e, space or control character). Without
+// a symbol (NULL), or with one that cannot be a mark, from the user's settings: in a page,
+// the decimal symbol of the browser's language.
 void strela_load_decimal_mark(const char* symbol);
 
 // The decimal mark in use, as a one-byte text.

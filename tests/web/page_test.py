@@ -671,9 +671,10 @@ class PageTest(OpenPageTest):
             self.assertEqual(self.driver.execute_script(
                 "return document.getElementById('Edit1').classList.contains('not-stored')"),
                 False)
-            # Kept for the next visit, where ?mark= still decides, with any mark.
+            # Kept for the next visit, where ?mark= still decides, with any mark that can be
+            # one; with another, the browser's language does.
             for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
-                                  (PAGE + "?mark=;", ";")):
+                                  (PAGE + "?mark=;", ";"), (PAGE + "?mark=e", self.mark)):
                 self.driver.execute_script(FORGET_INPUTS)
                 self.driver.get(address)
                 WebDriverWait(self.driver, 10).until(

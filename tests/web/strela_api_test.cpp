@@ -99,16 +99,23 @@ TEST_F(WebApi, OnlyACompleteRunHasAReportAndResultsToCopy) {
     EXPECT_STREQ(strela_results_tab_separated(), "");
 }
 
-TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {
+TEST_F(WebApi, TheDecimalMarkComesFromASymbolThatCanBeOneElseFromTheUsersSettings) {
     strela_load_decimal_mark(",");
     EXPECT_STREQ(strela_decimal_mark(), ",");
     EXPECT_EQ(strela_input_changed(9, "1.5"), STRELA_ERROR);
     EXPECT_EQ(strela_input_changed(9, "0,0000192"), STRELA_DONE);
     EXPECT_EQ(strela_stored_input(9), WorkedExample.alfa);
-    for (const char* symbol : {"", "\u066B", ".."}) {
+    strela_load_decimal_mark(nullptr);
+    const std::string users = strela_decimal_mark();
+    for (const char* symbol : {"", "\u066B", "..", "e", "E", "5", "-", " ", "\t"}) {
+        strela_load_decimal_mark(",");
         strela_load_decimal_mark(symbol);
-        EXPECT_STREQ(strela_decimal_mark(), ".") << symbol;
+        EXPECT_EQ(strela_decimal_mark(), users) << symbol;
     }
+    // An exponent still reads as one.
+    strela_load_decimal_mark("e");
+    EXPECT_EQ(strela_input_changed(9, "1e5"), STRELA_DONE);
+    EXPECT_EQ(strela_stored_input(9), 1e5);
 }
 
 TEST_F(WebApi, AnInputFieldOutsideOneToNineStoresNothing) {
