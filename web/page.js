@@ -137,7 +137,7 @@
     // The message dialog and the error box: a text and one button "OK", which has the focus
     // and which Enter, Space and Escape press; the close box closes too. A screen reader
     // hears either as an alert dialog named by its caption and described by its text.
-    function showTextDialog(text, withErrorIcon, ids) {
+    function showTextDialog(text, withErrorIcon, ids, onClose) {
         const parts = dialogWindow(title);
         const caption = parts.windowElement.querySelector(".caption-text");
         caption.id = ids.window + "Caption";
@@ -169,7 +169,7 @@
         ok.textContent = "OK";
         parts.body.append(row, ok);
         parts.windowElement.id = ids.window;
-        const close = showModal(parts.windowElement, ok);
+        const close = showModal(parts.windowElement, ok, onClose);
         placeDialog(parts.windowElement, parts.windowElement, null);
         ok.addEventListener("click", close);
         parts.closeBox.addEventListener("click", close);
@@ -183,8 +183,10 @@
         });
     }
 
-    function showMessageDialog(text) {
-        showTextDialog(text, false, { window: "MessageForm", text: "Message", button: "OK" });
+    // onClose, if given, runs once the dialog is closed and the focus is back.
+    function showMessageDialog(text, onClose) {
+        showTextDialog(text, false, { window: "MessageForm", text: "Message", button: "OK" },
+                       onClose);
     }
 
     function showErrorBox(text) {
@@ -615,8 +617,15 @@
                 withText(input.id, (name) => withText(text,
                     (address) => strela._strela_set_report_draft(name, address)));
             }
+            // Refused: once its message is closed, the focus is in the field that the problem
+            // lies in, with its text selected to be put right.
             if (strela._strela_apply_report_draft() === ERROR) {
-                showMessageDialog(messageText());
+                const refused = root.getElementById(
+                    strela.UTF8ToString(strela._strela_message_field()));
+                showMessageDialog(messageText(), refused && (() => {
+                    refused.focus();
+                    refused.select();
+                }));
                 return;
             }
             keepReportParameters();

@@ -43,6 +43,9 @@ const char* strela_published_text(int index);
 // The validity message as it stands, or the error box text: the error's message, closed with
 // a full stop when it needs one.
 const char* strela_message_text(void);
+// The field of "Параметры отчёта…" that a refused draft's text names ("spans", ...), by its
+// name in the dialog's form; empty for another outcome.
+const char* strela_message_field(void);
 
 // "Файл": whether the last run published all its values, and then its report (one HTML
 // document) and its results to copy (tab-separated lines, and the same as an HTML table).

@@ -394,8 +394,12 @@ class PageTest(OpenPageTest):
         self.assertEqual(self.element("Message").text, "Высота подвеса провода: «22x» не число.")
         self.press(Keys.ENTER)
         self.assertIsNotNone(self.dialog("ReportParameters"), "refused: the dialog stays")
-        height = root.find_element(By.ID, "supportHeight")
-        height.send_keys(Keys.BACKSPACE, "2", Keys.ENTER)  # Enter presses "OK"
+        # The focus is in the field that the message names, its text selected to be retyped.
+        self.assertEqual(self.driver.execute_script(
+            "const e = arguments[0].shadowRoot.activeElement;"
+            "return [e.id, e.selectionStart, e.selectionEnd]", self.dialog("ReportParameters")),
+            ["supportHeight", 0, 3])
+        self.press("222", Keys.ENTER)  # Enter presses "OK"
         self.assertIsNone(self.dialog("ReportParameters"))
         filled["supportHeight"] = "222"
 

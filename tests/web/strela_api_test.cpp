@@ -145,9 +145,11 @@ TEST_F(WebApi, TheReportParametersGoThroughADraftAndComeBackFromTheirTextForm) {
     strela_set_report_draft("clearance", "7");
     EXPECT_EQ(strela_apply_report_draft(), STRELA_ERROR);
     EXPECT_STREQ(strela_message_text(), "Требуемый габарит: нужна и высота подвеса провода.");
+    EXPECT_STREQ(strela_message_field(), "clearance");
     EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
 
     ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE); // the next draft starts empty
+    EXPECT_STREQ(strela_message_field(), "");
     EXPECT_STREQ(strela_report_parameter("student"), "");
     ASSERT_EQ(strela_restore_report_parameters(kept.c_str()), STRELA_DONE);
     EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
