@@ -54,10 +54,11 @@
     let chosenMark = markOverride !== null ? markOverride : keptMark();
 
     function loadDecimalMark() {
-        if (chosenMark === null)
+        // A mark that cannot be one counts as none given: the next one in precedence decides.
+        const loaded = [chosenMark, keptMark()].some((mark) => mark !== null &&
+            withText(mark, (address) => strela._strela_load_decimal_mark(address)));
+        if (!loaded)
             strela._strela_load_decimal_mark(0);
-        else
-            withText(chosenMark, (address) => strela._strela_load_decimal_mark(address));
         // A mark that ?mark= gave besides the two offered is shown as a choice of its own.
         const mark = strela.UTF8ToString(strela._strela_decimal_mark());
         if (!Array.from(markChoice.options).some((option) => option.value === mark))

@@ -66,11 +66,13 @@ const char* MarkText(char mark) {
 
 } // namespace
 
-void strela_load_decimal_mark(const char* symbol) {
-    if (symbol != nullptr && IsUsableDecimalMark(symbol))
+int strela_load_decimal_mark(const char* symbol) {
+    const bool usable = symbol != nullptr && IsUsableDecimalMark(symbol);
+    if (usable)
         LoadDecimalMark(std::optional<std::string>(symbol));
     else
         LoadDecimalMark();
+    return usable ? 1 : 0;
 }
 
 const char* strela_decimal_mark(void) {

@@ -13,8 +13,8 @@ extern "C" {
 // Sets the decimal mark of every number text from a decimal symbol that can be one
 // (IsUsableDecimalMark: one byte, no digit, sign, E, e, space or control character). Without
 // a symbol (NULL), or with one that cannot be a mark, from the user's settings: in a page,
-// the decimal symbol of the browser's language.
-void strela_load_decimal_mark(const char* symbol);
+// the decimal symbol of the browser's language. Returns 1 when the symbol set the mark.
+int strela_load_decimal_mark(const char* symbol);
 
 // The decimal mark in use, as a one-byte text.
 const char* strela_decimal_mark(void);

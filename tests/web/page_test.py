@@ -676,9 +676,9 @@ class PageTest(OpenPageTest):
                 "return document.getElementById('Edit1').classList.contains('not-stored')"),
                 False)
             # Kept for the next visit, where ?mark= still decides, with any mark that can be
-            # one; with another, the browser's language does.
+            # one; another counts as none given, and the kept one decides.
             for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
-                                  (PAGE + "?mark=;", ";"), (PAGE + "?mark=e", self.mark)):
+                                  (PAGE + "?mark=;", ";"), (PAGE + "?mark=e", other)):
                 self.driver.execute_script(FORGET_INPUTS)
                 self.driver.get(address)
                 WebDriverWait(self.driver, 10).until(

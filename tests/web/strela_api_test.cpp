@@ -100,7 +100,7 @@ TEST_F(WebApi, OnlyACompleteRunHasAReportAndResultsToCopy) {
 }
 
 TEST_F(WebApi, TheDecimalMarkComesFromASymbolThatCanBeOneElseFromTheUsersSettings) {
-    strela_load_decimal_mark(",");
+    EXPECT_EQ(strela_load_decimal_mark(","), 1);
     EXPECT_STREQ(strela_decimal_mark(), ",");
     EXPECT_EQ(strela_input_changed(9, "1.5"), STRELA_ERROR);
     EXPECT_EQ(strela_input_changed(9, "0,0000192"), STRELA_DONE);
@@ -109,7 +109,7 @@ TEST_F(WebApi, TheDecimalMarkComesFromASymbolThatCanBeOneElseFromTheUsersSetting
     const std::string users = strela_decimal_mark();
     for (const char* symbol : {"", "\u066B", "..", "e", "E", "5", "-", " ", "\t"}) {
         strela_load_decimal_mark(",");
-        strela_load_decimal_mark(symbol);
+        EXPECT_EQ(strela_load_decimal_mark(symbol), 0) << symbol;
         EXPECT_EQ(strela_decimal_mark(), users) << symbol;
     }
     // An exponent still reads as one.
