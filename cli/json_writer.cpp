@@ -6,11 +6,13 @@
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
+#include "platform/bit_cast.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 // Written here rather than by building a JSON value for each text and number: that is most
@@ -228,6 +230,40 @@ const std::size_t FixedBound = [] {
     return bound + std::max(TValueOpening::Room, TNumberText::Capacity);
 }();
 
+// The values of a record repeat: a temperature, a load or a tension stands in several of its
+// cases. The text and the number written after a value's opening depend on its bits alone
+// (and the decimal mark, the same for the whole record), so a value already written in the
+// record is copied from there rather than formatted again. A table of the values written so
+// far, each slot holding the last one whose bits fall there; a value that finds another's
+// bits in its slot is formatted and takes the slot.
+class TWrittenValues {
+    static constexpr int SlotBits = 5;
+
+public:
+    struct TSlot {
+        std::uint64_t bits = 0;
+        std::size_t offset = 0; // in the record's buffer
+        std::size_t size = 0;   // 0 for a slot that holds nothing
+    };
+
+    TSlot& SlotFor(std::uint64_t bits) {
+        return slots_[static_cast<std::size_t>((bits * 0x9E37'79B9'7F4A'7C15) >> (64 - SlotBits))];
+    }
+
+private:
+    std::array<TSlot, std::size_t{1} << SlotBits> slots_{};
+};
+
+// Copied in chunks of a fixed size (few word moves) from earlier in the same buffer, each
+// chunk read whole before it is written: what a chunk writes beyond the copy's end lies at
+// or beyond out and never over the bytes copied, which end before out.
+constexpr std::size_t RepeatChunk = 32;
+char* Repeated(char* out, const char* first, std::size_t size) {
+    for (std::size_t i = 0; i < size; i += RepeatChunk)
+        std::memmove(out + i, first + i, RepeatChunk);
+    return out + size;
+}
+
 } // namespace
 
 std::string JsonString(const std::string& text) {
@@ -258,13 +294,23 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         out = NumberOrNull(InputOpenings[i].CopyTo(out), record.inputs[i]);
     out = Copy(out, ValuesOpening);
+    TWrittenValues written;
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
         const TValueOpening& opening = ValueOpenings[static_cast<std::size_t>(
             PublishedFieldNumber(published.id) - FirstResultField)];
         out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
-        out = NumberTextContent(out, TNumberText(published.value));
-        out = Number(Copy(out, ValueKey), published.value);
+        const auto bits = BitCast<std::uint64_t>(published.value);
+        TWrittenValues::TSlot& slot = written.SlotFor(bits);
+        if (slot.size != 0 && slot.bits == bits) {
+            out = Repeated(out, buffer_.data() + slot.offset, slot.size);
+        } else {
+            char* const first = out;
+            out = NumberTextContent(out, TNumberText(published.value));
+            out = Number(Copy(out, ValueKey), published.value);
+            slot = {bits, static_cast<std::size_t>(first - buffer_.data()),
+                    static_cast<std::size_t>(out - first)};
+        }
         *out++ = '}';
     }
     out = Copy(out, MessageKey);

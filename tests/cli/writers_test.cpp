@@ -150,6 +150,55 @@ TEST_F(Writers, JsonHoldsTheLongestTextsWhole) {
     EXPECT_EQ(written["error"]["message"], std::string(3000, '"'));
 }
 
+// A value that stands again in the same record is copied from where it was first written:
+// records drawn from a few values, signed zeros, NaN and infinities among them, more of
+// them than the record's table of written values has slots, and under a mark that makes a
+// value's text longer than one chunk of the copy.
+TEST_F(Writers, JsonWritesARepeatedValueAsItsFirst) {
+    const std::vector<double> pool = {0.0,
+                                      -0.0,
+                                      NAN,
+                                      INFINITY,
+                                      -INFINITY,
+                                      -5,
+                                      40,
+                                      4.9,
+                                      21.313773553981473,
+                                      -1.2345678901234567e-300,
+                                      396165000000.00006,
+                                      1e20,
+                                      DBL_MIN / 4,
+                                      DBL_MAX};
+    for (const char mark : {'.', '\x01'}) {
+        const DecimalMarkScope scope(mark);
+        for (std::size_t stride = 1; stride < 40; ++stride) {
+            TCalculationRecord record;
+            std::vector<double> values;
+            for (std::size_t i = 0; i < PublicationOrder.size(); ++i) {
+                // Distinct values beyond the pool's, so that slots are taken over.
+                const double value = i % 3 == 0 ? pool[(i * stride) % pool.size()]
+                                                : 1.0 + static_cast<double>((i * stride) % 37) / 7;
+                record.values.push_back({PublicationOrder[i], value});
+                values.push_back(value);
+            }
+            std::ostringstream output;
+            MakeRecordWriter(TOutputFormat::Json, output)->Write(record);
+            // Each value's text and number as the writer's own pieces give them, in order.
+            const std::string line = output.str();
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const std::string piece = "\"text\": " + JsonString(NumberToText(values[i])) +
+                                          ", \"value\": " + JsonNumber(values[i]) + "}";
+                at = line.find("\"text\": ", at);
+                ASSERT_NE(at, std::string::npos);
+                EXPECT_EQ(line.substr(at, piece.size()), piece) << stride << ' ' << i;
+                at += piece.size();
+            }
+            EXPECT_TRUE(nlohmann::json::accept(line));
+        }
+    }
+}
+
 // The JSON library's own writer, with its replacement of broken UTF-8, is the reference:
 // every text of one or two bytes, and three- and four-byte texts from the bytes where a
 // sequence starts, continues or breaks, each between plain text.
