@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -150,6 +152,17 @@ TNumberText::TNumberText(Extended value) {
 // digits wherever the product decides them. Zeros, infinities, NaNs and the digits that the
 // product leaves undecided are the extended value's.
 TNumberText::TNumberText(double value) {
+    // A whole number below 10^15 other than 0 has at most 15 digits: they are its shown
+    // digits exactly (its 18-digit scaled number ends in 000, and the scaling errs by less
+    // than one unit of it), and with its decimal exponent the count of its digits, from 1 to
+    // 15, the layout is plain with the zeros up to the point: the integer's own digits.
+    if (value != 0 && std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(),
+                                        static_cast<std::int64_t>(value))
+                              .ptr;
+        size_ = static_cast<std::uint8_t>(end - chars_.data());
+        return;
+    }
     constexpr int FractionBits = 52;
     constexpr int DoubleExponentBias = 1023;
     const auto bits = BitCast<std::uint64_t>(value);

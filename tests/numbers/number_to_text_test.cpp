@@ -107,7 +107,8 @@ TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
 }
 
 // A double is shown from its own bits: the same text as the same value in extended, for
-// either sign, the zeros, the infinities and NaNs, subnormals and a million random patterns.
+// either sign, the zeros, the infinities and NaNs, subnormals, a million random patterns and
+// whole numbers.
 TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
     DecimalMarkScope comma(',');
     std::vector<double> values = {0.0,
@@ -124,6 +125,15 @@ TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
         values.push_back(BitCast<double>(random()));
     for (int i = 0; i < 100'000; ++i) // subnormals
         values.push_back(BitCast<double>(random() >> 12));
+    // Whole numbers, shown as their own digits below 10^15: of every count of digits, each
+    // power of ten and its neighbours, and the limit's.
+    for (double power = 1; power <= 1e16; power *= 10) {
+        for (const double whole : {power - 1, power, power + 1})
+            values.push_back(whole);
+        for (int i = 0; i < 10'000; ++i)
+            values.push_back(static_cast<double>(random() % static_cast<std::uint64_t>(power)));
+    }
+    values.push_back(1e15 - 0.5);
     for (const double value : values) {
         for (const double signed_value : {value, -value}) {
             ASSERT_EQ(TNumberText(signed_value).View(), TNumberText(Extended(signed_value)).View())
