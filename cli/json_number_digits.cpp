@@ -1,6 +1,9 @@
 #include "cli/json_number_digits.h"
 
+#include "platform/bit_cast.h"
+
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +23,33 @@ constexpr auto WholePowersOfTen = [] {
     }
     return powers;
 }();
+
+// x shifted left until its top bit is set, as the library's diyfp::normalize does a bit at a
+// time: by the count of its leading zeros at once.
+dtoa::diyfp Normalized(dtoa::diyfp x) {
+    const int shift = std::countl_zero(x.f);
+    return dtoa::diyfp(x.f << shift, x.e - shift);
+}
+
+// The library's compute_boundaries for a positive finite double, with its normalizations
+// made by Normalized: the value and its boundaries m- and m+ halfway to its neighbours (the
+// lower one a quarter of a unit away at a power of two), m- at m+'s exponent.
+dtoa::boundaries Boundaries(double value) {
+    constexpr int FractionBits = 52;
+    constexpr int Bias = 1023 + FractionBits;
+    constexpr std::uint64_t HiddenBit = std::uint64_t{1} << FractionBits;
+    const auto bits = BitCast<std::uint64_t>(value);
+    const std::uint64_t biased = bits >> FractionBits;
+    const std::uint64_t fraction = bits & (HiddenBit - 1);
+    const dtoa::diyfp v = biased == 0
+                              ? dtoa::diyfp(fraction, 1 - Bias)
+                              : dtoa::diyfp(fraction + HiddenBit, static_cast<int>(biased) - Bias);
+    const bool lowerBoundaryIsCloser = fraction == 0 && biased > 1;
+    const dtoa::diyfp plus = Normalized(dtoa::diyfp(2 * v.f + 1, v.e - 1));
+    const dtoa::diyfp minus = lowerBoundaryIsCloser ? dtoa::diyfp(4 * v.f - 1, v.e - 2)
+                                                    : dtoa::diyfp(2 * v.f - 1, v.e - 1);
+    return {Normalized(v), dtoa::diyfp::normalize_to(minus, plus.e), plus};
+}
 
 // The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
 // the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
@@ -69,8 +99,8 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
 
 } // namespace
 
-// The library's to_chars and grisu2 with their own pieces: the boundaries, the cached power,
-// the products and the layout.
+// The library's to_chars and grisu2 with their own pieces: the cached power, the products
+// and the layout.
 char* JsonNumberChars(char* first, double value) {
     if (std::signbit(value)) {
         value = -value;
@@ -82,7 +112,7 @@ char* JsonNumberChars(char* first, double value) {
         *first++ = '0';
         return first;
     }
-    const dtoa::boundaries bounds = dtoa::compute_boundaries(value);
+    const dtoa::boundaries bounds = Boundaries(value);
     const dtoa::cached_power cached = dtoa::get_cached_power_for_binary_exponent(bounds.plus.e);
     const dtoa::diyfp power(cached.f, cached.e);
     const dtoa::diyfp w = dtoa::diyfp::mul(bounds.w, power);

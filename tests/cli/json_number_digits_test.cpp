@@ -63,6 +63,10 @@ TEST(JsonNumberChars, WritesTheLibrarysTextForMillionsOfRandomValues) {
             continue;
         ASSERT_EQ(Ours(value), Library(value)) << std::hexfloat << value;
     }
+    for (int i = 0; i < 300'000; ++i) { // subnormals
+        const double value = std::bit_cast<double>(random() >> 12);
+        ASSERT_EQ(Ours(value), Library(value)) << std::hexfloat << value;
+    }
     // Short decimals, as typed inputs and rounded results are.
     std::uniform_int_distribution<int> digits(1, 99'999), exponent(-30, 30);
     for (int i = 0; i < 300'000; ++i) {
