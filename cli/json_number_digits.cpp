@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -64,21 +65,28 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
     const auto p1 = static_cast<std::uint32_t>(plus.f >> shift);
     std::uint64_t p2 = plus.f & (one - 1);
 
-    char digits[10];
+    char digits[10]{};
     const int count =
         static_cast<int>(std::to_chars(digits, digits + sizeof digits, p1).ptr - digits);
-    std::uint64_t leading = 0; // p1 div 10^n
-    for (int n = count; n > 0;) {
-        buffer[length++] = digits[count - n];
-        leading = leading * 10 + static_cast<std::uint64_t>(digits[count - n] - '0');
-        --n;
-        const std::uint64_t remainder = p1 - leading * WholePowersOfTen[n]; // p1 mod 10^n
-        const std::uint64_t rest = (remainder << shift) + p2;
-        if (rest <= delta) {
-            decimalExponent += n;
-            dtoa::grisu2_round(buffer, length, dist, delta, rest,
-                               std::uint64_t{WholePowersOfTen[n]} << shift);
-            return;
+    if (p2 > delta) {
+        // The loop below stops where (p1 mod 10^n) * 2^shift + p2 <= delta; where p2 alone
+        // exceeds delta it never stops and only writes p1's digits, copied here at once.
+        std::memcpy(buffer + length, digits, sizeof digits);
+        length += count;
+    } else {
+        std::uint64_t leading = 0; // p1 div 10^n
+        for (int n = count; n > 0;) {
+            buffer[length++] = digits[count - n];
+            leading = leading * 10 + static_cast<std::uint64_t>(digits[count - n] - '0');
+            --n;
+            const std::uint64_t remainder = p1 - leading * WholePowersOfTen[n]; // p1 mod 10^n
+            const std::uint64_t rest = (remainder << shift) + p2;
+            if (rest <= delta) {
+                decimalExponent += n;
+                dtoa::grisu2_round(buffer, length, dist, delta, rest,
+                                   std::uint64_t{WholePowersOfTen[n]} << shift);
+                return;
+            }
         }
     }
 
