@@ -3,13 +3,20 @@
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# phase NAME COMMAND... runs the command and then prints "phase NAME: N s", the seconds it
-# took; a command that fails ends the script.
+# The processor seconds, user and system, of this script's finished children so far.
+children_cpu() {
+    awk -v tick="$(getconf CLK_TCK)" '{ printf "%.0f", ($16 + $17) / tick }' "/proc/$$/stat"
+}
+
+# phase NAME COMMAND... runs the command and then prints "phase NAME: N s (cpu M s)", the
+# seconds it took and those its processes spent on the processors; a command that fails ends
+# the script.
 phase() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu
+    cpu=$(children_cpu)
     shift
     "$@"
-    echo "phase $name: $((SECONDS - start)) s"
+    echo "phase $name: $((SECONDS - start)) s (cpu $(($(children_cpu) - cpu)) s)"
 }
 
 # Brings build/cli/strela-cli, the x87 build that the other builds are compared with, up to

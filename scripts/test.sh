@@ -37,7 +37,7 @@ scripts/test-sanitizers.sh "${1:-5}"
 
 # The browser version's tests wait on chromium much of their time: they run beside the
 # aarch64 cross build and its tests, their output held back until both are done.
-both=$SECONDS
+both=$SECONDS both_cpu=$(children_cpu)
 mkdir -p build-web
 web_log=build-web/test.log
 scripts/test-web.sh >"$web_log" 2>&1 &
@@ -47,10 +47,11 @@ scripts/test-aarch64.sh || aarch64_status=$?
 web_status=0
 wait "$web" || web_status=$?
 cat "$web_log"
-echo "phase aarch64 and web, beside each other: $((SECONDS - both)) s"
+echo "phase aarch64 and web, beside each other: $((SECONDS - both)) s" \
+    "(cpu $(($(children_cpu) - both_cpu)) s)"
 if [ "$web_status" -ne 0 ] || [ "$aarch64_status" -ne 0 ]; then
     [ "$web_status" -eq 0 ] || echo "the browser version's tests FAILED"
     [ "$aarch64_status" -eq 0 ] || echo "the aarch64 tests FAILED"
     exit 1
 fi
-echo "phase total: $((SECONDS - start)) s"
+echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
