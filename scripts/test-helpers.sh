@@ -1,7 +1,8 @@
-# Sourced by the test scripts. Builds and test runs take every processor the script may use
-# (nproc counts those of taskset too), unless told otherwise.
+# Sourced by the test scripts. Builds take every processor the script may use (nproc counts
+# those of taskset too), and test runs twice as many tests at a time, as many of them wait on
+# other programs much of their run (chromium, the window manager, dpkg), unless told otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 
 # The processor seconds, user and system, of this script's finished children so far.
 children_cpu() {
