@@ -5,8 +5,9 @@
 #   clang with the software extended type under AddressSanitizer and
 #     UndefinedBehaviorSanitizer in build-sanitizers/, every test and each fuzz target over
 #     its seeds and for a short run (scripts/test-sanitizers.sh);
-#   the cross build for aarch64 under qemu (scripts/test-aarch64.sh), and beside it the
-#     browser version (scripts/test-web.sh).
+#   the browser version (scripts/test-web.sh) and then the cross build for aarch64 under qemu
+#     (scripts/test-aarch64.sh), in the background beside the g++ tree's tests and the
+#     sanitizer tree, their output held back until the end.
 #   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,20 @@ phase packages scripts/install-packages.sh "${build_packages[@]}" "${test_packag
 
 cmake --preset test >/dev/null
 phase g++-build cmake --build --preset test
+
+# From here the browser version and then the aarch64 tree run in the background, in a process
+# group of their own that the script's end ends, beside the g++ tree's tests and the
+# sanitizer tree: the browser's tests wait on chromium much of their time, and GoogleTest for
+# aarch64 compiles on one processor, so that both processors stay busy to the end.
+beside_log=build/beside.log
+setsid bash -c 'start=$SECONDS status=0
+    scripts/test-web.sh || { status=1; echo "the tests of the browser version FAILED"; }
+    scripts/test-aarch64.sh || { status=1; echo "the aarch64 tests FAILED"; }
+    echo "phase browser and aarch64, in the background: $((SECONDS - start)) s"
+    exit $status' >"$beside_log" 2>&1 &
+beside=$!
+trap 'kill -- -$beside 2>/dev/null || true' EXIT
+
 phase g++-tests ctest --preset test
 # Each benchmark once, to see that it works: its figures are measured apart (README).
 benchmarks() {
@@ -35,23 +50,9 @@ phase benchmarks benchmarks
 
 scripts/test-sanitizers.sh "${1:-5}"
 
-# The browser version's tests wait on chromium much of their time: they run beside the
-# aarch64 cross build and its tests, their output held back until both are done.
-both=$SECONDS both_cpu=$(children_cpu)
-mkdir -p build-web
-web_log=build-web/test.log
-scripts/test-web.sh >"$web_log" 2>&1 &
-web=$!
-aarch64_status=0
-scripts/test-aarch64.sh || aarch64_status=$?
-web_status=0
-wait "$web" || web_status=$?
-cat "$web_log"
-echo "phase aarch64 and web, beside each other: $((SECONDS - both)) s" \
-    "(cpu $(($(children_cpu) - both_cpu)) s)"
-if [ "$web_status" -ne 0 ] || [ "$aarch64_status" -ne 0 ]; then
-    [ "$web_status" -eq 0 ] || echo "the browser version's tests FAILED"
-    [ "$aarch64_status" -eq 0 ] || echo "the aarch64 tests FAILED"
-    exit 1
-fi
+beside_status=0
+wait "$beside" || beside_status=$?
+trap - EXIT
+cat "$beside_log"
+[ "$beside_status" -eq 0 ] || exit 1
 echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
