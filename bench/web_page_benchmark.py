@@ -54,6 +54,9 @@ def main():
         print(summary("Fields take input after the start of loading", ready))
         for name, texts in (("Выполнить, every scan to 100001", WORST_CASE),
                             ("Выполнить, the worked example", WORKED_EXAMPLE)):
+            # The inputs typed before are not offered back: the page opens straight to its
+            # fields.
+            driver.execute_script("localStorage.clear()")
             driver.get(url)
             WebDriverWait(driver, 10).until(
                 lambda d: d.execute_script("return document.body.dataset.ready"))

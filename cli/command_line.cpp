@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
 #include "cli/batch_run.h"
+#include "numbers/decimal_mark.h"
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -15,10 +17,13 @@ constexpr char Description[] =
     "the four design cases, computed as the strela window computes them.";
 
 constexpr char Footer[] = R"(With NAME=TEXT arguments (NAME one of A, L, P, dL, D, Q1, sigma, E,
-alfa), one calculation; an input that is not named holds 0. Without them, each
-non-empty line of standard input is one calculation: the nine texts A, L, P,
-dL, D, Q1, sigma, E, alfa in this order, separated by single tabs, each exactly
-as it would be typed into its field; a UTF-8 byte-order mark at the start is
+alfa), one calculation; an input that is not named holds 0. With --inputs=FILE,
+the one calculation of an inputs file, read with the decimal mark in force as
+the window opens it; NAME=TEXT arguments take the place of its inputs, the
+report's options that of its parameters. Without either, each non-empty line
+of standard input is one calculation: the nine texts A, L, P, dL, D, Q1,
+sigma, E, alfa in this order, separated by single tabs, each exactly as it
+would be typed into its field; a UTF-8 byte-order mark at the start is
 skipped. Each non-empty line gives one result, in input order: a line with
 other than nine fields, or longer than 1048576 bytes, gives one with no values
 and the error BadInputLine. Results are written as soon as they are known.
@@ -35,7 +40,16 @@ Formats:
          anchor section's stringing table, --support-height and --clearance
          the clearance check, --steps the course of the calculation; their
          numbers are read with the decimal mark, as the inputs are; the input
-         then holds one calculation
+         then holds one calculation. With --output-dir=DIR, one report for
+         each line of the input that completes, DIR/NNNN.html by the line's
+         number from 0001 (DIR is made when missing, reports of the same
+         names are replaced); a line that does not complete writes no file
+         and is told on standard error
+  inputs the inputs file (.strela) of one calculation, its texts with the
+         decimal mark in force, and the report's options as its parameters
+  links  one link to the strela page per calculation: --base-url, "#", and
+         the nine texts with the decimal mark as the page's address takes
+         them; a line without nine texts gives an empty line
   json   JSON Lines, one object per calculation:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
@@ -44,19 +58,15 @@ In table and tsv, a control character in an echoed text is shown as \t, \r,
 \n or \xNN; JSON carries every text exactly.
 
 Exit status: 0 when every calculation published all 39 values, 1 when any
-ended with the validity message or an error, 2 on a usage error, 3 when
-reading the input or writing the results failed, or the threads of --jobs
-could not be started (the message says why).)";
+ended with the validity message or an error, 2 on a usage error or an inputs
+file that is refused (the message names its line), 3 when reading the input
+or an inputs file or writing the results or a report failed, or the threads
+of --jobs could not be started (the message says why).)";
 
-// One character that cannot be taken for a part of a number or for a separator.
 std::string CheckDecimalMark(const std::string& mark) {
-    // The control characters are those below the space, and DEL.
-    const bool usable = mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' &&
-                        mark[0] != '\x7F' &&
-                        std::string_view("0123456789+-eE").find(mark[0]) == std::string::npos;
-    return usable ? ""
-                  : "the decimal mark must be one character other than a digit, a sign, "
-                    "E, e, a space or a control character";
+    return IsUsableDecimalMark(mark) ? ""
+                                     : "the decimal mark must be one character other than a "
+                                       "digit, a sign, E, e, a space or a control character";
 }
 
 std::string CheckTemperatures(const std::string& text) {
@@ -97,14 +107,27 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
                    "regional settings)")
         ->type_name("C")
         ->check(CheckDecimalMark);
-    const std::map<std::string, TOutputFormat> formats{{"table", TOutputFormat::Table},
-                                                       {"tsv", TOutputFormat::Tsv},
-                                                       {"json", TOutputFormat::Json},
-                                                       {"html", TOutputFormat::Html}};
+    const std::map<std::string, TOutputFormat> formats{
+        {"table", TOutputFormat::Table},   {"tsv", TOutputFormat::Tsv},
+        {"json", TOutputFormat::Json},     {"html", TOutputFormat::Html},
+        {"inputs", TOutputFormat::Inputs}, {"links", TOutputFormat::Links}};
     std::string format = "table";
-    app.add_option("--format", format, "table (the default), tsv, json or html")
+    app.add_option("--format", format, "table (the default), tsv, json, html, inputs or links")
         ->type_name("FORMAT")
         ->check(CLI::IsMember(formats));
+    app.add_option("--inputs", commandLine.inputsFile,
+                   "An inputs file (.strela) as one calculation: its nine texts, and its "
+                   "report's parameters for --format=html and inputs; NAME=TEXT arguments and "
+                   "the report's options take the place of its lines")
+        ->type_name("FILE");
+    app.add_option("--output-dir", commandLine.outputDirectory,
+                   "With --format=html: one report for each line of the input that completes, "
+                   "DIR/NNNN.html by the line's number from 0001")
+        ->type_name("DIR");
+    app.add_option("--base-url", commandLine.baseUrl,
+                   "With --format=links, which needs it: the address of the page that the links "
+                   "open, before their \"#\"")
+        ->type_name("URL");
     app.add_flag("--header", commandLine.tsvHeader,
                  "With --format=tsv: a first line naming the columns");
     commandLine.jobs = ProcessorCount();
@@ -113,49 +136,57 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
                    "of processors); the results are the same and in input order for any number")
         ->type_name("N")
         ->check(CLI::Range(1u, MaxJobs));
+    // Each report option with the name of its field in ReportParameterFields.
+    std::vector<std::pair<CLI::Option*, std::string_view>> reportOptions;
     std::string& temperatures = commandLine.report.temperatures;
-    app.add_option("--temperatures", temperatures,
-                   "The temperatures of the report's sag-tension table, in whole degrees "
-                   "(default: -40:40:5, at most 201 rows); with --format=html only")
-        ->type_name("FROM:TO:STEP")
-        ->check(CheckTemperatures);
+    reportOptions.emplace_back(
+        app.add_option("--temperatures", temperatures,
+                       "The temperatures of the report's sag-tension table, in whole degrees "
+                       "(default: -40:40:5, at most 201 rows)")
+            ->type_name("FROM:TO:STEP")
+            ->check(CheckTemperatures),
+        "temperatures");
     TReportParameterTexts& report = commandLine.report;
-    const std::pair<const char*, std::string*> titleFields[] = {
-        {"--author", &report.title.student},
-        {"--group", &report.title.group},
-        {"--variant", &report.title.variant},
-        {"--teacher", &report.title.teacher},
-        {"--date", &report.title.date}};
+    const std::tuple<const char*, std::string*, const char*> titleFields[] = {
+        {"--author", &report.title.student, "student"},
+        {"--group", &report.title.group, "group"},
+        {"--variant", &report.title.variant, "variant"},
+        {"--teacher", &report.title.teacher, "teacher"},
+        {"--date", &report.title.date, "date"}};
     const char* const titleHelp[] = {"The student", "The student's group", "The variant",
                                      "The teacher", "The date"};
-    std::vector<CLI::Option*> reportOptions;
     for (std::size_t i = 0; i < std::size(titleFields); ++i)
-        reportOptions.push_back(
-            app.add_option(titleFields[i].first, *titleFields[i].second,
+        reportOptions.emplace_back(
+            app.add_option(std::get<0>(titleFields[i]), *std::get<1>(titleFields[i]),
                            std::string(titleHelp[i]) +
                                " in the report's title block (default: a line to fill in "
                                "by hand)")
-                ->type_name("TEXT"));
-    reportOptions.push_back(
+                ->type_name("TEXT"),
+            std::get<2>(titleFields[i]));
+    reportOptions.emplace_back(
         app.add_option("--span", report.spans,
                        "One span of an anchor section, in metres, as typed into a field; "
                        "repeated once for each span (at most 20): the report adds the reduced "
                        "span and the stringing table")
             ->type_name("L")
-            ->allow_extra_args(false));
-    reportOptions.push_back(app.add_option("--support-height", report.supportHeight,
-                                           "The height of the conductor's attachment above "
-                                           "the ground, in metres: the drawing shows the "
-                                           "ground at the scale of the sags")
-                                ->type_name("H"));
-    reportOptions.push_back(app.add_option("--clearance", report.clearance,
-                                           "The clearance required between the conductor's "
-                                           "lowest point and the ground, in metres; needs "
-                                           "--support-height")
-                                ->type_name("C"));
-    reportOptions.push_back(app.add_flag("--steps", report.steps,
-                                         "The course of the calculation, each formula with "
-                                         "its numbers, on pages after the two"));
+            ->allow_extra_args(false),
+        "spans");
+    reportOptions.emplace_back(app.add_option("--support-height", report.supportHeight,
+                                              "The height of the conductor's attachment above "
+                                              "the ground, in metres: the drawing shows the "
+                                              "ground at the scale of the sags")
+                                   ->type_name("H"),
+                               "supportHeight");
+    reportOptions.emplace_back(app.add_option("--clearance", report.clearance,
+                                              "The clearance required between the conductor's "
+                                              "lowest point and the ground, in metres; needs "
+                                              "--support-height")
+                                   ->type_name("C"),
+                               "clearance");
+    reportOptions.emplace_back(app.add_flag("--steps", report.steps,
+                                            "The course of the calculation, each formula with "
+                                            "its numbers, on pages after the two"),
+                               "steps");
     app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
         ->type_name("NAME=TEXT");
 
@@ -168,15 +199,30 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         return app.exit(error, output, errors) == 0 ? ExitAllComplete : ExitUsageError;
     }
     commandLine.format = formats.at(format);
-    if (!temperatures.empty() && commandLine.format != TOutputFormat::Html) {
-        errors << "strela-cli: --temperatures needs --format=html\n";
+    const bool html = commandLine.format == TOutputFormat::Html;
+    const bool links = commandLine.format == TOutputFormat::Links;
+    for (const auto& [option, field] : reportOptions)
+        if (option->count() > 0) {
+            if (!html && commandLine.format != TOutputFormat::Inputs) {
+                errors << "strela-cli: " << option->get_name()
+                       << " needs --format=html or --format=inputs\n";
+                return ExitUsageError;
+            }
+            commandLine.reportFields.push_back(field);
+        }
+    const char* misplaced = nullptr;
+    if (commandLine.outputDirectory && !html)
+        misplaced = "--output-dir needs --format=html";
+    else if (commandLine.outputDirectory &&
+             (commandLine.inputsFile || !commandLine.namedInputs.empty()))
+        misplaced = "--output-dir takes the calculations of standard input, not NAME=TEXT "
+                    "or --inputs";
+    else if (links != (app.count("--base-url") > 0))
+        misplaced = links ? "--format=links needs --base-url" : "--base-url needs --format=links";
+    if (misplaced) {
+        errors << "strela-cli: " << misplaced << '\n';
         return ExitUsageError;
     }
-    for (const CLI::Option* option : reportOptions)
-        if (option->count() > 0 && commandLine.format != TOutputFormat::Html) {
-            errors << "strela-cli: " << option->get_name() << " needs --format=html\n";
-            return ExitUsageError;
-        }
     if (!decimalMark.empty())
         commandLine.decimalMark = decimalMark[0];
     return commandLine;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,9 +23,14 @@ struct TCommandLine {
     std::vector<std::string> namedInputs;
     bool tsvHeader = false;
     unsigned jobs = 1; // threads that calculate a batch
-    // The report's parameters as typed, with --format=html only: the number texts are read
-    // once the decimal mark is set.
+    // The report's parameters as typed, with --format=html or inputs only: the number texts
+    // are read once the decimal mark is set. reportFields names those given, by their names
+    // in ReportParameterFields, for them to take the place of an inputs file's.
     TReportParameterTexts report;
+    std::vector<std::string_view> reportFields;
+    std::optional<std::string> inputsFile;      // --inputs: one calculation from an inputs file
+    std::optional<std::string> outputDirectory; // --output-dir: one report file for each line
+    std::string baseUrl;                        // --base-url, with --format=links
 };
 
 // The parsed command line, or, after --help, --version or a usage error, the exit status;

@@ -42,12 +42,15 @@ std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTex
     return std::get<TReportParameters>(std::move(parameters));
 }
 
-std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors) {
+std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, TOutputFormat format,
+                                                     std::ostream& errors) {
+    const bool html = format == TOutputFormat::Html;
+    const char* const option = html ? "--format=html" : "--format=inputs";
     TLineReader reader(input);
     TInputTexts texts;
     const TLineStatus first = reader.Next(texts);
     if (first == TLineStatus::End) {
-        errors << "strela-cli: --format=html needs one calculation, and the input holds none\n";
+        errors << "strela-cli: " << option << " needs one calculation, and the input holds none\n";
         return ExitUsageError;
     }
     const std::string badLine =
@@ -56,13 +59,13 @@ std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ost
             : "line " + std::to_string(reader.LineNumber()) + ": " + reader.BadLineMessage();
     TInputTexts more;
     if (reader.Next(more) != TLineStatus::End) {
-        errors << "strela-cli: --format=html writes the report of one calculation, and the "
-                  "input holds more than one line\n";
+        errors << "strela-cli: " << option
+               << " takes one calculation, and the input holds more than one line\n";
         return ExitUsageError;
     }
     // A line that holds no calculation is one that did not complete, as in a batch.
     if (!badLine.empty()) {
-        errors << "strela-cli: no report: " << badLine << '\n';
+        errors << "strela-cli: " << (html ? "no report: " : "no inputs file: ") << badLine << '\n';
         return ExitIncomplete;
     }
     return texts;
@@ -77,13 +80,17 @@ int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameter
         errors << "strela-cli: no report: " << ClosingMessage(record) << '\n';
         return ExitIncomplete;
     }
+    output << ReportOf(record, parameters);
+    return ExitAllComplete;
+}
+
+std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters) {
     TLineInputs inputs;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         inputs.*InputFields[i].value = *record.inputs[i];
     TRunResults run;
     for (const TPublishedValue& published : record.values)
         run.Store(published.id, published.value);
-    output << ReportDocument(inputs, run.Results(),
-                             ComputeReportFigures(inputs, run.Results(), parameters), parameters);
-    return ExitAllComplete;
+    return ReportDocument(inputs, run.Results(),
+                          ComputeReportFigures(inputs, run.Results(), parameters), parameters);
 }

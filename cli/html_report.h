@@ -1,25 +1,32 @@
-// --format=html: the report of one calculation, from NAME=TEXT arguments or from the one
-// line of standard input. A batch of more than one line is a usage error for this format,
-// and a calculation that does not publish all its values gives no report.
+// --format=html: the report of one calculation, from NAME=TEXT arguments, --inputs or the one
+// line of standard input. A batch of more than one line is a usage error for this format
+// (without --output-dir), and a calculation that does not publish all its values gives no
+// report.
 #pragma once
 
 #include "calc/sag_tension_table.h"
 #include "cli/byte_input.h"
+#include "cli/calculation_record.h"
 #include "cli/input_texts.h"
+#include "cli/record_writer.h"
 #include "report/report_parameter_texts.h"
 
 #include <ostream>
 #include <variant>
 
-// The one calculation of the input, or the exit status after telling on errors what was
-// wrong: a usage error when the input holds no line or more than one, an incomplete
-// calculation when its one line does not hold nine texts.
-std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, std::ostream& errors);
+// The one calculation of the input for a format of one calculation, html or inputs, or the
+// exit status after telling on errors what was wrong: a usage error when the input holds no
+// line or more than one, an incomplete calculation when its one line does not hold nine texts.
+std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, TOutputFormat format,
+                                                     std::ostream& errors);
 
 // The report's parameters from their texts, each number read as a field reads it with the
 // decimal mark in force, or the exit status of a usage error after telling what was wrong.
 std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
                                                        std::ostream& errors);
+
+// The report of a calculated record that published all its values.
+std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters);
 
 // Writes the report of the calculation to output and returns the exit status; a calculation
 // that did not complete is told on errors instead.

@@ -1,6 +1,7 @@
 #include "cli/record_writer.h"
 
 #include "cli/json_writer.h"
+#include "cli/links_writer.h"
 #include "cli/table_writer.h"
 #include "cli/tsv_writer.h"
 #include "platform/error_text.h"
@@ -14,7 +15,10 @@ std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostre
         return std::make_unique<TTsvWriter>(output, options.tsvHeader);
     case TOutputFormat::Json:
         return std::make_unique<TJsonWriter>(output);
+    case TOutputFormat::Links:
+        return std::make_unique<TLinksWriter>(output, options.baseUrl);
     case TOutputFormat::Html:
+    case TOutputFormat::Inputs:
         break;
     }
     return nullptr;

@@ -1,5 +1,6 @@
-// Writes each calculation record to the output in one of the three formats of records; the
-// fourth, html, is the report of one calculation (cli/html_report.h).
+// Writes each calculation record to the output in one of the four formats of records; html
+// is the report of one calculation or one file of reports for each (cli/html_report.h,
+// cli/report_files.h), inputs the inputs file of one calculation (cli/inputs_option.h).
 #pragma once
 
 #include "cli/calculation_record.h"
@@ -9,11 +10,12 @@
 #include <string>
 #include <string_view>
 
-enum class TOutputFormat { Table, Tsv, Json, Html };
+enum class TOutputFormat { Table, Tsv, Json, Html, Inputs, Links };
 
 // What a writer may be asked beyond its format.
 struct TWriterOptions {
     bool tsvHeader = false; // a first line naming the columns of tsv
+    std::string baseUrl;    // what the links stand on, before their "#"
 };
 
 class TRecordWriter {
@@ -27,7 +29,7 @@ public:
     virtual std::string_view Separator() const { return {}; }
 };
 
-// Nothing for Html.
+// Nothing for Html and Inputs.
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
                                                 const TWriterOptions& options = {});
 

@@ -3,8 +3,11 @@
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
 #include "cli/html_report.h"
+#include "cli/inputs_option.h"
+#include "cli/line_batch.h"
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
+#include "cli/report_files.h"
 #include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
 
@@ -17,6 +20,33 @@ namespace {
 constexpr char WaitingHint[] =
     "strela-cli: reading calculations from the terminal, one per line: the nine texts A, L, P, "
     "dL, D, Q1, sigma, E, alfa separated by tabs; Ctrl-D ends, strela-cli --help tells more";
+
+// The one calculation of the command line, from NAME=TEXT arguments over an inputs file's,
+// with the report's texts of the file under those of the options; nothing for a batch.
+struct TOneCalculation {
+    std::optional<TInputTexts> texts;
+    TReportParameterTexts report;
+};
+
+std::variant<TOneCalculation, int> OneCalculation(const TCommandLine& commandLine,
+                                                  const TNamedInputs& named, std::ostream& errors) {
+    TOneCalculation one;
+    one.report = commandLine.report;
+    if (!commandLine.namedInputs.empty())
+        one.texts = named.texts;
+    if (!commandLine.inputsFile)
+        return one;
+    const std::variant<TKeptWork, int> read = ReadInputsOption(*commandLine.inputsFile, errors);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    const TKeptWork& work = std::get<TKeptWork>(read);
+    one.texts = InputTextsOf(work);
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        if (named.texts[i])
+            (*one.texts)[i] = named.texts[i];
+    one.report = WithReportOptions(work.report, commandLine.report, commandLine.reportFields);
+    return one;
+}
 
 int Run(int argc, const char* const* argv, const TConsole& console) {
     const std::variant<TCommandLine, int> parsed =
@@ -37,30 +67,42 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     else
         LoadDecimalMark();
 
-    if (commandLine.namedInputs.empty() && console.inputIsTerminal)
+    // The file is read under the mark in force.
+    const std::variant<TOneCalculation, int> calculation =
+        OneCalculation(commandLine, named, console.errors);
+    if (const int* status = std::get_if<int>(&calculation))
+        return *status;
+    const TOneCalculation& one = std::get<TOneCalculation>(calculation);
+
+    if (!one.texts && console.inputIsTerminal)
         console.errors << WaitingHint << std::endl;
-    if (commandLine.format == TOutputFormat::Html) {
+    const TOutputFormat format = commandLine.format;
+    if (format == TOutputFormat::Html || format == TOutputFormat::Inputs) {
         const std::variant<TReportParameters, int> parameters =
-            ReadReportOptions(commandLine.report, console.errors);
+            ReadReportOptions(one.report, console.errors);
         if (const int* status = std::get_if<int>(&parameters))
             return *status;
+        const TReportParameters& checked = std::get<TReportParameters>(parameters);
+        if (commandLine.outputDirectory)
+            return WriteReportFiles(console.input, checked, *commandLine.outputDirectory,
+                                    commandLine.jobs, console.errors);
         const std::variant<TInputTexts, int> read =
-            commandLine.namedInputs.empty() ? ReadTheOneCalculation(console.input, console.errors)
-                                            : std::variant<TInputTexts, int>(named.texts);
+            one.texts ? std::variant<TInputTexts, int>(*one.texts)
+                      : ReadTheOneCalculation(console.input, format, console.errors);
         if (const int* status = std::get_if<int>(&read))
             return *status;
-        return WriteHtmlReport(std::get<TInputTexts>(read), std::get<TReportParameters>(parameters),
-                               console.output, console.errors);
+        const TInputTexts& texts = std::get<TInputTexts>(read);
+        if (format == TOutputFormat::Inputs)
+            return WriteInputsFile(KeptWorkOf(texts, one.report), console.output, console.errors);
+        return WriteHtmlReport(texts, checked, console.output, console.errors);
     }
 
-    const TWriterOptions options{commandLine.tsvHeader};
-    if (commandLine.namedInputs.empty())
-        return CalculateBatch(console.input, commandLine.format, options, console.output,
-                              commandLine.jobs);
-    const std::unique_ptr<TRecordWriter> writer =
-        MakeRecordWriter(commandLine.format, console.output, options);
+    const TWriterOptions options{commandLine.tsvHeader, commandLine.baseUrl};
+    if (!one.texts)
+        return CalculateBatch(console.input, format, options, console.output, commandLine.jobs);
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, console.output, options);
     writer->Begin();
-    const int status = CalculateOnce(named.texts, *writer);
+    const int status = CalculateOnce(*one.texts, *writer);
     writer->End();
     return status;
 }
@@ -83,27 +125,12 @@ private:
 };
 
 // The batch's lines, records and output.
-class TStreamBatch : public TBatchIo {
+class TStreamBatch : public TLineBatch {
 public:
     TStreamBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
                  std::string_view separator, std::ostream& output)
-        : input_(input), reader_(input), format_(format), options_(options), separator_(separator),
+        : TLineBatch(input), format_(format), options_(options), separator_(separator),
           output_(output) {}
-
-    int Status() const { return status_; }
-
-    bool Read(TCalculationRecord& record) override {
-        const TLineStatus line = reader_.Next(record.texts);
-        if (line == TLineStatus::End)
-            return false;
-        record.line = reader_.LineNumber();
-        record.lineError.reset();
-        if (line != TLineStatus::Inputs)
-            record.lineError = reader_.BadLineMessage();
-        return true;
-    }
-
-    bool LineAtHand() const override { return reader_.LineAtHand(); }
 
     std::unique_ptr<TRecordFormatter> NewFormatter() override {
         return std::make_unique<TTextFormatter>(format_, options_);
@@ -114,22 +141,17 @@ public:
             output_ << separator_;
         anyWritten_ = true;
         output_ << text;
-        if (!record.Complete())
-            status_ = std::max(status_, ExitIncomplete);
+        Count(record);
     }
 
     void Flush() override { output_.flush(); }
-    void StopReading() override { input_.StopReading(); }
 
 private:
-    TByteInput& input_;
-    TLineReader reader_;
     TOutputFormat format_;
     TWriterOptions options_;
     std::string_view separator_;
     std::ostream& output_;
     bool anyWritten_ = false;
-    int status_ = ExitAllComplete;
 };
 
 } // namespace

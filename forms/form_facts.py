@@ -1,6 +1,6 @@
 """The facts of strela's windows, read from their Qt Designer forms ui/Unit1.ui, ui/Unit2.ui
-and ui/ReportParameters.ui: the one reader of the forms for everything built from them
-besides uic.
+and ui/ReportParameters.ui, and the page's prompts ui/RestorePrompt.ui and ui/UpdatePrompt.ui:
+the one reader of the forms for everything built from them besides uic.
 
 A form holds the window's caption, size, palette and components; what Qt Designer has no
 property for is a dynamic property of the top widget (stdset="0"):

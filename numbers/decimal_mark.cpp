@@ -15,3 +15,9 @@ char DecimalMarkFromSymbol(const std::optional<std::string>& symbol) {
         return symbol->front();
     return '.';
 }
+
+bool IsUsableDecimalMark(std::string_view mark) {
+    // The control characters are those below the space, and DEL.
+    return mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' && mark[0] != '\x7F' &&
+           std::string_view("0123456789+-eE").find(mark[0]) == std::string_view::npos;
+}

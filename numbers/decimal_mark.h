@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // One 8-bit character for the whole process; "." until LoadDecimalMark has run.
 extern char DecimalMark;
@@ -24,3 +25,7 @@ char DecimalMarkFromSymbol(const std::optional<std::string>& symbol);
 // named locale is not installed. In WebAssembly, the host's symbol for that locale under
 // node, and for the browser's language in a page.
 std::optional<std::string> UserDecimalSymbol();
+
+// Whether a text can be a decimal mark: one 8-bit character that cannot be taken for a part of
+// a number or for a separator, so no digit, sign, E, e, space or control character.
+bool IsUsableDecimalMark(std::string_view mark);

@@ -127,6 +127,22 @@ void SetReportParameterField(TReportParameterTexts& texts, std::string_view name
         texts.steps = !text.empty();
 }
 
+std::string_view ReportParameterFieldName(TParameterField field) {
+    switch (field) {
+    case TParameterField::Temperatures:
+        return "temperatures";
+    case TParameterField::Span:
+        return "spans";
+    case TParameterField::SupportHeight:
+        return "supportHeight";
+    case TParameterField::Clearance:
+        return "clearance";
+    case TParameterField::None:
+        break;
+    }
+    return "";
+}
+
 std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const std::string& text) {
     TParameterProblem problem;
     problem.field = TParameterField::Temperatures;

@@ -50,6 +50,9 @@ struct TParameterProblem {
     TFigureProblem figure = TFigureProblem::None;  // else: what the checks of the figures found
 };
 
+// The name in ReportParameterFields of the field that a problem lies in; empty for None.
+std::string_view ReportParameterFieldName(TParameterField field);
+
 // FROM:TO:STEP in whole degrees, each a plain decimal whole number, usable for a table.
 std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const std::string& text);
 

@@ -2,6 +2,8 @@
 # Builds the browser version with emscripten in build-web/:
 #   build-web/site/index.html   the page, one file with the calculator inside, which works
 #                               opened from disk or from any static server
+#   build-web/hosted/           the hosted build for a web server: the page with its web app
+#                               manifest, icons and service worker, installable and offline
 #   build-web/cli/strela-cli.js strela-cli for node: node build-web/cli/strela-cli.js --help
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,8 @@ cmake --build --preset web
 
 mkdir -p build-web/site build-web/cli
 cp build-web/wasm/web/index.html build-web/site/index.html
+rm -rf build-web/hosted
+cp -r build-web/wasm/web/hosted build-web/hosted
 {
     echo '#!/usr/bin/env node'
     cat build-web/wasm/cli/strela-cli.js

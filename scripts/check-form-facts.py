@@ -25,13 +25,14 @@ SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fi
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "forms"))
 import form_facts  # noqa: E402
 
-FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui")
+FORMS = ("ui/Unit1.ui", "ui/Unit2.ui", "ui/ReportParameters.ui", "ui/RestorePrompt.ui",
+         "ui/UpdatePrompt.ui")
 
 # Captions that other windows show as their own as well.
 OWN_ELSEWHERE = {
     "OK": "the button of the message dialog and of the error box",
-    "Отмена": "the button of the file dialog that saves the report",
-    "Сохранить": "the button of the file dialogs that save",
+    "Отмена": "the button of the file dialogs and of the question about unsaved changes",
+    "Сохранить": "the button of the file dialogs that save and of that question",
 }
 
 # Folders that hold no product code: the tests with their own expectations, the fuzz targets

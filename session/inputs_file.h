@@ -7,6 +7,7 @@
 #include "session/kept_work.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +15,18 @@
 inline constexpr std::string_view InputsFileExtension = ".strela";
 inline constexpr std::string_view InputsFileMimeType = "application/x-strela";
 
-// The file's text for the work, in the work's own decimal mark.
+// The longest line that a file may hold, in bytes, its line end left out.
+inline constexpr std::size_t MaxInputsFileLine = 1048576;
+
+// Why a file cannot hold the work, in Russian, naming the field: each text stands on its line
+// byte for byte, so a text with a line end (CR or LF), one that is not UTF-8 or one too long
+// for its line cannot be kept, nor a decimal mark that could not be read back. Nothing when
+// it can hold the work. A save asks this first and tells its answer as its error.
+std::optional<std::string> WhyInputsFileCannotHold(const TKeptWork& work);
+
+// The file's text for the work, in the work's own decimal mark: the first line, "mark=", the
+// inputs typed in input order, then the report's parameters that are not empty. Raises
+// std::invalid_argument with the text of WhyInputsFileCannotHold for work it cannot hold.
 std::string InputsFileText(const TKeptWork& work);
 
 // Why a file's text was refused: the line it lies in (from 1) and the whole message in
@@ -26,5 +38,8 @@ struct TInputsFileProblem {
 };
 
 // The work that a file's text holds, under the decimal mark in force (DecimalMark), its
-// report's parameters read as the dialog reads them; or the first problem found.
+// report's parameters read as the dialog reads them; or the first problem found. A UTF-8
+// byte-order mark before the first line and a CR before each LF are taken; the lines may come
+// in any order, each name at most once; "mark=" is required, the inputs and the parameters
+// not given are empty.
 std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text);

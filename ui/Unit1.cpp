@@ -1,21 +1,28 @@
 #include "ui/Unit1.h"
 
 #include "forms/form_facts.h"
+#include "platform/guarded_call.h"
+#include "session/inputs_file.h"
 #include "ui/Unit2.h"
 #include "ui/accessible_names.h"
 #include "ui/application.h"
 #include "ui/clipped_text_hint.h"
 #include "ui/error_guard.h"
+#include "ui/file_dialog.h"
 #include "ui/kept_report_parameters.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
 #include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
+#include "ui/recent_files.h"
 #include "ui/report_parameters_dialog.h"
-#include "ui/save_dialog.h"
+#include "ui/unsaved_changes_question.h"
 #include "ui_Unit1.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,13 +30,45 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 #include <iterator>
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// Far beyond any inputs file; a larger file is no inputs file and is not read into memory.
+constexpr qint64 LargestInputsFile = 16 << 20;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The dialog of the inputs file, proposing that name or path to save to, or starting in that
+// folder to open from.
+TFileKind InputsFileKind(const QString& caption, const QString& proposed) {
+    const QString extension = FromUtf8(InputsFileExtension);
+    return {caption, "Исходные данные strela (*" + extension + ")", extension.mid(1), proposed};
+}
+
+// Writes the whole text, replacing the file only once all of it is written; else raises the
+// failure followed by the file's name and the reason.
+void WriteWholeFile(const QString& path, const std::string& text, const std::string& failure) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit())
+        throw Exception(failure + file.fileName().toStdString() + ": " +
+                        file.errorString().toStdString());
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    legacyCaption_ = windowTitle();
     // The form declares the whole classic palette, so that no desktop theme puts its own
     // text colours on the window's face.
     ApplyWindowFont();
@@ -40,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);
     ConnectHandlers();
+    FillRecentFiles();
     // The parameters that the last run of the program kept; texts that no longer read (with
     // another decimal mark, say) leave the parameters empty.
     Session.SetReportParameters(KeptReportParameters());
@@ -94,6 +134,11 @@ void TForm1::ConnectHandlers() {
     connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
     connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
     connect(ui->N9, &QAction::triggered, this, Guarded([this] { N9Click(ui->N9); }));
+    connect(ui->N10, &QAction::triggered, this, Guarded([this] { N10Click(ui->N10); }));
+    connect(ui->N11, &QAction::triggered, this, Guarded([this] { N11Click(ui->N11); }));
+    connect(ui->N12, &QAction::triggered, this, Guarded([this] { N12Click(ui->N12); }));
+    // Another run of the program may have opened or saved a file meanwhile.
+    connect(ui->N1, &QMenu::aboutToShow, this, Guarded([this] { FillRecentFiles(); }));
     // The form holds the items of both front ends; the page's own ones stay out of the window.
     for (QAction* const action : findChildren<QAction*>())
         if (action->property("onlyIn").toString() == "page")
@@ -132,7 +177,11 @@ void TForm1::StoreInput(int number) {
     QLineEdit& field = *Field(number);
     const TOutcome outcome = Session.ChangeInput(number, field.text().toStdString());
     MarkNotStored(field, outcome.ending != TEnding::Done);
-    Show(outcome);
+    // A file's texts that do not convert are marked; one error box after another for them
+    // would only hide the window.
+    if (!filling_)
+        Show(outcome);
+    ShowFileInCaption();
 }
 
 // Writes what the run published, each text showing its first digits; "Сохранить отчёт…" and
@@ -164,17 +213,10 @@ void TForm1::N4Click(QObject*) {
 
 // Saves the report of the last run where the user chooses, strela-report.html by default.
 void TForm1::N7Click(QObject*) {
-    const QString path = ChosenReportFile(this);
-    if (path.isEmpty())
-        return;
-    const std::string report = Session.ReportDocument();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(report.data(), static_cast<qint64>(report.size())) !=
-            static_cast<qint64>(report.size()) ||
-        !file.commit())
-        throw Exception("Отчёт не сохранён в " + file.fileName().toStdString() + ": " +
-                        file.errorString().toStdString());
+    const QString path = ChosenFileToSave(
+        this, {"Сохранить отчёт", "Документ HTML (*.html)", "html", "strela-report.html"});
+    if (!path.isEmpty())
+        WriteWholeFile(path, Session.ReportDocument(), "Отчёт не сохранён в ");
 }
 
 // Puts the inputs and results of the last run on the clipboard, as tab-separated lines for
@@ -194,8 +236,151 @@ void TForm1::N9Click(QObject*) {
         this, Session.ReportParameterTexts(),
         [this](const TReportParameterTexts& texts) { return Session.SetReportParameters(texts); });
     ShowModal(dialog);
+    ShowFileInCaption();
     if (dialog.result() == QDialog::Accepted)
         KeepReportParameters(Session.ReportParameterTexts());
+}
+
+// "Открыть…": an inputs file in place of the work, once the work's own file has its changes
+// or the user lets them go.
+void TForm1::N10Click(QObject*) {
+    if (!MayLeaveWork())
+        return;
+    const QString folder = filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
+    const QString path = ChosenFileToOpen(this, InputsFileKind("Открыть исходные данные", folder));
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+// "Сохранить": into the file in use; without one, as "Сохранить как…".
+void TForm1::N11Click(QObject*) {
+    if (filePath_.isEmpty())
+        SaveFileAs();
+    else
+        SaveFile(filePath_);
+}
+
+void TForm1::N12Click(QObject*) {
+    SaveFileAs();
+}
+
+void TForm1::OpenFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, this, Guarded([this, path] { OpenFile(path); }));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!Application()->Quitting() && !MayLeaveWork())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void TForm1::OpenFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception("Файл " + path.toStdString() +
+                        " не открыт: " + file.errorString().toStdString());
+    const QByteArray bytes = file.read(LargestInputsFile + 1);
+    if (bytes.size() > LargestInputsFile)
+        throw Exception("Файл " + path.toStdString() + " не открыт: это не файл исходных данных, " +
+                        "он больше " + std::to_string(LargestInputsFile >> 20) + " МиБ");
+    const auto read = ReadInputsFile(std::string_view(bytes.constData(), bytes.size()));
+    if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
+        throw Exception("Файл " + path.toStdString() + " не открыт. " + problem->message);
+    const TKeptWork& work = std::get<TKeptWork>(read);
+    // Read as the dialog reads them, the parameters are taken; were they not, nothing changes.
+    if (const TOutcome taken = Session.SetReportParameters(work.report);
+        taken.ending != TEnding::Done)
+        throw Exception(taken.text);
+    filling_ = true;
+    for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number)
+        Field(number)->setText(QString::fromStdString(work.inputs[number - 1]));
+    filling_ = false;
+    UseFile(path, work);
+    KeepReportParameters(Session.ReportParameterTexts());
+}
+
+void TForm1::SaveFile(const QString& path) {
+    const TKeptWork work = Session.KeptWork();
+    if (const std::optional<std::string> why = WhyInputsFileCannotHold(work))
+        throw Exception(*why);
+    WriteWholeFile(path, InputsFileText(work), "Исходные данные не сохранены в ");
+    UseFile(path, work);
+}
+
+void TForm1::SaveFileAs() {
+    const QString path = ChosenFileToSave(
+        this, InputsFileKind("Сохранить исходные данные",
+                             filePath_.isEmpty() ? "strela-inputs.strela" : filePath_));
+    if (!path.isEmpty())
+        SaveFile(path);
+}
+
+void TForm1::UseFile(const QString& path, const TKeptWork& work) {
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    fileWork_ = work;
+    RememberRecentFile(filePath_);
+    FillRecentFiles();
+    ShowFileInCaption();
+}
+
+bool TForm1::MayLeaveWork() {
+    if (filePath_.isEmpty() || Session.KeptWork() == fileWork_)
+        return true;
+    switch (AskAboutUnsavedChanges(QFileInfo(filePath_).fileName())) {
+    case TUnsavedChangesAnswer::Save:
+        if (const std::optional<TFault> failed = GuardedCall([this] { SaveFile(filePath_); })) {
+            Application()->ShowErrorBox(failed->boxText);
+            return false;
+        }
+        return true;
+    case TUnsavedChangesAnswer::Discard:
+        return true;
+    case TUnsavedChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// "NAME — caption", NAME the file's name with its extension as file managers show it, and a
+// star after it while the work differs from the file; with no file the form's own caption.
+void TForm1::ShowFileInCaption() {
+    if (filePath_.isEmpty())
+        return;
+    const QString star = Session.KeptWork() == fileWork_ ? "" : "*";
+    setWindowTitle(QFileInfo(filePath_).fileName() + star + " — " + legacyCaption_);
+}
+
+// The recent files as items of "Последние файлы", each by its path; a file that no longer
+// opens shows its error and leaves the list. The items are replaced while one of them may be
+// running, so the old ones go once the event is over.
+void TForm1::FillRecentFiles() {
+    for (QAction* old : ui->N13->actions()) {
+        ui->N13->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList files = RecentFiles();
+    for (const QString& path : files) {
+        QAction* item = ui->N13->addAction(QString(path).replace('&', "&&"));
+        connect(item, &QAction::triggered, this, Guarded([this, path] {
+                    if (!MayLeaveWork())
+                        return;
+                    try {
+                        OpenFile(path);
+                    } catch (const Exception&) {
+                        // Opened, it may still fail to keep its report's parameters.
+                        if (filePath_ != path) {
+                            ForgetRecentFile(path);
+                            FillRecentFiles();
+                        }
+                        throw;
+                    }
+                }));
+    }
+    ui->N13->menuAction()->setEnabled(!files.isEmpty());
 }
 
 void TForm1::Show(const TOutcome& outcome) {

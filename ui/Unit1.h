@@ -1,7 +1,8 @@
 // The main window: the nine input fields, stored into the input record as the user types;
 // the command "Выполнить", which runs the calculation into the 39 result fields; the menu,
-// whose "Файл" sets the report's parameters, saves the report of the last complete run or
-// copies its results.
+// whose "Файл" opens and saves the inputs with the report's parameters in an inputs file,
+// sets the report's parameters, saves the report of the last complete run or copies its
+// results. The caption names the file in use, with a star while the work differs from it.
 // Its content is the form ui/Unit1.ui. It holds no state and no arithmetic of its own: it
 // hands each change and the command to the session and shows what the session says.
 #pragma once
@@ -9,9 +10,12 @@
 #include "session/session.h"
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 
+class QCloseEvent;
 class QLineEdit;
 
 namespace Ui {
@@ -27,6 +31,15 @@ public:
 
     // The values of the last texts of Edit1 to Edit9 that converted and fitted in a double.
     const TLineInputs& LineInputs() const { return Session.Inputs(); }
+
+    // The inputs file that the program's command line names (its first argument after the
+    // program's own; any others are left aside), opened once the event loop runs.
+    void OpenFromCommandLine(const QStringList& arguments);
+
+protected:
+    // The user's close (the close box, Alt+F4, "Выход") asks first when the work differs from
+    // its file; a quit request closes without a question.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Edit1Change(QObject* Sender);
@@ -44,6 +57,9 @@ private:
     void N7Click(QObject* Sender);
     void N8Click(QObject* Sender);
     void N9Click(QObject* Sender);
+    void N10Click(QObject* Sender);
+    void N11Click(QObject* Sender);
+    void N12Click(QObject* Sender);
 
     void ApplyWindowFont();
     void ConnectHandlers();
@@ -54,8 +70,29 @@ private:
     void Show(const TOutcome& outcome);
     QLineEdit* Field(int number) const;
 
+    // Fills the nine fields through their change handlers and takes the file's report
+    // parameters; a file that cannot be read or is refused raises its error, and nothing
+    // changes.
+    void OpenFile(const QString& path);
+    // Writes the work to the file, which becomes the file in use; raises the error if not.
+    void SaveFile(const QString& path);
+    // Asks where, then saves, unless the user cancels.
+    void SaveFileAs();
+    // The file becomes the one in use, holding that work, and the latest of the recent files.
+    void UseFile(const QString& path, const TKeptWork& work);
+    // Whether the work may be closed or replaced: it is the file's, or the user has saved it
+    // or let it go; false for Отмена or a failed save.
+    bool MayLeaveWork();
+    void ShowFileInCaption();
+    void FillRecentFiles();
+
     std::unique_ptr<Ui::TForm1> ui;
     TSession Session;
+    QString legacyCaption_;
+    // The inputs file in use, opened or saved in this run; empty for none.
+    QString filePath_;
+    TKeptWork fileWork_;   // what that file holds
+    bool filling_ = false; // while a file's texts are put into the fields
 };
 
 // The main window of the program, once created.

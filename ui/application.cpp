@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolTip>
 #include <QWidget>
 #include <cstring>
@@ -78,6 +79,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         // Not ours to swallow; the terminate handler reports the error's type and text.
         std::terminate();
     }
+}
+
+// The quit request closes every window before the event loop ends.
+bool TApplication::event(QEvent* event) {
+    if (event->type() != QEvent::Quit)
+        return QApplication::event(event);
+    const QScopedValueRollback quitting(quitting_, true);
+    return QApplication::event(event);
 }
 
 TApplication* Application() {

@@ -29,7 +29,15 @@ public:
     // the error box; any other error ends the program with its report.
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Whether the windows are being closed by the application's quit request (the system's
+    // ending signals among others), which no window may refuse or ask about.
+    bool Quitting() const { return quitting_; }
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    bool quitting_ = false;
     QString title_;
     bool geometryRequested_;
     QTranslator qtTexts_;

@@ -2,25 +2,20 @@
 
 #include "platform/errors.h"
 #include "report/parameter_text_form.h"
-
-#include <QSettings>
+#include "ui/program_settings.h"
 
 namespace {
 
 constexpr char Key[] = "report/parameters";
 
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "strela", "strela");
-}
-
 } // namespace
 
 TReportParameterTexts KeptReportParameters() {
-    return ParametersFromTextForm(Settings().value(Key).toString().toStdString());
+    return ParametersFromTextForm(ProgramSettings().value(Key).toString().toStdString());
 }
 
 void KeepReportParameters(const TReportParameterTexts& texts) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(Key, QString::fromStdString(ParameterTextForm(texts)));
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -1,5 +1,5 @@
 // The report's parameters kept between runs of the program, as their text form in the
-// program's settings (QSettings of the organisation and application "strela").
+// program's settings (ui/program_settings.h).
 #pragma once
 
 #include "report/report_parameter_texts.h"

@@ -1,4 +1,5 @@
-// The program strela: the main window of the span calculation, until it is closed.
+// The program strela: the main window of the span calculation, until it is closed; started
+// as `strela FILE`, with that inputs file open.
 #include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     }
     return RunProgram([]() -> QWidget* {
         Form1 = new TForm1;
+        Form1->OpenFromCommandLine(QCoreApplication::arguments());
         return Form1;
     });
 }

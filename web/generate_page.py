@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """Writes the web page of strela as one self-contained HTML file.
 
-The windows are built from the facts of their Qt Designer forms, ui/Unit1.ui, ui/Unit2.ui
-and ui/ReportParameters.ui (forms/form_facts.py): every component becomes an element whose
+The windows are built from the facts of their Qt Designer forms, ui/Unit1.ui, ui/Unit2.ui,
+ui/ReportParameters.ui and the page's own prompts ui/RestorePrompt.ui and ui/UpdatePrompt.ui
+(forms/form_facts.py): every component becomes an element whose
 id is the component's name, placed at the form's left, top, width and height, with the
 form's captions, colours, tab order and menu; a label captions its buddy field; each window
 carries its designed place, if it has one, and the style takes the forms' classic colours
 and font. The outcome codes of the calculator's C API
 come from its header. The page's template, style and script, and the compiled calculator
-module, are put inline around them, so the file needs nothing else to work.
+module, are put inline around them, so the file needs nothing else to work. The hosted
+build's page (--hosted) also names its web app manifest and its service worker, which
+web/generate_hosted.py writes beside it.
 
     generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui
-        --parameters ui/ReportParameters.ui --api web/strela_api.h
+        --parameters ui/ReportParameters.ui --restore ui/RestorePrompt.ui
+        --update ui/UpdatePrompt.ui --api web/strela_api.h
         --template web/page.html --style web/page.css --script web/page.js
-        --module strela-page.js --title strela --output index.html
+        --module strela-page.js --title strela --output index.html [--hosted]
 """
 
 import argparse
@@ -36,6 +40,12 @@ PALETTE_VARIABLES = {"--window-face": "Window", "--button-face": "Button",
                      "--highlight": "Highlight", "--highlighted-text": "HighlightedText"}
 COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCaption",
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
+
+
+# The hosted build's files that its page names; web/generate_hosted.py writes them beside it.
+HOSTED_MANIFEST = "manifest.webmanifest"
+HOSTED_WORKER = "sw.js"
+HOSTED_ICON = "icon-{}.png"  # by its size in pixels, or "maskable"
 
 
 # A caption at most this wide in the form stands beside its field in the one-column layout;
@@ -121,7 +131,7 @@ def client_html(form):
 
 def menu_html(form):
     """The menu bar: each submenu's title, then its items and separators; an item that the
-    form disables starts disabled."""
+    form disables starts disabled, and one with a shortcut shows its keys after its text."""
     if form.menu_bar_name is None:
         return ""
     parts = [f'<div id="{form.menu_bar_name}" class="menubar" role="menubar">']
@@ -136,8 +146,15 @@ def menu_html(form):
                 parts.append('<div class="menu-separator" role="separator"></div>')
                 continue
             disabled = "" if item.enabled else ' aria-disabled="true"'
+            shortcut = ""
+            if item.shortcut:
+                keys = html.escape(item.shortcut)
+                # A screen reader names the keys as ARIA does: Control, not Ctrl.
+                disabled += (f' data-shortcut="{keys}" aria-keyshortcuts="'
+                             f'{keys.replace("Ctrl", "Control")}"')
+                shortcut = f'<span class="menu-shortcut" aria-hidden="true">{keys}</span>'
             parts.append(f'<div id="{item.name}" class="menu-item" role="menuitem"{disabled}>'
-                         f'{html.escape(item.text)}</div>')
+                         f'{html.escape(item.text)}{shortcut}</div>')
         parts.append("</div></div>")
     parts.append("</div>")
     return "".join(parts)
@@ -206,9 +223,11 @@ def inline_script(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("unit1", "unit2", "parameters", "api", "template", "style", "script",
-                   "module", "title", "output"):
+    for option in ("unit1", "unit2", "parameters", "restore", "update", "api", "template",
+                   "style", "script", "module", "title", "output"):
         parser.add_argument("--" + option, required=True)
+    parser.add_argument("--hosted", action="store_true",
+                        help="the page of the hosted build, with its manifest and worker")
     arguments = parser.parse_args()
 
     def read(path):
@@ -218,6 +237,7 @@ def main():
     form1 = form_facts.read_form(arguments.unit1)
     form2 = form_facts.read_form(arguments.unit2)
     parameters = form_facts.read_form(arguments.parameters)
+    prompts = [form_facts.read_form(path) for path in (arguments.restore, arguments.update)]
     style = facts_style(form1) + read(arguments.style)
     values = {
         "caption": html.escape(form1.caption),
@@ -229,6 +249,13 @@ def main():
         "form2": window_html(form2, form2.class_name, "--button-face", dialog=True),
         # So is the face of every dialog.
         "parameters": window_html(parameters, "ReportParametersForm", "--button-face"),
+        # The prompts' components have names of their own: they stand in the page itself.
+        "restorePrompt": window_html(prompts[0], prompts[0].class_name, "--button-face"),
+        "updatePrompt": window_html(prompts[1], prompts[1].class_name, "--button-face"),
+        "hostedHead": (f'<link rel="manifest" href="{HOSTED_MANIFEST}">\n'
+                       f'<link rel="icon" href="{HOSTED_ICON.format(192)}">'
+                       if arguments.hosted else ""),
+        "worker": f' data-worker="{HOSTED_WORKER}"' if arguments.hosted else "",
         "module": inline_script(read(arguments.module)),
         "script": inline_script(outcome_codes(arguments.api) + read(arguments.script)),
     }

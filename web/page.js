@@ -1,6 +1,8 @@
 // The behaviour of the strela page: the main window's handlers, its menu, the information
-// window, the report's parameters and the two dialogs. Every conversion, every run and every text shown comes from the
-// calculator module; this script only moves texts between it and the page.
+// window, the report's parameters, the two dialogs, the work kept in a file, in a link and
+// for the next visit, and the hosted build's offline copy. Every conversion, every run, every
+// text shown and every file or link read or written comes from the calculator module; this
+// script only moves texts between it and the page.
 "use strict";
 
 (function () {
@@ -194,6 +196,14 @@
     // A field whose text was not stored is drawn in the warning colour until a text of it
     // converts again.
     function inputChanged(number) {
+        const message = storeInput(number);
+        if (message !== null)
+            showErrorBox(message);
+    }
+
+    // The change handler without its error box: the error box's text, or null when the text
+    // was stored. The inputs as they now stand are kept for the next visit.
+    function storeInput(number) {
         const input = field(number);
         const outcome = withText(input.value,
                                  (address) => strela._strela_input_changed(number, address));
@@ -206,8 +216,9 @@
             input.removeAttribute("aria-invalid");
             input.removeAttribute("aria-describedby");
         }
-        if (outcome === ERROR)
-            showErrorBox(messageText());
+        const message = outcome === ERROR ? messageText() : null;
+        keepInputs();
+        return message;
     }
 
     // A field narrower than its text shows the whole text as its tool tip.
@@ -253,35 +264,284 @@
         }
     }
 
-    // "Сохранить отчёт…": the report of the last run goes where the browser saves what it
-    // downloads, as strela-report.html; a page has no file dialog of its own.
-    function n7Click() {
-        const report = strela.UTF8ToString(strela._strela_report_document());
+    // A text goes where the browser saves what it downloads, under the name given; a page has
+    // no file dialog of its own.
+    function download(text, type, name) {
         const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([report], { type: "text/html" }));
-        link.download = "strela-report.html";
+        link.href = URL.createObjectURL(new Blob([text], { type: type }));
+        link.download = name;
         document.body.appendChild(link);
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     }
 
-    // "Копировать результаты": the inputs and results of the last run on the clipboard, as
-    // tab-separated lines and as an HTML table.
-    function n8Click() {
-        const text = strela.UTF8ToString(strela._strela_results_tab_separated());
-        const table = strela.UTF8ToString(strela._strela_results_html());
+    // "Сохранить отчёт…": the report of the last run, as strela-report.html.
+    function n7Click() {
+        download(strela.UTF8ToString(strela._strela_report_document()), "text/html",
+                 "strela-report.html");
+    }
+
+    // Texts on the clipboard by their types: through the copy command, which a page opened
+    // from disk may give too; where the browser refuses it, through the clipboard's own
+    // interface.
+    function copyToClipboard(texts) {
         const copy = (event) => {
-            event.clipboardData.setData("text/plain", text);
-            event.clipboardData.setData("text/html", table);
+            for (const [type, text] of Object.entries(texts))
+                event.clipboardData.setData(type, text);
             event.preventDefault();
         };
         document.addEventListener("copy", copy);
+        let copied = false;
         try {
-            document.execCommand("copy");
+            copied = document.execCommand("copy");
         } finally {
             document.removeEventListener("copy", copy);
         }
+        if (copied)
+            return;
+        if (!navigator.clipboard) {
+            showErrorBox("Буфер обмена недоступен.");
+            return;
+        }
+        navigator.clipboard.writeText(texts["text/plain"]).catch(
+            (error) => showErrorBox("Буфер обмена недоступен: " + error.message));
+    }
+
+    // "Копировать результаты": the inputs and results of the last run on the clipboard, as
+    // tab-separated lines and as an HTML table.
+    function n8Click() {
+        copyToClipboard({
+            "text/plain": strela.UTF8ToString(strela._strela_results_tab_separated()),
+            "text/html": strela.UTF8ToString(strela._strela_results_html()),
+        });
+    }
+
+    // ---- The work kept and passed on: the inputs file, the link, the last inputs ----
+
+    const keptInputsKey = "strela.inputs";
+    const fileExtension = () => strela.UTF8ToString(strela._strela_inputs_file_extension());
+    let openedName = null; // the file opened, which "Сохранить" saves under its own name
+
+    // The texts read from a file, a link or the kept inputs go into the nine fields: each
+    // field whose text changes runs its change handler, and the first text that is not
+    // stored is told in the error box, the others marked only. No run follows.
+    function fillInputs() {
+        let message = null;
+        for (let number = 1; number <= inputCount; ++number) {
+            const input = field(number);
+            const text = strela.UTF8ToString(strela._strela_read_input(number));
+            if (input.value === text)
+                continue;
+            input.value = text;
+            updateClippedHint(input);
+            const refused = storeInput(number);
+            message = message === null ? refused : message;
+        }
+        if (message !== null)
+            showErrorBox(message);
+    }
+
+    // "Открыть…": a file from the file picker, read as it is, byte for byte. A file that does
+    // not read is refused by its message, and nothing changes; else its report parameters
+    // are those in force, kept for the next visit too, and its texts fill the fields.
+    const picker = document.createElement("input");
+    picker.type = "file";
+    picker.hidden = true;
+    picker.id = "InputsFilePicker";
+
+    function n10Click() {
+        picker.value = "";
+        picker.click();
+    }
+
+    function openInputsFile(name, bytes) {
+        const address = strela._malloc(bytes.length + 1);
+        let outcome;
+        try {
+            strela.writeArrayToMemory(bytes, address);
+            outcome = strela._strela_open_inputs_file(address, bytes.length);
+        } finally {
+            strela._free(address);
+        }
+        if (outcome === ERROR) {
+            showErrorBox(messageText());
+            return;
+        }
+        openedName = name;
+        keepReportParameters();
+        fillInputs();
+    }
+
+    // "Сохранить" and "Сохранить как…": the same download in a page, which cannot write over
+    // the file it opened; it bears the opened file's name, else the program's.
+    function n11Click() {
+        const text = strela._strela_inputs_file_text();
+        if (text === 0) {
+            showErrorBox(messageText());
+            return;
+        }
+        download(strela.UTF8ToString(text),
+                 strela.UTF8ToString(strela._strela_inputs_file_mime_type()),
+                 openedName !== null ? openedName : title + fileExtension());
+    }
+
+    // "Копировать ссылку": the page's address with the current inputs as its fragment.
+    function n14Click() {
+        const base = location.href.split("#")[0];
+        copyToClipboard({
+            "text/plain": withText(base, (address) =>
+                strela.UTF8ToString(strela._strela_inputs_link(address))),
+        });
+    }
+
+    // The inputs as they stand, for the next visit; where the storage refuses them, no older
+    // inputs are left to be offered instead.
+    function keepInputs() {
+        try {
+            localStorage.setItem(keptInputsKey,
+                                 strela.UTF8ToString(strela._strela_inputs_link_fragment()));
+        } catch (error) {
+            try {
+                localStorage.removeItem(keptInputsKey);
+            } catch (ignored) {
+                // no storage for a page opened this way
+            }
+        }
+    }
+
+    // A link's inputs fill the fields under the link's decimal mark, which is in force from
+    // then on in this visit.
+    function openLink(fragment) {
+        withText(fragment, (address) => strela._strela_read_inputs_link(address));
+        const mark = strela.UTF8ToString(strela._strela_read_mark());
+        if (mark !== strela.UTF8ToString(strela._strela_decimal_mark())) {
+            chosenMark = mark;
+            loadDecimalMark();
+        }
+        fillInputs();
+    }
+
+    // A page opened with a link takes its inputs; so does an open page given another link.
+    // Otherwise the inputs kept at the last visit are offered back, when any was typed.
+    function openLinkOrOfferKept() {
+        window.addEventListener("hashchange", () => {
+            if (location.hash.length > 1)
+                openLink(location.hash.slice(1));
+        });
+        if (location.hash.length > 1) {
+            openLink(location.hash.slice(1));
+            return;
+        }
+        let kept = null;
+        try {
+            kept = localStorage.getItem(keptInputsKey);
+        } catch (error) {
+            return; // no storage for a page opened this way
+        }
+        if (kept === null)
+            return;
+        withText(kept, (address) => strela._strela_read_kept_inputs(address));
+        let typed = false;
+        for (let number = 1; number <= inputCount; ++number)
+            typed = typed || strela.UTF8ToString(strela._strela_read_input(number)) !== "";
+        if (!typed)
+            return;
+        showPrompt("RestorePromptTemplate", {
+            RestoreYes: fillInputs,
+            RestoreNo: () => {
+                try {
+                    localStorage.removeItem(keptInputsKey);
+                } catch (error) {
+                    // nothing kept to forget
+                }
+            },
+        });
+    }
+
+    // A prompt of the page from its form: modal, its first button focused. A button closes it
+    // and gives its answer; the close box and Escape give the last button's.
+    function showPrompt(templateId, answers) {
+        const windowElement =
+            document.getElementById(templateId).content.firstElementChild.cloneNode(true);
+        windowElement.classList.add("prompt");
+        const question = windowElement.querySelector(".label");
+        windowElement.setAttribute("aria-describedby", question.id);
+        const buttons = Array.from(windowElement.querySelectorAll(".client > .button"));
+        const close = showModal(windowElement, buttons[0]);
+        placeDialog(windowElement, windowElement, null);
+        const answer = (button) => {
+            close();
+            if (answers[button.id])
+                answers[button.id]();
+        };
+        const last = buttons[buttons.length - 1];
+        buttons.forEach((button) => button.addEventListener("click", () => answer(button)));
+        windowElement.querySelector(".close-box").addEventListener("click", () => answer(last));
+        windowElement.addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                event.preventDefault();
+                answer(last);
+            }
+        });
+    }
+
+    // ---- The hosted build: its service worker keeps a copy of the page that opens offline;
+    // a new build waits until "Обновить" lets it take over, and the page starts again ----
+
+    let updateOffered = false;
+
+    function connectWorker() {
+        const worker = document.body.dataset.worker;
+        if (!worker || !/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator))
+            return;
+        navigator.serviceWorker.register(worker).then((registration) => {
+            const offer = () => {
+                if (registration.waiting && navigator.serviceWorker.controller && !updateOffered) {
+                    updateOffered = true;
+                    const waiting = registration.waiting;
+                    showPrompt("UpdatePromptTemplate", {
+                        UpdateNow: () => {
+                            navigator.serviceWorker.addEventListener(
+                                "controllerchange", () => location.reload());
+                            waiting.postMessage("skipWaiting");
+                        },
+                    });
+                }
+            };
+            const watch = (installing) => {
+                if (installing)
+                    installing.addEventListener("statechange", offer);
+            };
+            offer();
+            watch(registration.installing);
+            registration.addEventListener("updatefound", () => watch(registration.installing));
+        }, () => {
+            // without its worker the page works on, with no copy to open offline
+        });
+    }
+
+    // The shortcuts that the form gives the menu's items, by the keys' places so that they
+    // work under any keyboard layout, where the browser lets a page take them.
+    function connectShortcuts(commands) {
+        const items = Array.from(form1.querySelectorAll(".menu-item[data-shortcut]"));
+        const pressed = (event, shortcut) => {
+            const keys = shortcut.split("+");
+            const key = keys.pop();
+            return event.ctrlKey === keys.includes("Ctrl") &&
+                event.shiftKey === keys.includes("Shift") &&
+                event.altKey === keys.includes("Alt") && event.code === "Key" + key;
+        };
+        document.addEventListener("keydown", (event) => {
+            if (openDialogs.length > 0 || !form1.isConnected)
+                return;
+            const item = items.find((candidate) => pressed(event, candidate.dataset.shortcut));
+            if (!item || item.getAttribute("aria-disabled") === "true")
+                return;
+            event.preventDefault();
+            closeMenus();
+            commands[item.id]();
+        });
     }
 
     // "Выход": a page cannot close its own tab, so it shows that the program has ended and
@@ -610,11 +870,25 @@
         }
         document.getElementById("Button1").addEventListener("click", button1Click);
         form1.querySelector(".close-box").addEventListener("click", n2Click);
-        connectMenu({ N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click });
+        const commands = { N2: n2Click, N4: n4Click, N7: n7Click, N8: n8Click, N9: n9Click,
+                           N10: n10Click, N11: n11Click, N12: n11Click, N14: n14Click };
+        connectMenu(commands);
+        connectShortcuts(commands);
+        picker.accept = fileExtension() + "," +
+            strela.UTF8ToString(strela._strela_inputs_file_mime_type());
+        picker.addEventListener("change", () => {
+            const file = picker.files[0];
+            if (file)
+                file.arrayBuffer().then((buffer) => openInputsFile(file.name,
+                                                                   new Uint8Array(buffer)));
+        });
+        document.body.appendChild(picker);
         restoreReportParameters();
         connectFocus();
         form1.inert = false;
         field(1).focus();
+        openLinkOrOfferKept();
+        connectWorker();
         document.body.dataset.ready = performance.now().toFixed(1);
     }
 

@@ -2,10 +2,16 @@
 
 #include "numbers/decimal_mark.h"
 #include "report/parameter_text_form.h"
+#include "session/inputs_file.h"
+#include "session/inputs_link.h"
 #include "session/session.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -16,6 +22,7 @@ struct TPage {
     std::string markText;
     std::string document;
     TReportParameterTexts draft;
+    TKeptWork read; // the work of the last file or fragment read
 };
 
 TPage& Page() {
@@ -50,6 +57,11 @@ const char* Kept(std::string text) {
     return Page().document.c_str();
 }
 
+const char* MarkText(char mark) {
+    Page().markText = std::string(1, mark);
+    return Page().markText.c_str();
+}
+
 } // namespace
 
 void strela_load_decimal_mark(const char* symbol) {
@@ -60,8 +72,7 @@ void strela_load_decimal_mark(const char* symbol) {
 }
 
 const char* strela_decimal_mark(void) {
-    Page().markText = std::string(1, DecimalMark);
-    return Page().markText.c_str();
+    return MarkText(DecimalMark);
 }
 
 int strela_input_changed(int field, const char* text) {
@@ -133,4 +144,59 @@ int strela_restore_report_parameters(const char* text) {
 
 double strela_stored_input(int field) {
     return IsInputField(field) ? Page().session.Inputs().*InputFields[field - 1].value : 0.0;
+}
+
+const char* strela_inputs_file_extension(void) {
+    return InputsFileExtension.data();
+}
+
+const char* strela_inputs_file_mime_type(void) {
+    return InputsFileMimeType.data();
+}
+
+const char* strela_inputs_file_text(void) {
+    const TKeptWork work = Page().session.KeptWork();
+    if (const std::optional<std::string> why = WhyInputsFileCannotHold(work)) {
+        Page().message = *why;
+        return nullptr;
+    }
+    return Kept(InputsFileText(work));
+}
+
+const char* strela_inputs_link_fragment(void) {
+    return Kept(InputsLinkFragment(Page().session.KeptWork()));
+}
+
+const char* strela_inputs_link(const char* base) {
+    return Kept(InputsLink(base != nullptr ? base : "", Page().session.KeptWork()));
+}
+
+int strela_open_inputs_file(const char* bytes, int length) {
+    auto read = ReadInputsFile(bytes != nullptr && length > 0
+                                   ? std::string_view(bytes, static_cast<std::size_t>(length))
+                                   : std::string_view());
+    if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
+        return Outcome({TEnding::Error, problem->message});
+    TKeptWork& work = std::get<TKeptWork>(read);
+    if (const int outcome = Outcome(Page().session.SetReportParameters(work.report)))
+        return outcome;
+    Page().read = std::move(work);
+    return STRELA_DONE;
+}
+
+void strela_read_inputs_link(const char* fragment) {
+    Page().read = ReadInputsLinkFragment(fragment != nullptr ? fragment : "");
+}
+
+void strela_read_kept_inputs(const char* fragment) {
+    strela_read_inputs_link(fragment);
+    Page().read = UnderDecimalMark(std::move(Page().read), DecimalMark);
+}
+
+const char* strela_read_input(int field) {
+    return IsInputField(field) ? Page().read.inputs[field - 1].c_str() : "";
+}
+
+const char* strela_read_mark(void) {
+    return MarkText(Page().read.mark);
 }

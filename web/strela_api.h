@@ -1,7 +1,7 @@
 // The calculator behind the web page, as plain C functions for WebAssembly over the session
 // of the main window (session/session.h): the input record that the page's nine fields fill,
-// the calculation run behind "Выполнить" and the texts that the page shows. The page itself
-// computes nothing.
+// the calculation run behind "Выполнить", the texts that the page shows, and the work kept in
+// an inputs file or carried by a link. The page itself computes and parses nothing.
 //
 // Texts are UTF-8. A returned text stays valid until the next call of any of these functions.
 #pragma once
@@ -62,6 +62,35 @@ int strela_apply_report_draft(void);
 // between visits of the page. A form whose texts do not read changes nothing (STRELA_ERROR).
 const char* strela_report_parameters_text(void);
 int strela_restore_report_parameters(const char* text);
+
+// ---- The work kept and passed on ----
+
+// The inputs file's extension (".strela") and MIME type, for the file picker and the download.
+const char* strela_inputs_file_extension(void);
+const char* strela_inputs_file_mime_type(void);
+
+// The work as it stands (the nine texts, the decimal mark in force and the report's parameters
+// in force) as an inputs file's text, or NULL when a file cannot hold it, with why in
+// strela_message_text(); the fragment (without "#") of the link that carries its inputs; and
+// that link to the page at address `base`.
+const char* strela_inputs_file_text(void);
+const char* strela_inputs_link_fragment(void);
+const char* strela_inputs_link(const char* base);
+
+// "Открыть…": reads the `length` bytes of an inputs file as they are. A file that does not
+// read changes nothing and gives STRELA_ERROR, its message naming the line in
+// strela_message_text(). Else the file's report parameters become those in force, and its
+// nine texts, under the decimal mark in force, are the texts to fill (strela_read_input).
+int strela_open_inputs_file(const char* bytes, int length);
+// A link's fragment (without "#"): its nine texts, under the link's own decimal mark
+// (strela_read_mark), are the texts to fill.
+void strela_read_inputs_link(const char* fragment);
+// A fragment kept from an earlier visit: its nine texts under the decimal mark in force.
+void strela_read_kept_inputs(const char* fragment);
+// The text to fill into EditN (N = 1 to 9) from the last file or fragment read, and the
+// decimal mark of those texts.
+const char* strela_read_input(int field);
+const char* strela_read_mark(void);
 
 // The stored value of input field EditN (N = 1 to 9), for tests.
 double strela_stored_input(int field);

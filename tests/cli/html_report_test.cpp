@@ -1,40 +1,12 @@
 // strela-cli --format=html with the report's parameters, run in process.
 #include "cli/strela_cli.h"
 #include "cli_examples.h"
+#include "in_process_run.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
-
-struct TCliRun {
-    int status;
-    std::string output;
-    std::string errors;
-};
-
-TCliRun RunCli(std::vector<std::string> arguments, const std::string& input = "", char mark = '.') {
-    arguments.insert(arguments.begin(), "strela-cli");
-    arguments.insert(arguments.begin() + 1, std::string("--decimal-mark=") + mark);
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(argument.c_str());
-    std::istringstream in(input);
-    TStreamInput bytes(in);
-    std::ostringstream out, err;
-    const int status =
-        RunStrelaCli(static_cast<int>(argv.size()), argv.data(), {bytes, false, out, err});
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> WorkedExampleArguments() {
-    std::vector<std::string> arguments;
-    const TInputTexts texts = WorkedExampleInputTexts();
-    for (std::size_t i = 0; i < InputFields.size(); ++i)
-        arguments.push_back(std::string(InputFields[i].name) + "=" + *texts[i]);
-    return arguments;
-}
 
 std::size_t TableRows(const std::string& report) {
     std::size_t count = 0;

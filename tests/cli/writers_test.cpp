@@ -231,7 +231,7 @@ TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMess
 TEST_F(Writers, TheTsvHeaderNamesEachColumnAsTheJsonNamesItsValue) {
     std::ostringstream output;
     const std::unique_ptr<TRecordWriter> writer =
-        MakeRecordWriter(TOutputFormat::Tsv, output, {.tsvHeader = true});
+        MakeRecordWriter(TOutputFormat::Tsv, output, {.tsvHeader = true, .baseUrl = ""});
     writer->Begin();
     std::vector<std::string> header = Split(output.str(), '\t');
     ASSERT_EQ(header.size(), 40u);

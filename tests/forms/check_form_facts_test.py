@@ -6,6 +6,7 @@ or the texts that other windows show as their own.
     check_form_facts_test.py SOURCE_TREE
 """
 
+import glob
 import os
 import shutil
 import subprocess
@@ -45,8 +46,8 @@ class CheckFormFactsTest(unittest.TestCase):
     def test_finds_each_fact_written_by_hand_in_code_and_nowhere_else(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "ui"))
-            for form in ("Unit1.ui", "Unit2.ui", "ReportParameters.ui"):
-                shutil.copy(os.path.join(SOURCE_TREE, "ui", form), os.path.join(root, "ui"))
+            for form in glob.glob(os.path.join(SOURCE_TREE, "ui", "*.ui")):
+                shutil.copy(form, os.path.join(root, "ui"))
             for path, content, _ in CASES:
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                 with open(os.path.join(root, path), "w", encoding="utf-8") as file:

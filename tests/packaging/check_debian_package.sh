@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree into a temporary folder and checks its name,
-# its control fields and where its files go.
+# its control fields, where its files go and that the inputs file's type is found.
 # Usage: check_debian_package.sh BUILD_DIR NAME VERSION
 set -euo pipefail
 build_dir=$1 name=$2 version=$3
@@ -47,6 +47,17 @@ grep -E '^d' <<<"$contents" | grep -v '^drwxr-xr-x ' && fail "directories not 07
 for path in usr/bin/strela usr/bin/strela-cli usr/share/doc/strela/copyright; do
     grep -qE " \./$path$" <<<"$contents" || fail "the package lacks /$path"
 done
+
+# Unpacked, the package's file type is found by the desktop's own lookup (xdg-mime through
+# gio, as on GNOME, Xfce or MATE) once the MIME database there has been built, as Debian's
+# trigger builds it on installing.
+root=$out/root
+dpkg -x "$deb" "$root"
+update-mime-database "$root/usr/share/mime"
+printf "strela-inputs 1\nmark=.\n" >"$out/вариант 7.strela"
+filetype=$(XDG_DATA_DIRS=$root/usr/share XDG_DATA_HOME=$out/no-home XDG_CURRENT_DESKTOP=GNOME \
+    xdg-mime query filetype "$out/вариант 7.strela")
+[ "$filetype" = application/x-strela ] || fail "xdg-mime query filetype gives '$filetype'"
 
 [ "$failures" -eq 0 ] && echo "$deb is sound."
 exit "$((failures > 0))"

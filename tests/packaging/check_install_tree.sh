@@ -27,6 +27,7 @@ expected=(
     share/man/man1/strela-cli.1.gz
     share/man/man1/strela.1.gz
     share/metainfo/$app_id.metainfo.xml
+    share/mime/packages/$app_id.xml
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -45,8 +46,8 @@ for size in "${icon_sizes[@]}"; do
         fail "$png is not a ${size}x${size} PNG: $(file -b "$png")"
 done
 
-# The menu entry names an installed program and an installed icon; the metainfo names the
-# menu entry and carries a release of this version.
+# The menu entry names an installed program and an installed icon and opens the installed
+# file type; the metainfo names the menu entry and carries a release of this version.
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 if [ -f "$desktop" ]; then
@@ -58,6 +59,12 @@ if [ -f "$desktop" ]; then
     main_categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
         grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
     [ "$main_categories" -eq 1 ] || fail "the menu entry has $main_categories main categories"
+    # It opens the files of the type that the package installs.
+    mime=$prefix/share/mime/packages/$app_id.xml
+    mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+    grep -qx "MimeType=$mime_type;" "$desktop" || fail "the menu entry does not open $mime_type"
+    grep -qx "Exec=$exec_program %f" "$desktop" ||
+        fail "the menu entry does not pass the file: $(grep ^Exec= "$desktop")"
 fi
 if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||

@@ -1,7 +1,9 @@
-// The built program as a process: started headless, ended from outside.
+// The built program as a process: started headless, with an inputs file, ended from outside.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -44,6 +46,35 @@ TEST(ProgramProcess, EndsWithCodeZeroWhenTheSystemAsksItToEnd) {
         EXPECT_EQ(strela.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(strela.exitCode(), 0);
     }
+}
+
+// `strela FILE` opens the file, which joins the recent files in the settings; seen from
+// outside in those settings, kept where XDG_CONFIG_HOME says.
+TEST(ProgramProcess, OpensTheInputsFileThatItsCommandLineNames) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("вариант 7.strela");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("strela-inputs 1\nmark=.\nL=200\n");
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", folder.path());
+    QProcess strela;
+    strela.setProcessEnvironment(environment);
+    strela.start(STRELA_EXECUTABLE, {path, "ignored.strela"});
+    ASSERT_TRUE(strela.waitForStarted(10000));
+    const auto recent = [&] {
+        return QSettings(folder.filePath("strela/strela.conf"), QSettings::IniFormat)
+            .value("files/recent")
+            .toStringList();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recent() == QStringList{path}; }, 10000))
+        << recent().join(", ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(strela.processId(), SIGTERM); }, 10000));
+    kill(strela.processId(), SIGTERM);
+    ASSERT_TRUE(strela.waitForFinished(10000)) << "still running";
+    EXPECT_EQ(strela.exitCode(), 0);
 }
 
 // Without a display Qt would abort with its plugin report; the program says what is missing

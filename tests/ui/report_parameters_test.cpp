@@ -4,6 +4,7 @@
 // test's own.
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
+#include "tests/ui/own_settings.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
 #include "tests/worked_example.h"
@@ -15,21 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Settings in a fresh folder, set before the window that reads them is made.
-class OwnSettings : public testing::Test {
-protected:
-    OwnSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    }
-    QTemporaryDir folder;
-};
 
 const std::pair<const char*, const char*> Filled[] = {
     {"student", "Иванов И. И."}, {"group", "ЭС-21"},        {"variant", "7"},

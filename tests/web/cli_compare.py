@@ -64,7 +64,9 @@ def single_calls(rng, examples):
         named = [f"{name}={text.replace('.', mark)}" for name, text in zip(NAMES, texts)
                  if rng.random() < 0.9]
         format_options = rng.choice([["--format=table"], ["--format=tsv"], ["--format=json"],
-                                     ["--format=tsv", "--header"], ["--format=html"]])
+                                     ["--format=tsv", "--header"], ["--format=html"],
+                                     ["--format=inputs", "--variant=7"],
+                                     ["--format=links", "--base-url=index.html"]])
         calls.append(format_options + [f"--decimal-mark={mark}"] + named)
     return calls
 

@@ -111,6 +111,17 @@ class PageAccessibilityTest(page_test.OpenPageTest):
         self.driver.find_element(By.ID, "Form2").shadow_root.find_element(
             By.ID, "Button1").click()
 
+        # The question of the next visit: a dialog named by its caption, described by its
+        # question.
+        self.driver.execute_script("localStorage.setItem('strela.inputs', 'A=1&mark=.')")
+        self.setUp()
+        prompt = self.ax_node("TRestorePrompt")
+        self.assertEqual((value(prompt, "role"), value(prompt, "name"),
+                          value(prompt, "description")),
+                         ("dialog", "Прошлые данные", "Восстановить прошлые данные?"))
+        self.assertTrue(properties(prompt).get("modal"))
+        self.driver.find_element(By.ID, "RestoreYes").click()
+
         # The parameters of the report: a dialog whose fields are named by their captions.
         self.driver.find_element(By.ID, "N1").click()
         self.driver.find_element(By.ID, "N9").click()

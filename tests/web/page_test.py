@@ -3,15 +3,17 @@
 the fields, clicks on the menu and the button, keys in the dialogs. The texts it shows are
 compared with those of the native strela-cli, which computes what the desktop window shows.
 
-    page_test.py PAGE NATIVE_STRELA_CLI [unittest options]
+    page_test.py PAGE NATIVE_STRELA_CLI HOSTED_FOLDER [unittest options]
 """
 
 import base64
 import functools
 import http.server
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import unittest
 
@@ -27,6 +29,8 @@ from browser import Browser  # noqa: E402
 
 PAGE = None
 NATIVE_CLI = None
+HOSTED = None
+SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 TITLE = "strela"
 VALIDITY_MESSAGE = "Введите все данные или введённые данные заведомо неверные"
@@ -34,6 +38,14 @@ WORKED_EXAMPLE = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000",
                   "82500000000", "0.0000192"]
 NEGATIVE_MODULUS = WORKED_EXAMPLE[:7] + ["-82500000000"] + WORKED_EXAMPLE[8:]
 RESULT_FIELDS = range(10, 49)
+# The inputs of the last visit forgotten, so that the next visit asks nothing.
+FORGET_INPUTS = "localStorage.removeItem('strela.inputs')"
+# Every text that the page puts on the clipboard is kept in window.copied.
+CATCH_COPIES = """
+    window.copied = [];
+    window.addEventListener('copy', (e) => window.copied.push(
+        e.clipboardData.getData('text/plain')));
+"""
 
 
 def native_results(texts, mark):
@@ -56,8 +68,9 @@ def native_report(texts, mark, options=()):
     return run.stdout.decode()
 
 
-class OpenPageTest(unittest.TestCase):
-    """The page in one browser for the whole class, opened afresh for each test."""
+class BrowserTest(unittest.TestCase):
+    """One browser for the whole class; each test leaves nothing kept for the next visit, so
+    that the next test's page asks nothing."""
     language = "en-US"
 
     @classmethod
@@ -69,10 +82,27 @@ class OpenPageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
+    def tearDown(self):
+        forget_kept(self.driver)
+
+
+class OpenPageTest(BrowserTest):
+    """The page opened afresh for each test."""
+
     def setUp(self):
-        self.driver.get(PAGE)
+        self.open(PAGE)
+
+    def open(self, address):
+        self.driver.get(address)
         WebDriverWait(self.driver, 10).until(
             lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+
+def forget_kept(driver):
+    try:
+        driver.execute_script("localStorage.clear()")
+    except WebDriverException:
+        pass  # a page without storage kept nothing
 
 
 class PageTest(OpenPageTest):
@@ -86,8 +116,13 @@ class PageTest(OpenPageTest):
     def field_text(self, number):
         return self.element(f"Edit{number}").get_property("value")
 
+    def field_texts(self, numbers):
+        return self.driver.execute_script(
+            "return arguments[0].map((n) => document.getElementById('Edit' + n).value)",
+            list(numbers))
+
     def results(self):
-        return [self.field_text(number) for number in RESULT_FIELDS]
+        return self.field_texts(RESULT_FIELDS)
 
     def type_into(self, number, text, replace=False):
         field = self.element(f"Edit{number}")
@@ -281,6 +316,9 @@ class PageTest(OpenPageTest):
         self.element("Restart").click()
         WebDriverWait(self.driver, 10).until(
             lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        # The new start offers the inputs of the one that ended.
+        self.assertEqual(self.active_id(), "RestoreYes")
+        self.element("RestoreNo").click()
         self.assertEqual(self.field_text(1), "")
         self.assertEqual(self.active_id(), "Edit1")
 
@@ -372,6 +410,7 @@ class PageTest(OpenPageTest):
         self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark, options))
 
         # The next visit finds them; Escape leaves them as they are.
+        self.driver.execute_script(FORGET_INPUTS)
         self.setUp()
         root = open_dialog()
         for name, text in filled.items():
@@ -384,6 +423,207 @@ class PageTest(OpenPageTest):
         self.assertEqual(root.find_element(By.ID, "student").get_property("value"),
                          filled["student"])
         root.find_element(By.ID, "CancelButton").click()
+
+    # ---- the work kept and passed on ----
+
+    def choose(self, item):
+        self.element("N1").click()
+        self.element(item).click()
+
+    def press_shortcut(self, *modifiers_and_key):
+        *modifiers, key = modifiers_and_key
+        chain = ActionChains(self.driver)
+        for modifier in modifiers:
+            chain.key_down(modifier)
+        chain.send_keys(key)
+        for modifier in modifiers:
+            chain.key_up(modifier)
+        chain.perform()
+
+    def input_texts(self):
+        return self.field_texts(range(1, 10))
+
+    def not_stored(self):
+        return [number for number in range(1, 10)
+                if "not-stored" in self.element(f"Edit{number}").get_attribute("class")]
+
+    def mark_in_force(self):
+        return Select(self.element("DecimalMarkChoice")).first_selected_option.get_attribute(
+            "value")
+
+    def copied_link(self):
+        self.driver.execute_script(CATCH_COPIES)
+        self.choose("N14")
+        return self.driver.execute_script("return window.copied")[-1]
+
+    def open_fresh(self, address):
+        """The address in a page of its own, not a jump within the page open."""
+        self.driver.get("about:blank")
+        self.open(address)
+
+    def choose_file(self, path):
+        """What the file picker of "Открыть…" gives when the user picks the file."""
+        self.press_shortcut(Keys.CONTROL, "o")
+        root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node = self.driver.execute_cdp_cmd(
+            "DOM.querySelector", {"nodeId": root, "selector": "input[type=file]"})["nodeId"]
+        self.driver.execute_cdp_cmd("DOM.setFileInputFiles", {"files": [path], "nodeId": node})
+
+    def test_a_copied_link_opens_to_the_same_texts_and_values(self):
+        texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE]
+        other = "," if self.mark == "." else "."
+        self.type_inputs(WORKED_EXAMPLE)
+        link = self.copied_link()
+        self.assertTrue(link.startswith(PAGE + "#A="), link)
+        self.assertTrue(link.endswith("&mark=" + ("%2C" if self.mark == "," else ".")), link)
+        # The link's own mark outweighs ?mark= and the one of the browser's language.
+        for address in (link, PAGE + "?mark=" + other + "#" + link.split("#", 1)[1]):
+            self.open_fresh(address)
+            self.assertNoDialog()
+            self.assertIsNone(self.dialog("TRestorePrompt"), "a link asks nothing")
+            self.assertEqual(self.mark_in_force(), self.mark)
+            self.assertEqual(self.input_texts(), texts)
+            self.assertEqual(self.results(), [""] * 39, "opening runs nothing")
+            self.element("Button1").click()
+            self.assertEqual(self.results(), native_results(WORKED_EXAMPLE, self.mark)[0])
+        # A text not stored comes back not stored; a field left empty stays empty.
+        self.type_into(2, "x")
+        self.close_with(Keys.ENTER)
+        self.type_into(3, Keys.BACKSPACE * 3)
+        self.close_with(Keys.ENTER)
+        link = self.copied_link()
+        self.assertNotIn("&P=", link)
+        self.open_fresh(link)
+        self.assertErrorBox("'200x' is not a valid floating point value.")
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.input_texts(), texts[:1] + ["200x", ""] + texts[3:])
+        self.assertEqual(self.not_stored(), [2])
+        # Another link given to the open page fills it too.
+        self.driver.execute_script("location.hash = arguments[0]", "A=5&mark=" + self.mark)
+        WebDriverWait(self.driver, 10).until(lambda driver: self.dialog("ErrorBox"))
+        self.assertErrorBox("'' is not a valid floating point value.")
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.input_texts(), ["5"] + [""] * 8)
+
+    def test_the_last_inputs_are_offered_back_on_the_next_visit(self):
+        texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE[:2]]
+        self.type_inputs(WORKED_EXAMPLE[:2])
+        self.type_into(2, "x")
+        self.close_with(Keys.ENTER)
+        for answer in ("RestoreYes", "RestoreNo"):
+            self.open(PAGE)
+            prompt = self.dialog("TRestorePrompt")
+            self.assertIsNotNone(prompt, answer)
+            self.assertEqual(prompt.find_element(By.CLASS_NAME, "caption-text").text,
+                             "Прошлые данные")
+            self.assertEqual(self.element("RestoreText").text, "Восстановить прошлые данные?")
+            self.assertEqual(self.active_id(), "RestoreYes")
+            self.assertEqual(self.input_texts(), [""] * 9, "nothing before the answer")
+            self.element(answer).click()
+            self.assertIsNone(self.dialog("TRestorePrompt"))
+            if answer == "RestoreYes":
+                self.assertErrorBox(f"'{texts[1]}x' is not a valid floating point value.")
+                self.close_with(Keys.ENTER)
+                self.assertEqual(self.input_texts(), [texts[0], texts[1] + "x"] + [""] * 7)
+                self.assertEqual(self.not_stored(), [2])
+            else:
+                self.assertEqual(self.input_texts(), [""] * 9)
+        # "Нет" forgot them; inputs all emptied are not offered either.
+        self.open(PAGE)
+        self.assertNoDialog()
+        self.assertIsNone(self.dialog("TRestorePrompt"))
+        self.type_into(1, "1" + Keys.BACKSPACE)
+        self.close_with(Keys.ENTER)
+        self.open(PAGE)
+        self.assertIsNone(self.dialog("TRestorePrompt"))
+        # A link asks nothing.
+        self.type_into(1, "1")
+        self.open_fresh(PAGE + "#L=5")
+        self.assertIsNone(self.dialog("TRestorePrompt"))
+        self.assertEqual(self.input_texts(), ["", "5"] + [""] * 7)
+
+    def test_an_inputs_file_saved_and_opened_again(self):
+        folder = tempfile.mkdtemp(prefix="strela-downloads-")
+        mine = tempfile.mkdtemp(prefix="strela-files-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        self.addCleanup(shutil.rmtree, mine, True)
+        self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+
+        def downloaded(name):
+            path = os.path.join(folder, name)
+            WebDriverWait(self.driver, 10).until(lambda driver: os.path.exists(path))
+            with open(path, encoding="utf-8") as file:
+                return file.read()
+
+        def write(name, text):
+            path = os.path.join(mine, name)
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(text)
+            return path
+
+        texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE]
+        other = "," if self.mark == "." else "."
+        self.type_inputs(WORKED_EXAMPLE)
+        self.type_into(2, "x")
+        self.close_with(Keys.ENTER)
+        self.press_shortcut(Keys.CONTROL, "s")
+        saved = downloaded("strela.strela")
+        self.assertTrue(saved.startswith("strela-inputs 1\n"), saved)
+        self.assertIn("\nmark=" + self.mark + "\n", saved)
+        # As a teacher writes a file: a comment and a report parameter added.
+        variant = write("вариант 7.strela", saved + "# вариант 7\nstudent=Иванов И. И.\n")
+
+        # Opened under the other mark, each text takes the mark in force.
+        self.driver.execute_script(FORGET_INPUTS)
+        self.open(PAGE + "?mark=" + other)
+        self.choose_file(variant)
+        self.assertErrorBox(f"'{texts[1].replace(self.mark, other)}x' is not a valid floating "
+                            "point value.")
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.input_texts(),
+                         [text.replace(self.mark, other) for text in texts[:1]] + ["200x"] +
+                         [text.replace(self.mark, other) for text in texts[2:]])
+
+        self.driver.execute_script(FORGET_INPUTS)
+        self.open(PAGE)
+        self.choose_file(variant)
+        self.close_with(Keys.ENTER)
+        self.assertEqual(self.input_texts(), texts[:1] + ["200x"] + texts[2:])
+        self.assertEqual(self.not_stored(), [2])
+        self.assertEqual(self.results(), [""] * 39, "opening runs nothing")
+        self.choose("N9")
+        root = self.dialog("ReportParameters").shadow_root
+        self.assertEqual(root.find_element(By.ID, "student").get_property("value"),
+                         "Иванов И. И.")
+        root.find_element(By.ID, "CancelButton").click()
+        self.assertIn("Иванов И. И.", self.driver.execute_script(
+            "return localStorage.getItem('strela.reportParameters')"))
+        # The other eight were stored as the file gave them.
+        self.type_into(2, Keys.BACKSPACE)
+        self.element("Button1").click()
+        self.assertEqual(self.results(), native_results(WORKED_EXAMPLE, self.mark)[0])
+
+        # "Сохранить как…" downloads under the name of the file opened.
+        self.press_shortcut(Keys.CONTROL, Keys.SHIFT, "s")
+        again = downloaded("вариант 7.strela")
+        self.assertIn("\nL=200\n", again)
+        self.assertIn("\nstudent=Иванов И. И.\n", again)
+        # strela-cli reads the page's file to the results that the page showed.
+        native = subprocess.run([NATIVE_CLI, "--inputs=" + os.path.join(folder, "вариант 7.strela"),
+                                 "--format=tsv", "--decimal-mark=" + self.mark],
+                                stdout=subprocess.PIPE, check=True).stdout.decode()
+        self.assertEqual(native.rstrip("\n").split("\t"), self.results())
+
+        # A damaged file is refused by its line, and nothing changes.
+        for text, message in ((again + "depth=3\n",
+                               f"Строка {again.count(chr(10)) + 1}: неизвестное имя «depth»."),
+                              ("strela-inputs 2\nmark=.\n", "Строка 1: версия «2» формата "
+                               "strela-inputs не поддерживается, программа читает версию 1.")):
+            self.choose_file(write("damaged.strela", text))
+            self.assertErrorBox(message)
+            self.close_with(Keys.ENTER)
+            self.assertEqual(self.input_texts(), texts)
 
     def test_a_field_not_stored_is_red_until_its_text_converts(self):
         colour = "return getComputedStyle(document.getElementById('Edit3')).color"
@@ -434,6 +674,7 @@ class PageTest(OpenPageTest):
             # Kept for the next visit, where ?mark= still decides, with any mark.
             for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
                                   (PAGE + "?mark=;", ";")):
+                self.driver.execute_script(FORGET_INPUTS)
                 self.driver.get(address)
                 WebDriverWait(self.driver, 10).until(
                     lambda driver: driver.execute_script("return document.body.dataset.ready"))
@@ -460,43 +701,112 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class ServedPageTest(unittest.TestCase):
-    """The same file from a plain static web server on this machine."""
+class ServedPageTest(BrowserTest):
+    """The one-file page from a plain static web server on this machine, and the hosted
+    build, whose copy opens offline and whose changed build is offered by "Обновить"."""
+    language = "ru"
+
+    def serve(self, folder, port=0):
+        handler = functools.partial(QuietHandler, directory=folder)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        return server
+
+    def stop(self, server):
+        server.shutdown()
+        server.server_close()
+
+    def open(self, address=None):
+        if address:
+            self.driver.get(address)
+        else:
+            self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.body.dataset.ready"))
+
+    def compute_worked_example(self):
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.driver.find_element(By.ID, "Edit48").get_property("value"),
+                         native_results(WORKED_EXAMPLE, ",")[0][-1])
+        forget_kept(self.driver)
 
     def test_the_page_works_from_a_static_server(self):
-        folder = os.path.dirname(PAGE[len("file://"):])
-        handler = functools.partial(QuietHandler, directory=folder)
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        browser = Browser()
-        try:
-            driver = browser.driver
-            driver.get(f"http://127.0.0.1:{server.server_port}/{os.path.basename(PAGE)}?mark=,")
-            WebDriverWait(driver, 10).until(
-                lambda d: d.execute_script("return document.body.dataset.ready"))
-            for number, text in enumerate(WORKED_EXAMPLE, start=1):
-                driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", ","))
-            driver.find_element(By.ID, "Button1").click()
-            self.assertEqual(driver.find_element(By.ID, "Edit48").get_property("value"),
-                             native_results(WORKED_EXAMPLE, ",")[0][-1])
-        finally:
-            browser.close()
-            server.shutdown()
-            server.server_close()
+        server = self.serve(os.path.dirname(PAGE[len("file://"):]))
+        self.open(f"http://127.0.0.1:{server.server_port}/{os.path.basename(PAGE)}?mark=,")
+        self.compute_worked_example()
+        self.assertFalse(self.driver.execute_script(
+            "return navigator.serviceWorker.controller"), "the one-file page has no worker")
+        self.stop(server)
+
+    def test_the_hosted_build_opens_offline_and_offers_a_new_build(self):
+        server = self.serve(HOSTED)
+        port = server.server_port
+        self.open(f"http://127.0.0.1:{port}/")
+        manifest = self.driver.execute_async_script(
+            "fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())"
+            ".then(arguments[0])")
+        self.assertEqual((manifest["display"], manifest["lang"], manifest["short_name"]),
+                         ("standalone", "ru", "strela"))
+        self.assertEqual(sorted((icon["sizes"], icon["purpose"]) for icon in manifest["icons"]),
+                         [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"))
+        state = self.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then((r) => arguments[0](r.active.state))")
+        self.assertEqual(state, "activated")
+        first_cache = self.driver.execute_async_script("caches.keys().then(arguments[0])")
+        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+                         ["installabilityErrors"], [], "chromium would not install it")
+
+        # The server gone, the page still opens from the copy and computes, by either address.
+        self.stop(server)
+        self.open(f"http://127.0.0.1:{port}/index.html")
+        self.open(f"http://127.0.0.1:{port}/?mark=,")
+        self.compute_worked_example()
+
+        # A build of another version at the same address waits for "Обновить".
+        changed = tempfile.mkdtemp(prefix="strela-hosted-")
+        self.addCleanup(shutil.rmtree, changed, True)
+        subprocess.run([sys.executable, os.path.join(SOURCE_ROOT, "web", "generate_hosted.py"),
+                        "--page", os.path.join(HOSTED, "index.html"),
+                        "--unit1", os.path.join(SOURCE_ROOT, "ui", "Unit1.ui"),
+                        "--title", "strela", "--version", "99.0.0",
+                        "--worker", os.path.join(SOURCE_ROOT, "web", "service_worker.js"),
+                        *[f"--icon={size}={os.path.join(HOSTED, f'icon-{size}.png')}"
+                          for size in ("192", "512", "maskable")],
+                        "--output", changed], check=True)
+        server = self.serve(changed, port)
+        self.open()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.find_elements(By.ID, "TUpdatePrompt"))
+        prompt = self.driver.find_element(By.ID, "TUpdatePrompt")
+        self.assertEqual(prompt.find_element(By.CLASS_NAME, "caption-text").text, "Новая версия")
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
+                         "UpdateNow")
+        root = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node = self.driver.execute_cdp_cmd(
+            "DOM.querySelector", {"nodeId": root, "selector": "#TUpdatePrompt"})["nodeId"]
+        ax = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                         {"nodeId": node, "fetchRelatives": False})["nodes"][0]
+        self.assertEqual((ax["role"]["value"], ax["name"]["value"], ax["description"]["value"]),
+                         ("dialog", "Новая версия", "Доступна новая версия программы."))
+        self.driver.find_element(By.ID, "UpdateNow").click()
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return document.body.dataset.ready && !document.getElementById('TUpdatePrompt')"))
+        caches = self.driver.execute_async_script("caches.keys().then(arguments[0])")
+        self.assertEqual(len(caches), 1)
+        self.assertTrue(caches[0].startswith("strela-99.0.0-"), caches)
+        self.assertNotEqual(caches, first_cache)
+        self.stop(server)
 
 
-class SmallScreenTest(unittest.TestCase):
+class SmallScreenTest(BrowserTest):
     """The page on the screens of a phone, upright and on its side, and of a laptop, by
     chromium's device emulation; and printed."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser(language="ru")
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
+    language = "ru"
 
     def open_page(self, width, height, ratio=1, touch=False):
         self.browser.emulate(width, height, ratio, touch)
@@ -569,6 +879,19 @@ class SmallScreenTest(unittest.TestCase):
             for part in ("MessageForm", "OK"):
                 self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
                                       f"{part} at {width}x{height}")
+            # The question of the next visit, with buttons a finger can take.
+            self.driver.execute_script("localStorage.setItem('strela.inputs', 'A=1&mark=.')")
+            self.driver.refresh()
+            WebDriverWait(self.driver, 10).until(
+                lambda driver: driver.execute_script("return document.body.dataset.ready"))
+            for part in ("TRestorePrompt", "RestoreYes", "RestoreNo"):
+                self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
+                                      f"{part} at {width}x{height}")
+            if width < 600:
+                self.assertGreaterEqual(self.rect(self.driver.find_element(
+                    By.ID, "RestoreNo"))["bottom"] - self.rect(self.driver.find_element(
+                        By.ID, "RestoreNo"))["top"], 44)
+            self.tap_element(self.driver.find_element(By.ID, "RestoreNo"))
 
     def test_a_laptop_shows_the_whole_window_and_its_button(self):
         # 1366x768 less the browser's bars.
@@ -596,6 +919,7 @@ class SmallScreenTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    page, NATIVE_CLI = sys.argv[1], os.path.abspath(sys.argv[2])
+    page, NATIVE_CLI, HOSTED = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     PAGE = page if "://" in page else "file://" + os.path.abspath(page)
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    HOSTED = os.path.abspath(HOSTED)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)

@@ -36,6 +36,8 @@ def picture(driver, page, top, path):
     if top:
         driver.execute_script("document.getElementById(arguments[0]).scrollIntoView()", top)
     driver.save_screenshot(path)
+    # The next picture's page starts with nothing kept, and so with no question.
+    driver.execute_script("localStorage.clear()")
 
 
 def main():

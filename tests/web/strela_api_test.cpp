@@ -149,3 +149,84 @@ TEST_F(WebApi, TheReportParametersGoThroughADraftAndComeBackFromTheirTextForm) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> ReadInputs() {
+    std::vector<std::string> texts;
+    for (int field = 1; field <= 9; ++field)
+        texts.emplace_back(strela_read_input(field));
+    return texts;
+}
+
+int Open(const std::string& file) {
+    return strela_open_inputs_file(file.data(), static_cast<int>(file.size()));
+}
+
+// A file saved under "," opens under "." with each text in the mark in force, its report
+// parameters in force; a file refused changes neither the texts to fill nor the parameters.
+TEST_F(WebApi, AnInputsFileSavedOpensToItsTextsUnderTheMarkInForceOrIsRefusedByItsLine) {
+    strela_load_decimal_mark(",");
+    std::array<std::string, 9> texts = {"0,00012", "200x",  "", "0,01",     "0,0152",
+                                        "4,9",     "1,2e8", "", "0,0000192"};
+    for (int field = 1; field <= 9; ++field)
+        strela_input_changed(field, texts[field - 1].c_str());
+    strela_set_report_draft("spans", "150 180,5");
+    ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE) << strela_message_text();
+    const char* saved = strela_inputs_file_text();
+    ASSERT_NE(saved, nullptr) << strela_message_text();
+    const std::string file = saved;
+    EXPECT_NE(file.find("\nmark=,\n"), std::string::npos) << file;
+
+    strela_load_decimal_mark(".");
+    ASSERT_EQ(strela_restore_report_parameters(""), STRELA_DONE);
+    ASSERT_EQ(Open(file), STRELA_DONE) << strela_message_text();
+    EXPECT_EQ(ReadInputs(), (std::vector<std::string>{"0.00012", "200x", "", "0.01", "0.0152",
+                                                      "4.9", "1.2e8", "", "0.0000192"}));
+    EXPECT_STREQ(strela_read_mark(), ".");
+    EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
+
+    const std::string damaged[] = {"strela-inputs 2\nmark=.\n", file + "depth=3\n",
+                                   file + "A=" + std::string(2 << 20, '1') + "\n",
+                                   file + "# \xFF\n",
+                                   // the bytes after a NUL are read too
+                                   file + std::string("#\0\n", 3) + "depth=3\n", "A=1\n"};
+    for (const std::string& text : damaged) {
+        ASSERT_EQ(Open(text), STRELA_ERROR) << text.substr(0, 40);
+        EXPECT_EQ(std::string(strela_message_text()).rfind("Строка ", 0), 0)
+            << strela_message_text();
+        EXPECT_EQ(ReadInputs()[1], "200x");
+        EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
+    }
+    EXPECT_STREQ(strela_message_text(), "Строка 1: это не файл исходных данных: первой должна "
+                                        "быть строка «strela-inputs 1».");
+
+    // A text too long for a file's line is not saved, and says why.
+    strela_input_changed(2, std::string(2 << 20, '1').c_str());
+    EXPECT_EQ(strela_inputs_file_text(), nullptr);
+    EXPECT_NE(std::string(strela_message_text()).find("Поле L"), std::string::npos);
+}
+
+// A link's texts come under its own mark, the kept inputs under the mark in force.
+TEST_F(WebApi, ALinkFillsUnderItsMarkAndTheKeptInputsUnderTheMarkInForce) {
+    strela_load_decimal_mark(",");
+    for (int field = 1; field <= 9; ++field)
+        strela_input_changed(field, field == 1 ? "0,00012" : "");
+    ASSERT_EQ(strela_input_changed(9, "1,5e-5"), STRELA_DONE);
+    const std::string fragment = strela_inputs_link_fragment();
+    EXPECT_EQ(fragment, "A=0%2C00012&alfa=1%2C5e-5&mark=%2C");
+    EXPECT_EQ(std::string(strela_inputs_link("file:///x/index.html?mark=.")),
+              "file:///x/index.html?mark=.#" + fragment);
+
+    strela_load_decimal_mark(".");
+    strela_read_inputs_link(fragment.c_str());
+    EXPECT_STREQ(strela_read_mark(), ",");
+    EXPECT_EQ(ReadInputs(),
+              (std::vector<std::string>{"0,00012", "", "", "", "", "", "", "", "1,5e-5"}));
+    strela_read_kept_inputs(fragment.c_str());
+    EXPECT_STREQ(strela_read_mark(), ".");
+    EXPECT_EQ(ReadInputs(),
+              (std::vector<std::string>{"0.00012", "", "", "", "", "", "", "", "1.5e-5"}));
+}
+
+} // namespace

@@ -43,6 +43,8 @@ class WebKitPageTest(unittest.TestCase):
         self.driver.find_element(By.ID, "Button1").click()
         self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property("value")
                           for number in RESULT_FIELDS], native_results(WORKED_EXAMPLE, mark)[0])
+        # The next visit starts with nothing kept, and so with no question.
+        self.driver.execute_script("localStorage.clear()")
 
     def test_the_worked_example_under_both_marks(self):
         for mark in (".", ","):

@@ -2,7 +2,7 @@
 # The program under a window manager (run by with_openbox.sh): the outer size fit of a plain
 # start, and the start-up requests it must not undo (a geometry on the command line, the
 # window manager's rules to maximise or minimise); the two dialogs as transient dialogs of
-# the main window with a close box only.
+# the main window with a close box only; the question before unsaved work goes.
 # Usage: with_openbox.sh window_manager_test.sh STRELA
 set -uo pipefail
 strela=$1
@@ -95,5 +95,29 @@ if start; then
     stop
 fi
 
-[ "$failures" -eq 0 ] && echo "Under openbox every start-up request holds and both dialogs belong to the main window."
+# Started with an inputs file, the window names it; with a change, Alt+F4 asks first: Escape
+# (Отмена) keeps the window, Enter (Сохранить) saves and ends the program with code 0.
+inputs=$(mktemp -d)/inputs.strela
+printf 'strela-inputs 1\nmark=.\nL=200\n' >"$inputs"
+if start "$inputs"; then
+    eventually bash -c "xprop -id $main WM_NAME | grep -q '\"inputs.strela — '" ||
+        fail "the file is not in the caption: $(xprop -id "$main" WM_NAME)"
+    xdotool windowactivate --sync "$main" type --delay 50 1
+    xdotool key alt+F4
+    started_eventually dialog_found || fail "Alt+F4 asked nothing"
+    xdotool windowactivate --sync "$dialog" key Escape
+    eventually bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the question stayed"
+    kill -0 "$pid" || fail "Отмена ended the program"
+    xdotool windowactivate --sync "$main" key alt+F4
+    started_eventually dialog_found || fail "the second Alt+F4 asked nothing"
+    xdotool windowactivate --sync "$dialog" key Return
+    eventually bash -c "! kill -0 $pid 2>/dev/null" || fail "Сохранить did not end the program"
+    wait "$pid"
+    code=$?
+    [ "$code" -eq 0 ] || fail "Сохранить ended the program with code $code"
+    grep -qx 'A=1' "$inputs" || fail "Сохранить did not save: $(cat "$inputs")"
+fi
+rm -rf "$(dirname "$inputs")"
+
+[ "$failures" -eq 0 ] && echo "Under openbox every start-up request holds, both dialogs belong to the main window and Alt+F4 asks before unsaved work goes."
 exit "$((failures > 0))"

@@ -1,4 +1,4 @@
-#include "ui/save_dialog.h"
+#include "ui/file_dialog.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -118,24 +118,39 @@ private:
     QTreeView* view_;
 };
 
-} // namespace
-
-QString ChosenReportFile(QWidget* owner) {
-    QFileDialog dialog(owner, "Сохранить отчёт");
+// The dialog in Russian, its columns wide enough; the caller sets what is asked.
+QString ChosenFile(QWidget* owner, const TFileKind& kind, QFileDialog::AcceptMode mode,
+                   const QString& accept) {
+    QFileDialog dialog(owner, kind.caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.setNameFilter("Документ HTML (*.html)");
-    dialog.setDefaultSuffix("html");
+    dialog.setNameFilter(kind.filter);
+    dialog.setDefaultSuffix(kind.suffix);
     dialog.setLabelText(QFileDialog::LookIn, "Папка:");
     dialog.setLabelText(QFileDialog::FileName, "Имя файла:");
     dialog.setLabelText(QFileDialog::FileType, "Тип файла:");
-    dialog.setLabelText(QFileDialog::Accept, "Сохранить");
+    dialog.setLabelText(QFileDialog::Accept, accept);
     dialog.setLabelText(QFileDialog::Reject, "Отмена");
     dialog.setProxyModel(new RussianFileColumns(&dialog));
-    dialog.selectFile("strela-report.html");
+    if (mode == QFileDialog::AcceptOpen && !kind.proposed.isEmpty())
+        dialog.setDirectory(kind.proposed);
+    else if (!kind.proposed.isEmpty())
+        dialog.selectFile(kind.proposed);
     new ColumnsFit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+QString ChosenFileToSave(QWidget* owner, const TFileKind& kind) {
+    return ChosenFile(owner, kind, QFileDialog::AcceptSave, "Сохранить");
+}
+
+QString ChosenFileToOpen(QWidget* owner, const TFileKind& kind) {
+    return ChosenFile(owner, kind, QFileDialog::AcceptOpen, "Открыть");
 }

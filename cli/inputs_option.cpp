@@ -1,0 +1,95 @@
+#include "cli/inputs_option.h"
+
+#include "cli/command_line.h"
+#include "cli/input_output_error.h"
+#include "numbers/decimal_mark.h"
+#include "session/inputs_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The file's bytes, at most one more than LongestInputsFile.
+std::string FileBytes(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw TInputOutputError("cannot read " + path, errno);
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() <= LongestInputsFile) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            close(descriptor);
+            throw TInputOutputError("cannot read " + path, error);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(descriptor);
+    return bytes;
+}
+
+} // namespace
+
+TInputTexts InputTextsOf(const TKeptWork& work) {
+    TInputTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!work.inputs[i].empty())
+            texts[i] = work.inputs[i];
+    return texts;
+}
+
+TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& report) {
+    TKeptWork work;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        work.inputs[i] = texts[i].value_or("");
+    work.mark = DecimalMark;
+    work.report = report;
+    return work;
+}
+
+std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, std::ostream& errors) {
+    const std::string bytes = FileBytes(path);
+    if (bytes.size() > LongestInputsFile) {
+        errors << "strela-cli: " << path << ": longer than " << LongestInputsFile << " bytes\n";
+        return ExitUsageError;
+    }
+    auto read = ReadInputsFile(bytes);
+    if (const auto* problem = std::get_if<TInputsFileProblem>(&read)) {
+        errors << "strela-cli: " << path << ": " << problem->message << '\n';
+        return ExitUsageError;
+    }
+    return std::get<TKeptWork>(std::move(read));
+}
+
+TReportParameterTexts WithReportOptions(TReportParameterTexts file,
+                                        const TReportParameterTexts& options,
+                                        const std::vector<std::string_view>& given) {
+    // The spans and the numbers as the options hold them: their text forms would split a
+    // span at a blank and take an empty number for none.
+    for (const std::string_view name : given)
+        if (name == "spans")
+            file.spans = options.spans;
+        else if (name == "supportHeight")
+            file.supportHeight = options.supportHeight;
+        else if (name == "clearance")
+            file.clearance = options.clearance;
+        else
+            SetReportParameterField(file, name, ReportParameterField(options, name));
+    return file;
+}
+
+int WriteInputsFile(const TKeptWork& work, std::ostream& output, std::ostream& errors) {
+    if (const std::optional<std::string> why = WhyInputsFileCannotHold(work)) {
+        errors << "strela-cli: no inputs file: " << *why << '\n';
+        return ExitUsageError;
+    }
+    output << InputsFileText(work);
+    return ExitAllComplete;
+}

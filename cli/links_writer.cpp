@@ -1,0 +1,10 @@
+#include "cli/links_writer.h"
+
+#include "cli/inputs_option.h"
+#include "session/inputs_link.h"
+
+void TLinksWriter::Write(const TCalculationRecord& record) {
+    if (!record.lineError)
+        output_ << InputsLink(baseUrl_, KeptWorkOf(record.texts, {}));
+    output_ << '\n';
+}

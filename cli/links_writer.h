@@ -1,0 +1,19 @@
+// One link to the page per calculation: the base URL, "#" and the fragment that carries the
+// calculation's nine texts and the decimal mark in force. A line of a batch that gave no nine
+// texts gives an empty line, so that each link keeps the place of its line in the tsv results.
+#pragma once
+
+#include "cli/record_writer.h"
+
+#include <string>
+
+class TLinksWriter : public TRecordWriter {
+public:
+    TLinksWriter(std::ostream& output, std::string baseUrl)
+        : output_(output), baseUrl_(std::move(baseUrl)) {}
+    void Write(const TCalculationRecord& record) override;
+
+private:
+    std::ostream& output_;
+    std::string baseUrl_;
+};

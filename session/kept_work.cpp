@@ -1,0 +1,25 @@
+#include "session/kept_work.h"
+
+namespace {
+
+void TradePlaces(std::string& text, char from, char to) {
+    for (char& c : text)
+        c = c == from ? to : c == to ? from : c;
+}
+
+} // namespace
+
+TKeptWork UnderDecimalMark(TKeptWork work, char mark) {
+    const char from = work.mark;
+    if (from == mark)
+        return work;
+    for (std::string& text : work.inputs)
+        TradePlaces(text, from, mark);
+    for (std::string& span : work.report.spans)
+        TradePlaces(span, from, mark);
+    for (std::optional<std::string>* number : {&work.report.supportHeight, &work.report.clearance})
+        if (*number)
+            TradePlaces(**number, from, mark);
+    work.mark = mark;
+    return work;
+}

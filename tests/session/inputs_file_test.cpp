@@ -1,0 +1,198 @@
+// The inputs file: the text written for a work, the work read back under either decimal mark
+// with the same texts and stored values, and each kind of damage refused with its line.
+#include "numbers/numbers.h"
+#include "platform/guarded_call.h"
+#include "session/inputs_file.h"
+#include "tests/numbers/decimal_mark_scope.h"
+#include "tests/worked_example.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// The worked example typed with ",", one text that does not convert and one input not typed,
+// and report parameters of every kind.
+TKeptWork CommaWork() {
+    TKeptWork work;
+    work.mark = ',';
+    work.inputs = {"0,00012", "200",       "500",     "0,01",     "0.0152",
+                   "",        "120000000", "8,25E10", "0,0000192"};
+    work.report.title.student = "Иванов И. И. = «№ 7»";
+    work.report.title.variant = "7";
+    work.report.temperatures = "-40:40:10";
+    work.report.spans = {"190,5", "210"};
+    work.report.supportHeight = "12,5";
+    work.report.steps = true;
+    return work;
+}
+
+std::optional<double> Stored(const std::string& text) {
+    double value = 0;
+    if (GuardedCall([&] { value = StoredInputValue(text); }))
+        return std::nullopt;
+    return value;
+}
+
+TInputsFileProblem Problem(std::string_view text) {
+    const auto read = ReadInputsFile(text);
+    if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
+        return *problem;
+    ADD_FAILURE() << "read without a problem: " << text.substr(0, 200);
+    return {};
+}
+
+TEST(InputsFile, TheTextHoldsTheFirstLineTheMarkTheTypedInputsThenTheParametersGiven) {
+    EXPECT_EQ(InputsFileText(CommaWork()), "strela-inputs 1\n"
+                                           "mark=,\n"
+                                           "A=0,00012\n"
+                                           "L=200\n"
+                                           "P=500\n"
+                                           "dL=0,01\n"
+                                           "D=0.0152\n"
+                                           "sigma=120000000\n"
+                                           "E=8,25E10\n"
+                                           "alfa=0,0000192\n"
+                                           "student=Иванов И. И. = «№ 7»\n"
+                                           "variant=7\n"
+                                           "temperatures=-40:40:10\n"
+                                           "spans=190,5 210\n"
+                                           "supportHeight=12,5\n"
+                                           "steps=1\n");
+}
+
+TEST(InputsFile, ReadBackUnderEitherMarkGivesTheSameTextsInThatMarkAndTheSameStoredValues) {
+    for (const char fileMark : {'.', ','})
+        for (const char markInForce : {'.', ','}) {
+            SCOPED_TRACE(std::string("file ") + fileMark + ", in force " + markInForce);
+            const TKeptWork work = UnderDecimalMark(CommaWork(), fileMark);
+            std::string text;
+            {
+                DecimalMarkScope scope(fileMark);
+                text = InputsFileText(work);
+            }
+            DecimalMarkScope scope(markInForce);
+            const auto read = ReadInputsFile(text);
+            ASSERT_TRUE(std::holds_alternative<TKeptWork>(read))
+                << std::get<TInputsFileProblem>(read).message;
+            const TKeptWork& opened = std::get<TKeptWork>(read);
+            EXPECT_EQ(opened, UnderDecimalMark(work, markInForce));
+            EXPECT_EQ(InputsFileText(opened), InputsFileText(UnderDecimalMark(work, markInForce)));
+            if (markInForce == fileMark) {
+                EXPECT_EQ(InputsFileText(opened), text);
+            }
+            // The same values where the texts convert; D, typed with the other mark, nowhere.
+            for (std::size_t i = 0; i < InputFields.size(); ++i) {
+                std::optional<double> typed;
+                {
+                    DecimalMarkScope typedWith(fileMark);
+                    typed = work.inputs[i].empty() ? std::nullopt : Stored(work.inputs[i]);
+                }
+                const std::optional<double> shown =
+                    opened.inputs[i].empty() ? std::nullopt : Stored(opened.inputs[i]);
+                EXPECT_EQ(shown, typed) << InputFields[i].name;
+                EXPECT_EQ(shown.has_value(), i != 4 && i != 5) << InputFields[i].name;
+            }
+            EXPECT_EQ(opened.inputs[0], markInForce == ',' ? "0,00012" : "0.00012");
+        }
+}
+
+TEST(InputsFile, AByteOrderMarkCrLfCommentsBlankLinesAndAnyOrderAreTaken) {
+    DecimalMarkScope comma(',');
+    const auto read = ReadInputsFile("\xEF\xBB\xBFstrela-inputs 1\r\n"
+                                     "# variant 7\r\n"
+                                     "\r\n"
+                                     "  \t\n"
+                                     "alfa=0.0000192\r\n"
+                                     "student=a=b \r\n"
+                                     "A=\n"
+                                     "mark=.\n"
+                                     "L= 200");
+    ASSERT_TRUE(std::holds_alternative<TKeptWork>(read))
+        << std::get<TInputsFileProblem>(read).message;
+    TKeptWork expected;
+    expected.mark = ',';
+    expected.inputs[1] = " 200";
+    expected.inputs[8] = "0,0000192";
+    expected.report.title.student = "a=b ";
+    EXPECT_EQ(std::get<TKeptWork>(read), expected);
+}
+
+TEST(InputsFile, DamageIsRefusedNamingTheLine) {
+    DecimalMarkScope point('.');
+    const std::string head = "strela-inputs 1\nmark=.\n";
+    const struct {
+        std::string text;
+        std::size_t line;
+        std::string message;
+    } cases[] = {
+        {"", 1,
+         "Строка 1: это не файл исходных данных: первой должна быть строка «strela-inputs 1»."},
+        {"# strela-inputs 1\n", 1,
+         "Строка 1: это не файл исходных данных: первой должна быть строка «strela-inputs 1»."},
+        {"strela-inputs 2\nmark=.\n", 1,
+         "Строка 1: версия «2» формата strela-inputs не поддерживается, программа читает "
+         "версию 1."},
+        {head + "A=1\n\nB=2\n", 5, "Строка 5: неизвестное имя «B»."},
+        {head + "A=1\nL 200\n", 4, "Строка 4: нет знака «=» между именем и текстом."},
+        {head + "A=1\n#\nA=1\n", 5, "Строка 5: «A» уже задано в строке 3."},
+        {head + "mark=,\n", 3, "Строка 3: «mark» уже задано в строке 2."},
+        {"strela-inputs 1\nA=1\n", 1,
+         "Строка 1: нет строки mark= с десятичным знаком чисел файла."},
+        {"strela-inputs 1\nmark=e\n", 2,
+         "Строка 2: десятичный знак «e» не годится: нужен один знак, не цифра, не знак числа, "
+         "не E или e, не пробел и не управляющий знак."},
+        {"strela-inputs 1\nmark=\xD9\xAB\n", 2,
+         "Строка 2: десятичный знак «\xD9\xAB» не годится: нужен один знак, не цифра, не знак "
+         "числа, не E или e, не пробел и не управляющий знак."},
+        {head + "A=1\rL=2\n", 3, "Строка 3: знак возврата каретки (CR) внутри строки."},
+        {head + "A=1\nstudent=\xC3\x28\nteacher=\xFF\n", 4,
+         "Строка 4: текст не в кодировке UTF-8."},
+        {head + "D=" + std::string(2 << 20, '1') + "\n", 3,
+         "Строка 3: строка длиннее 1048576 байт."},
+        {head + "steps=0\n", 3, "Строка 3: steps= принимает только 1 или пустой текст."},
+        {head + "spans=200 2x0\n", 3, "Строка 3: Пролёт 2 анкерного участка: «2x0» не число."},
+        {head + "student=a\n\nclearance=20\n", 5,
+         "Строка 5: Требуемый габарит: нужна и высота подвеса провода."},
+        // Read under the mark in force, so a text that converted under the file's mark does.
+        {"strela-inputs 1\nmark=,\nsupportHeight=1.5\n", 3,
+         "Строка 3: Высота подвеса провода: «1,5» не число."},
+    };
+    for (const auto& c : cases) {
+        const TInputsFileProblem problem = Problem(c.text);
+        EXPECT_EQ(problem.line, c.line) << c.message;
+        EXPECT_EQ(problem.message, c.message);
+    }
+}
+
+TEST(InputsFile, WorkThatNoFileCanHoldIsToldBeforeWritingAndNeverWritten) {
+    const struct {
+        void (*damage)(TKeptWork&);
+        std::string why;
+    } cases[] = {
+        {[](TKeptWork& w) { w.report.title.group = "ЭС-1\n"; },
+         "Поле group нельзя сохранить в файл: в нём перевод строки."},
+        {[](TKeptWork& w) { w.inputs[2] = "5\r"; },
+         "Поле P нельзя сохранить в файл: в нём перевод строки."},
+        {[](TKeptWork& w) { w.inputs[0] = std::string("\xE9"); },
+         "Поле A нельзя сохранить в файл: его текст не в кодировке UTF-8."},
+        {[](TKeptWork& w) { w.report.title.date = std::string(MaxInputsFileLine - 4, '1'); },
+         "Поле date нельзя сохранить в файл: его строка длиннее 1048576 байт."},
+        {[](TKeptWork& w) { w.mark = ' '; },
+         "Десятичный знак « » нельзя сохранить: нужен один знак, не цифра, не знак числа, не E "
+         "или e, не пробел и не управляющий знак."},
+    };
+    for (const auto& c : cases) {
+        TKeptWork work = CommaWork();
+        EXPECT_EQ(WhyInputsFileCannotHold(work), std::nullopt);
+        c.damage(work);
+        EXPECT_EQ(WhyInputsFileCannotHold(work), c.why);
+        EXPECT_THROW(InputsFileText(work), std::invalid_argument) << c.why;
+    }
+    TKeptWork longest = CommaWork();
+    longest.report.title.date = std::string(MaxInputsFileLine - 5, '1');
+    DecimalMarkScope comma(',');
+    EXPECT_EQ(std::get<TKeptWork>(ReadInputsFile(InputsFileText(longest))), longest);
+}
+
+} // namespace
