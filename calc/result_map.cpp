@@ -1,14 +1,19 @@
 #include "calc/result_map.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 int ResultFieldNumber(TValueId id) {
-    const auto found = std::find(PublicationOrder.begin(), PublicationOrder.end(), id);
-    if (found == PublicationOrder.end())
+    const auto caseNumber = static_cast<std::size_t>(id.caseNumber);
+    const auto field = static_cast<std::size_t>(id.field);
+    const int number =
+        caseNumber < result_map_detail::FieldNumbers.size() && field < result_map_detail::FieldKinds
+            ? PublishedFieldNumber(id)
+            : 0;
+    if (number == 0)
         throw std::invalid_argument("no result field shows " +
                                     std::string(ResultFieldName(id.field)) + " of case " +
                                     std::to_string(id.caseNumber));
-    return FirstResultField + static_cast<int>(found - PublicationOrder.begin());
+    return number;
 }

@@ -40,3 +40,24 @@ inline constexpr int LastResultField = FirstResultField + static_cast<int>(Publi
 // The number of the field (FirstResultField to LastResultField) that shows the value.
 // Raises std::invalid_argument for an id that no run publishes, such as the sag of case 1.
 int ResultFieldNumber(TValueId id);
+
+namespace result_map_detail {
+inline constexpr std::size_t FieldKinds = static_cast<std::size_t>(TResultField::WireLength) + 1;
+// The field number of each case number and field, 0 where no run publishes it.
+inline constexpr auto FieldNumbers = [] {
+    std::array<std::array<int, FieldKinds>, DesignCases.size() + 1> numbers{};
+    for (std::size_t i = 0; i < PublicationOrder.size(); ++i) {
+        const TValueId id = PublicationOrder[i];
+        numbers[static_cast<std::size_t>(id.caseNumber)][static_cast<std::size_t>(id.field)] =
+            FirstResultField + static_cast<int>(i);
+    }
+    return numbers;
+}();
+} // namespace result_map_detail
+
+// ResultFieldNumber of a value that a run published, looked up without the check: the
+// writers ask it for every value of every record.
+inline int PublishedFieldNumber(TValueId id) {
+    return result_map_detail::FieldNumbers[static_cast<std::size_t>(id.caseNumber)]
+                                          [static_cast<std::size_t>(id.field)];
+}

@@ -1,11 +1,15 @@
 #include "cli/json_writer.h"
 
+#include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "cli/json_number_digits.h"
+#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 // Written here rather than by building a JSON value for each text and number: that is most
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
@@ -91,9 +95,23 @@ void AppendEscaped(std::string& json, char c) {
     }
 }
 
-void AppendString(std::string& json, std::string_view text) {
-    json += '"';
+// Printable ASCII other than the quote and the backslash stands as it is, and DEL too.
+bool Plain(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 0x20 && code <= 0x7F && c != '"' && c != '\\';
+}
+
+// The characters of a JSON string between its quotes.
+void AppendStringContent(std::string& json, std::string_view text) {
     while (!text.empty()) {
+        // A run of plain characters at once: a number text is one run.
+        std::size_t plain = 0;
+        while (plain < text.size() && Plain(text[plain]))
+            ++plain;
+        json.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty())
+            break;
         const TSequence sequence = SequenceAt(text);
         if (sequence.length == 1 && sequence.wellFormed == 1) {
             AppendEscaped(json, text[0]);
@@ -106,11 +124,23 @@ void AppendString(std::string& json, std::string_view text) {
             text.remove_prefix(std::max<std::size_t>(sequence.wellFormed, 1));
         }
     }
+}
+
+void AppendString(std::string& json, std::string_view text) {
+    json += '"';
+    AppendStringContent(json, text);
     json += '"';
 }
 
-// The library's own shortest digits, which read back to the same double, without its
-// writer; "null" for what JSON has no number for, as the library writes it.
+// A number text holds digits, "-", "E", "INF" or "NAN" and the decimal mark: all plain
+// unless the mark is not.
+void AppendNumberTextContent(std::string& json, std::string_view text) {
+    if (Plain(DecimalMark))
+        json += text;
+    else
+        AppendStringContent(json, text);
+}
+
 void AppendWholeNumber(std::string& json, std::int64_t number) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
@@ -123,23 +153,49 @@ void AppendWholeNumber(std::string& json, std::int64_t number) {
 // fraction of the cost.
 constexpr double WholeNumberLimit = 1e15;
 
-void AppendNumber(std::string& json, double value) {
-    if (!std::isfinite(value)) {
-        json += "null";
-        return;
-    }
-    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value) {
-        AppendWholeNumber(json, static_cast<std::int64_t>(value));
-        return;
-    }
-    char digits[64];
-    const char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
-    std::string_view text(digits, static_cast<std::size_t>(end - digits));
+// The library's own digits, which read back to the same double, without its writer; "null"
+// for what JSON has no number for, as the library writes it. From out on, at most 25
+// characters; returns the end.
+char* NumberChars(char* out, double value) {
+    if (!std::isfinite(value))
+        return std::copy_n("null", 4, out);
+    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value)
+        return std::to_chars(out, out + 24, static_cast<std::int64_t>(value)).ptr;
+    char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.
-    if (text.ends_with(".0"))
-        text.remove_suffix(2);
-    json.append(text);
+    if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
+        end -= 2;
+    return end;
 }
+
+void AppendNumber(std::string& json, double value) {
+    char chars[32];
+    json.append(chars, NumberChars(chars, value));
+}
+
+// The name of each input with what stands before its value, after the first input's: made
+// once rather than from its pieces for every record.
+const std::array<std::string, InputFields.size()> InputOpenings = [] {
+    std::array<std::string, InputFields.size()> openings;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        openings[i] = (i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ";
+    return openings;
+}();
+
+// The fixed beginning of each value's object, from the comma before it up to its text and
+// the quote that opens it, by field number: made once, before any thread writes, rather than
+// from its pieces for every value of every record.
+const std::array<std::string, PublishedValueCount> ValueOpenings = [] {
+    std::array<std::string, PublishedValueCount> openings;
+    for (const TValueId id : PublicationOrder) {
+        const int number = PublishedFieldNumber(id);
+        openings[static_cast<std::size_t>(number - FirstResultField)] =
+            ", {\"field\": \"Edit" + std::to_string(number) +
+            "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
+            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
+    }
+    return openings;
+}();
 
 void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {
     if (value)
@@ -168,32 +224,22 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     AppendWholeNumber(line_, record.line);
     line_ += ", \"inputs\": {";
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
-        if (i > 0)
-            line_ += ", ";
-        line_ += '"';
-        line_ += InputFields[i].name;
-        line_ += "\": ";
+        line_ += InputOpenings[i];
         AppendNumberOrNull(line_, record.inputs[i]);
     }
     line_ += "}, \"values\": [";
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        if (i > 0)
-            line_ += ", ";
-        line_ += "{\"field\": \"Edit";
-        AppendWholeNumber(line_, ResultFieldNumber(published.id));
-        line_ += "\", \"case\": ";
-        if (published.id.caseNumber == 0)
-            line_ += "null";
-        else
-            AppendWholeNumber(line_, published.id.caseNumber);
-        line_ += ", \"name\": \"";
-        line_ += ResultFieldName(published.id.field);
-        line_ += "\", \"text\": ";
-        AppendString(line_, TNumberText(published.value));
-        line_ += ", \"value\": ";
-        AppendNumber(line_, published.value);
-        line_ += '}';
+        const std::string_view opening = ValueOpenings[static_cast<std::size_t>(
+            PublishedFieldNumber(published.id) - FirstResultField)];
+        line_ += i == 0 ? opening.substr(2) : opening; // the first without its comma
+        AppendNumberTextContent(line_, TNumberText(published.value));
+        // The text's closing quote, the value and the object's end, put together first.
+        constexpr std::string_view ValueKey = "\", \"value\": ";
+        char rest[64];
+        char* end = NumberChars(std::copy(ValueKey.begin(), ValueKey.end(), rest), published.value);
+        *end++ = '}';
+        line_.append(rest, end);
     }
     line_ += "], \"message\": ";
     if (record.validityMessage)

@@ -6,6 +6,8 @@
 #include "cli/tsv_writer.h"
 #include "platform/error_text.h"
 
+#include <algorithm>
+
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
                                                 const TWriterOptions& options) {
     switch (format) {
@@ -33,9 +35,21 @@ std::string ClosingMessage(const TCalculationRecord& record) {
 }
 
 std::string VisibleText(std::string_view text) {
-    constexpr char Hex[] = "0123456789abcdef";
     std::string visible;
-    visible.reserve(text.size());
+    AppendVisibleText(visible, text);
+    return visible;
+}
+
+void AppendVisibleText(std::string& visible, std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    // A text without control characters, as typed texts are, at once.
+    if (std::none_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        })) {
+        visible += text;
+        return;
+    }
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\t')
@@ -49,5 +63,4 @@ std::string VisibleText(std::string_view text) {
         else
             visible += c;
     }
-    return visible;
 }

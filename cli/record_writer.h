@@ -41,3 +41,5 @@ std::string ClosingMessage(const TCalculationRecord& record);
 // others, so that a text echoed in a message keeps to one line and one field and shows
 // which character it holds. Every other byte stays as it is.
 std::string VisibleText(std::string_view text);
+// The same appended to a text.
+void AppendVisibleText(std::string& visible, std::string_view text);

@@ -14,29 +14,32 @@ using F = TResultField;
 // The captions and their values line up in one column.
 constexpr std::size_t CaptionWidth = 42;
 
-std::size_t CharacterCount(std::string_view utf8) {
-    return std::count_if(utf8.begin(), utf8.end(),
-                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+constexpr std::size_t CharacterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
-// ResultFieldNumber for each case number and field that a run publishes, 0 for the others:
-// looked up once rather than for every row.
-constexpr int FieldKinds = [] {
-    int kinds = 0;
-    for (const TValueId id : PublicationOrder)
-        kinds = std::max(kinds, static_cast<int>(id.field) + 1);
-    return kinds;
+// The spaces between a caption and its value, counted once for each caption of a row.
+constexpr std::size_t Padding(std::string_view caption) {
+    const std::size_t width = CharacterCount(caption);
+    return width < CaptionWidth ? CaptionWidth - width : 1;
+}
+constexpr auto InputPaddings = [] {
+    std::array<std::size_t, InputCaptions.size()> paddings{};
+    for (std::size_t i = 0; i < InputCaptions.size(); ++i)
+        paddings[i] = Padding(InputCaptions[i]);
+    return paddings;
 }();
-const auto FieldNumbers = [] {
-    std::array<std::array<int, FieldKinds>, DesignCases.size() + 1> numbers{};
-    for (const TValueId id : PublicationOrder)
-        numbers[static_cast<std::size_t>(id.caseNumber)][static_cast<std::size_t>(id.field)] =
-            ResultFieldNumber(id);
-    return numbers;
+constexpr auto LoadPaddings = [] {
+    std::array<std::size_t, LoadCaptions.size()> paddings{};
+    for (std::size_t i = 0; i < LoadCaptions.size(); ++i)
+        paddings[i] = Padding(LoadCaptions[i].second);
+    return paddings;
 }();
 
 int FieldNumber(int caseNumber, F field) {
-    return FieldNumbers[static_cast<std::size_t>(caseNumber)][static_cast<std::size_t>(field)];
+    return PublishedFieldNumber({caseNumber, field});
 }
 
 } // namespace
@@ -67,15 +70,22 @@ void TTableWriter::Write(const TCalculationRecord& record) {
 void TTableWriter::WriteInputs(const TCalculationRecord& record) {
     text_ += InputHeading;
     text_ += '\n';
-    for (std::size_t i = 0; i < InputCaptions.size(); ++i)
-        Row(InputCaptions[i], VisibleText(record.texts[i].value_or("")));
+    for (std::size_t i = 0; i < InputCaptions.size(); ++i) {
+        Row(InputCaptions[i], InputPaddings[i]);
+        if (record.texts[i])
+            AppendVisibleText(text_, *record.texts[i]);
+        text_ += '\n';
+    }
 }
 
 void TTableWriter::WriteLoads() {
     text_ += ResultHeading;
     text_ += '\n';
-    for (const auto& [field, caption] : LoadCaptions)
-        Row(caption, Text(0, field));
+    for (std::size_t i = 0; i < LoadCaptions.size(); ++i) {
+        Row(LoadCaptions[i].second, LoadPaddings[i]);
+        text_ += Text(0, LoadCaptions[i].first);
+        text_ += '\n';
+    }
 }
 
 void TTableWriter::WriteCase(int caseNumber) {
@@ -117,12 +127,9 @@ void TTableWriter::WriteCase(int caseNumber) {
     }
 }
 
-void TTableWriter::Row(std::string_view caption, std::string_view text) {
-    const std::size_t width = CharacterCount(caption);
+void TTableWriter::Row(std::string_view caption, std::size_t padding) {
     text_ += caption;
-    text_.append(width < CaptionWidth ? CaptionWidth - width : 1, ' ');
-    text_ += text;
-    text_ += '\n';
+    text_.append(padding, ' ');
 }
 
 bool TTableWriter::Shown(int caseNumber, TResultField field) const {

@@ -22,7 +22,8 @@ private:
     void WriteInputs(const TCalculationRecord& record);
     void WriteLoads();
     void WriteCase(int caseNumber);
-    void Row(std::string_view caption, std::string_view text);
+    // A row's caption and the spaces after it, before its value.
+    void Row(std::string_view caption, std::size_t padding);
     bool Shown(int caseNumber, TResultField field) const;
     std::string_view Text(int caseNumber, TResultField field) const;
 

@@ -392,8 +392,10 @@ def column_layout(form):
 
 def reading_order(form):
     """A window of a few rows as one column: its components in the order of their rows, each
-    a "row" of its own. Returns {component name: ColumnPlace}."""
-    rows = sorted(form.components, key=lambda part: (part.rect.y, part.rect.x))
+    a "row" of its own; a row by the middle of its components' height, so that a caption
+    stands before the taller field on its row. Returns {component name: ColumnPlace}."""
+    rows = sorted(form.components,
+                  key=lambda part: (part.rect.y + part.rect.height / 2, part.rect.x))
     return {part.name: ColumnPlace(position, "row", False) for position, part in enumerate(rows)}
 
 def _on_row_left_of(label, field):

@@ -5,18 +5,24 @@
 #include "fuzz/extended_side.h"
 
 #include "numbers/decimal_mark.h"
+#include "platform/bit_cast.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
+#include "platform/wide_integer.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace EXTENDED_SIDE {
 #include "numbers/number_to_text.cpp"
+#include "numbers/shown_digits.cpp"
 #include "numbers/text_to_number.cpp"
 
 namespace {

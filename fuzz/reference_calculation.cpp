@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -38,6 +39,7 @@ namespace reference {
 #include "calc/sag_and_length.cpp"
 #include "calc/state_equation.cpp"
 #include "numbers/number_to_text.cpp"
+#include "numbers/shown_digits.cpp"
 #include "numbers/text_to_number.cpp"
 #define FindTension FindTensionStepByStep
 #include "calc/calculation_run.cpp"

@@ -16,8 +16,11 @@ char DecimalMarkFromSymbol(const std::optional<std::string>& symbol) {
     return '.';
 }
 
+bool IsControlCharacter(char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7F';
+}
+
 bool IsUsableDecimalMark(std::string_view mark) {
-    // The control characters are those below the space, and DEL.
-    return mark.size() == 1 && static_cast<unsigned char>(mark[0]) > ' ' && mark[0] != '\x7F' &&
-           std::string_view("0123456789+-eE").find(mark[0]) == std::string_view::npos;
+    return mark.size() == 1 && !IsControlCharacter(mark[0]) &&
+           std::string_view("0123456789+-eE ").find(mark[0]) == std::string_view::npos;
 }

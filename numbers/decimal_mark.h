@@ -26,6 +26,9 @@ char DecimalMarkFromSymbol(const std::optional<std::string>& symbol);
 // node, and for the browser's language in a page.
 std::optional<std::string> UserDecimalSymbol();
 
+// Whether a byte is a control character: those below the space, and DEL.
+bool IsControlCharacter(char c);
+
 // Whether a text can be a decimal mark: one 8-bit character that cannot be taken for a part of
 // a number or for a separator, so no digit, sign, E, e, space or control character.
 bool IsUsableDecimalMark(std::string_view mark);

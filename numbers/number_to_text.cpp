@@ -3,96 +3,71 @@
 // the scientific form beyond.
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
+#include "numbers/shown_digits.h"
+#include "platform/bit_cast.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-constexpr int ScaledDigits = 18;
 constexpr int ShownDigits = 15;
-constexpr std::uint64_t SmallestScaled = 100'000'000'000'000'000; // 10^17
-constexpr std::uint64_t ScaledLimit = 10 * SmallestScaled;
-constexpr std::uint64_t ShownLimit = 1'000'000'000'000'000; // 10^15
 
 // |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
 // zeros.
 struct DecimalDigits {
-    std::array<char, ShownDigits> digits;
+    std::array<char, ShownDigits + 1> digits; // and one character to spare
     int count;
     int exponent;
 };
 
-Extended ScaledWholeNumber(Extended magnitude, int exponent) {
-    return RoundToWholeNumber(ScaleByPowerOf10(magnitude, ScaledDigits - exponent));
+// The eight digits of a number below 10^8 as the values of eight bytes, the first digit in
+// the lowest, divided in all lanes of one word at once: by 10^4 into two 32-bit halves, by
+// 100 into four 16-bit quarters, by 10 into eight bytes. Each lane's division by a constant
+// is a product and a shift, exact over the lane's range, that stays within the lane.
+std::uint64_t EightDigitValues(std::uint32_t number) {
+    const std::uint64_t halves = number / 10'000 | std::uint64_t{number % 10'000} << 32;
+    const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007F'0000'007F; // x / 100
+    const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F'000F'000F'000F; // x / 10
+    return tens | (quarters - tens * 10) << 8;
 }
 
-// "00" to "99": two digits for each division by 100.
-constexpr auto DigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// digits[first] to digits[last], both included, hold number's last digits; an even count.
-void WritePairs(std::uint32_t number, char* digits, int first, int last) {
-    for (int i = last; i > first; i -= 2, number /= 100) {
-        const std::uint32_t pair = number % 100;
-        digits[i - 1] = DigitPairs[2 * pair];
-        digits[i] = DigitPairs[2 * pair + 1];
-    }
-}
-
-// A number below 10^15 with exactly 15 digits: its high 7 and low 8 digits written apart.
-void WriteFifteenDigits(std::uint64_t number, char* digits) {
+// The 15 digits as characters from two words of eight, the first with a leading zero, which
+// is shifted out; their trailing zeros are the zero bytes at the top of the words.
+DecimalDigits Trimmed(TShownDigits shown) {
+    static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
     constexpr std::uint64_t LowLimit = 100'000'000;
-    const auto high = static_cast<std::uint32_t>(number / LowLimit);
-    WritePairs(static_cast<std::uint32_t>(number % LowLimit), digits, 7, 14);
-    WritePairs(high % 1'000'000, digits, 1, 6);
-    digits[0] = static_cast<char>('0' + high / 1'000'000);
+    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030; // '0' in every byte
+    const std::uint64_t high =
+        EightDigitValues(static_cast<std::uint32_t>(shown.digits / LowLimit));
+    const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown.digits % LowLimit));
+    const std::uint64_t first = ((high | Zeros) >> 8) | (low | Zeros) << 56;
+    const std::uint64_t last = (low | Zeros) >> 8;
+    DecimalDigits number;
+    std::memcpy(number.digits.data(), &first, 8);
+    std::memcpy(number.digits.data() + 8, &last, 8);
+    const int trailingZeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
+    number.count = ShownDigits - trailingZeros;
+    number.exponent = shown.exponent;
+    return number;
 }
 
-// The binary exponent is read from the value as given rather than from its magnitude, which
-// would have to be stored first.
-DecimalDigits DigitsOf(Extended magnitude, int binaryExponent) {
-    // 19728 / 65536 stands for log10 2; the floor is taken for negative exponents too.
-    int exponent = ((binaryExponent * 19728) >> 16) + 1;
-    // The scaled number, a whole number below 10^19 and so below 2^64, is compared as an
-    // integer, which the unit stores once.
-    Extended scaled = ScaledWholeNumber(magnitude, exponent);
-    std::uint64_t whole = WholeNumberToUnsigned(scaled);
-    // For some values below 1 the estimate exceeds the decimal exponent by one, and the
-    // scaled number falls short of 18 digits; the decimal exponent is taken instead. The
-    // scaling errs by far less than one unit, so a scaled number of exactly 10^17 gives
-    // the single digit 1 under either exponent.
-    if (whole < SmallestScaled) {
-        --exponent;
-        scaled = ScaledWholeNumber(magnitude, exponent);
-        whole = WholeNumberToUnsigned(scaled);
-    }
-    // One below the decimal exponent, which happens only just above a power of ten, the
-    // scaled number has 19 digits and is brought back to 18.
-    if (whole >= ScaledLimit) {
-        whole = WholeNumberToUnsigned(RoundToWholeNumber(scaled / 10));
-        ++exponent;
-    }
+constexpr int ExtendedExponentBias = 16383;
 
-    // The 18 digits: only their 16th decides the rounding to 15, and a 5 rounds up. A carry
-    // out of the first of the 15 leaves the single digit 1, one place higher.
-    std::uint64_t shown = whole / 1000;
-    if (whole / 100 % 10 >= 5 && ++shown == ShownLimit) {
-        shown /= 10;
-        ++exponent;
-    }
-    DecimalDigits number{{}, ShownDigits, exponent};
-    WriteFifteenDigits(shown, number.digits.data());
-    while (number.count > 1 && number.digits[number.count - 1] == '0')
-        --number.count;
-    return number;
+// The product decides the digits of nearly every value at a fraction of the scaling's cost,
+// and gives them only where they are the scaling's (numbers/shown_digits.cpp). The binary
+// exponent is read from the value as given rather than from its magnitude, which would have
+// to be stored first.
+TShownDigits ShownDigitsOf(Extended value) {
+    const ExtendedBits bits = value.Bits();
+    const std::optional<TShownDigits> byProduct =
+        ShownDigitsByProduct(bits.significand, (bits.signExponent & 0x7FFF) - ExtendedExponentBias);
+    return byProduct ? *byProduct : ShownDigitsByScaling(Abs(value), BinaryExponent(value));
 }
 
 // Written out by hand: the C library's formatting follows the process's locale.
@@ -154,11 +129,45 @@ TNumberText::TNumberText(Extended value) {
         else if (value == 0)
             *text++ = '0';
         else
-            text = Layout(DigitsOf(Abs(value), BinaryExponent(value)), DecimalMark, text);
+            text = Layout(Trimmed(ShownDigitsOf(value)), DecimalMark, text);
     }
     size_ = static_cast<std::uint8_t>(text - chars_.data());
 }
 
+// A double's significand and binary exponent are read from its bits, and most doubles are
+// shown without the extended unit: the value it would be given is the same, and so are its
+// digits wherever the product decides them. Zeros, infinities, NaNs and the digits that the
+// product leaves undecided are the extended value's.
+TNumberText::TNumberText(double value) {
+    constexpr int FractionBits = 52;
+    constexpr int DoubleExponentBias = 1023;
+    const auto bits = BitCast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> FractionBits) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << FractionBits) - 1);
+    std::optional<TShownDigits> byProduct;
+    if (biased != 0 && biased != 0x7FF) {
+        byProduct = ShownDigitsByProduct((std::uint64_t{1} << 63) | (fraction << 11),
+                                         biased - DoubleExponentBias);
+    } else if (biased == 0 && fraction != 0) { // a subnormal: its leading bit to the top
+        const int shift = std::countl_zero(fraction);
+        byProduct = ShownDigitsByProduct(fraction << shift,
+                                         1 - DoubleExponentBias - FractionBits + 63 - shift);
+    }
+    if (!byProduct) {
+        *this = TNumberText(Extended(value));
+        return;
+    }
+    char* text = chars_.data();
+    if (bits >> 63 != 0)
+        *text++ = '-';
+    text = Layout(Trimmed(*byProduct), DecimalMark, text);
+    size_ = static_cast<std::uint8_t>(text - chars_.data());
+}
+
 std::string NumberToText(Extended value) {
+    return std::string(TNumberText(value).View());
+}
+
+std::string NumberToText(double value) {
     return std::string(TNumberText(value).View());
 }

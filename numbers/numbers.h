@@ -21,14 +21,17 @@ Extended TextToNumber(const std::string& text);
 double StoredInputValue(const std::string& text);
 
 // The display text of a value: at most 15 significant digits, "0" for both zeros, "INF",
-// "-INF" and "NAN". Never fails.
+// "-INF" and "NAN". Never fails. A double's text is that of the same extended value, found
+// faster.
 std::string NumberToText(Extended value);
+std::string NumberToText(double value);
 
 // NumberToText's text in a buffer of its own, for a writer that appends many texts: no
 // string is made for it.
 class TNumberText {
 public:
     explicit TNumberText(Extended value);
+    explicit TNumberText(double value);
     std::string_view View() const { return {chars_.data(), size_}; }
     operator std::string_view() const { return View(); }
 

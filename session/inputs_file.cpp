@@ -4,6 +4,7 @@
 #include "session/utf8_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -37,15 +38,28 @@ std::size_t IndexOf(std::string_view name) {
     return index;
 }
 
-// A text quoted in a message, cut short at a character's start when it is long.
+// A text quoted in a message, cut short at a character's start when it is long. A control
+// character shows as \xNN, its byte in hexadecimal: the message holds none (a NUL would end
+// it as a C string, a tab or an escape would garble it), and the byte can still be told.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t MaxShown = 40;
-    if (text.size() <= MaxShown)
-        return "«" + std::string(text) + "»";
-    std::size_t end = MaxShown;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return "«" + std::string(text.substr(0, end)) + "…»";
+    std::size_t end = text.size();
+    if (end > MaxShown) {
+        end = MaxShown;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+    }
+    std::string shown = "«";
+    for (const char c : text.substr(0, end)) {
+        if (IsControlCharacter(c)) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+            shown += code;
+        } else {
+            shown += c;
+        }
+    }
+    return shown + (end < text.size() ? "…»" : "»");
 }
 
 // The texts of the file's lines after "NAME=", one for each name.

@@ -69,7 +69,8 @@ TOutcome TSession::Run() {
 TOutcome TSession::SetReportParameters(const TReportParameterTexts& texts) {
     auto parameters = ReadReportParameters(texts);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters))
-        return {TEnding::Error, DialogText(*problem)};
+        return {TEnding::Error, DialogText(*problem),
+                std::string(ReportParameterFieldName(problem->field))};
     reportTexts_ = texts;
     reportParameters_ = std::get<TReportParameters>(std::move(parameters));
     return {};

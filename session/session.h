@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How a change of an input field or a run ended.
@@ -22,8 +23,14 @@ enum class TEnding {
 };
 
 struct TOutcome {
+    TOutcome() = default;
+    TOutcome(TEnding ending_, std::string text_, std::string field_ = {})
+        : ending(ending_), text(std::move(text_)), field(std::move(field_)) {}
+
     TEnding ending = TEnding::Done;
     std::string text; // the validity message as it stands, or the error box text
+    std::string field; // for refused report parameters, the field of "Параметры отчёта…"
+                       // that the problem lies in (ReportParameterFields); empty for none
 };
 
 // One value of a run as its result field shows it.
@@ -60,7 +67,8 @@ public:
     const std::optional<TCompleteRun>& LastCompleteRun() const { return lastCompleteRun_; }
 
     // "Параметры отчёта…": the texts become the report's parameters when they read as
-    // parameters; else nothing changes and the outcome is an error with the dialog's text.
+    // parameters; else nothing changes and the outcome is an error with the dialog's text and
+    // the field that it names.
     TOutcome SetReportParameters(const TReportParameterTexts& texts);
     // The texts of the parameters in force; empty fields before any are set.
     const TReportParameterTexts& ReportParameterTexts() const { return reportTexts_; }

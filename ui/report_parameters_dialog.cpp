@@ -45,11 +45,19 @@ TReportParameterTexts TReportParametersDialog::Texts() const {
     return texts;
 }
 
-// Texts that do not read are refused with what is wrong, and the dialog stays as it is.
+// Texts that do not read are refused with what is wrong, and the dialog stays as it is, with
+// the focus in the field that the problem lies in and its text selected, to be put right.
 void TReportParametersDialog::OkButtonClick() {
     const TOutcome outcome = apply_(Texts());
-    if (outcome.ending == TEnding::Done)
+    if (outcome.ending == TEnding::Done) {
         accept();
-    else
-        ShowMessageDialog(outcome.text);
+        return;
+    }
+    ShowMessageDialog(outcome.text);
+    if (outcome.field.empty())
+        return;
+    if (auto* field = findChild<QLineEdit*>(QString::fromStdString(outcome.field))) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
 }

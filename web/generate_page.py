@@ -63,19 +63,20 @@ def field_label(name):
     return f' aria-label="{html.escape(name.name)}"'
 
 
-def component_html(component, tab_index, names, column=None):
-    """One component of a window's client area; names holds the fields' accessible names, and
+def component_html(component, tab_index, names, column, stack=None):
+    """One component of a window's client area; names holds the fields' accessible names,
     column is its place in the window laid out as one column, where the page's style lays it
-    out so on a small screen."""
+    out so on a small screen, and stack, if given, its place in the form's stacking order,
+    which the large screen keeps."""
     name = component.name
     rect = component.rect
     place = f"left:{rect.x}px;top:{rect.y}px"
+    if stack is not None:
+        place += f";--stack:{stack}"
     extra = f' tabindex="{tab_index[name]}"' if name in tab_index else ""
-    if column is not None:
-        place += f";order:{column.position}"
-        extra += f' data-row="{column.part}"' + (" data-first" if column.first else "")
-        if column.part == "caption" and rect.width <= SHORT_CAPTION_WIDTH:
-            extra += " data-short"
+    extra += f' data-row="{column.part}"' + (" data-first" if column.first else "")
+    if column.part == "caption" and rect.width <= SHORT_CAPTION_WIDTH:
+        extra += " data-short"
     size = f"width:{rect.width}px;height:{rect.height}px"
     if component.kind == "edit":
         hint = (f' placeholder="{html.escape(component.placeholder)}"'
@@ -101,31 +102,36 @@ def component_html(component, tab_index, names, column=None):
             f'{paint}"{extra}>{html.escape(component.text)}</div>')
 
 
-def mark_choice_html(form, columns, tab_index):
+def mark_choice_html(heading, tab_index, stack):
     """The sign of the decimal mark in force, which also changes it: beside the heading that
-    opens the window's first section, after it in the column; the last stop of the tab
-    order, so that Shift+Tab from the first field reaches it."""
-    heading = next(part for part in form.components
-                   if part.name in columns and columns[part.name].position == 0)
+    opens the window's first section, after it in the column, over the form's components;
+    the last stop of the tab order, so that Shift+Tab from the first field reaches it."""
     place = (f"left:{heading.rect.x + heading.rect.width + 12}px;top:{heading.rect.y - 4}px;"
-             f"order:{columns[heading.name].position}")
+             f"--stack:{stack}")
     return (f'<label id="DecimalMarkSign" class="mark-sign" style="{place}" data-row="mark">'
             f'Десятичный знак <select id="DecimalMarkChoice" tabindex="{len(tab_index) + 1}">'
             f'<option value=",">,</option><option value=".">.</option></select></label>')
 
 
 def client_html(form):
-    """The components of a client area, each with its place in the window laid out as one
-    column: the main window's rows and sections, another window's components in the order of
-    their rows. Beside the main window's inputs stands the decimal mark's sign."""
+    """The components of a client area in the order of the window laid out as one column: the
+    main window's rows and sections, another window's components in the order of their rows.
+    That order is the page's own, the one a screen reader reads in and the small screen's
+    column shows; the large screen places each component where the form does, and Tab keeps
+    the form's tab order (tabindex). After the main window's first heading stands the decimal
+    mark's sign. Some of the main window's components overlap (a label's box over a bevel,
+    a field over a label), and they stack as in the form."""
     tab_index = {name: index + 1 for index, name in enumerate(form.tab_order)}
+    stack = {part.name: index for index, part in enumerate(form.components)
+             if form.menu_bar_name}
     names = {name.field: name for name in form_facts.field_names(form)}
     columns = (form_facts.column_layout(form) if form.menu_bar_name else
                form_facts.reading_order(form))
-    parts = [component_html(component, tab_index, names, columns.get(component.name))
-             for component in form.components]
+    components = sorted(form.components, key=lambda part: columns[part.name].position)
+    parts = [component_html(component, tab_index, names, columns[component.name],
+                            stack.get(component.name)) for component in components]
     if form.menu_bar_name:
-        parts.append(mark_choice_html(form, columns, tab_index))
+        parts.insert(1, mark_choice_html(components[0], tab_index, len(stack)))
     return "\n".join(parts)
 
 

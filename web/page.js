@@ -54,10 +54,11 @@
     let chosenMark = markOverride !== null ? markOverride : keptMark();
 
     function loadDecimalMark() {
-        if (chosenMark === null)
+        // A mark that cannot be one counts as none given: the next one in precedence decides.
+        const loaded = [chosenMark, keptMark()].some((mark) => mark !== null &&
+            withText(mark, (address) => strela._strela_load_decimal_mark(address)));
+        if (!loaded)
             strela._strela_load_decimal_mark(0);
-        else
-            withText(chosenMark, (address) => strela._strela_load_decimal_mark(address));
         // A mark that ?mark= gave besides the two offered is shown as a choice of its own.
         const mark = strela.UTF8ToString(strela._strela_decimal_mark());
         if (!Array.from(markChoice.options).some((option) => option.value === mark))
@@ -137,7 +138,7 @@
     // The message dialog and the error box: a text and one button "OK", which has the focus
     // and which Enter, Space and Escape press; the close box closes too. A screen reader
     // hears either as an alert dialog named by its caption and described by its text.
-    function showTextDialog(text, withErrorIcon, ids) {
+    function showTextDialog(text, withErrorIcon, ids, onClose) {
         const parts = dialogWindow(title);
         const caption = parts.windowElement.querySelector(".caption-text");
         caption.id = ids.window + "Caption";
@@ -169,7 +170,7 @@
         ok.textContent = "OK";
         parts.body.append(row, ok);
         parts.windowElement.id = ids.window;
-        const close = showModal(parts.windowElement, ok);
+        const close = showModal(parts.windowElement, ok, onClose);
         placeDialog(parts.windowElement, parts.windowElement, null);
         ok.addEventListener("click", close);
         parts.closeBox.addEventListener("click", close);
@@ -183,8 +184,10 @@
         });
     }
 
-    function showMessageDialog(text) {
-        showTextDialog(text, false, { window: "MessageForm", text: "Message", button: "OK" });
+    // onClose, if given, runs once the dialog is closed and the focus is back.
+    function showMessageDialog(text, onClose) {
+        showTextDialog(text, false, { window: "MessageForm", text: "Message", button: "OK" },
+                       onClose);
     }
 
     function showErrorBox(text) {
@@ -615,8 +618,15 @@
                 withText(input.id, (name) => withText(text,
                     (address) => strela._strela_set_report_draft(name, address)));
             }
+            // Refused: once its message is closed, the focus is in the field that the problem
+            // lies in, with its text selected to be put right.
             if (strela._strela_apply_report_draft() === ERROR) {
-                showMessageDialog(messageText());
+                const refused = root.getElementById(
+                    strela.UTF8ToString(strela._strela_message_field()));
+                showMessageDialog(messageText(), refused && (() => {
+                    refused.focus();
+                    refused.select();
+                }));
                 return;
             }
             keepReportParameters();

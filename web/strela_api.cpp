@@ -19,6 +19,7 @@ namespace {
 struct TPage {
     TSession session;
     std::string message;
+    std::string messageField;
     std::string markText;
     std::string document;
     TReportParameterTexts draft;
@@ -41,6 +42,7 @@ bool IsPublished(int index) {
 // The ending as the page's outcome code, with its text kept for strela_message_text.
 int Outcome(const TOutcome& outcome) {
     Page().message = outcome.text;
+    Page().messageField = outcome.field;
     switch (outcome.ending) {
     case TEnding::Done:
         break;
@@ -64,11 +66,13 @@ const char* MarkText(char mark) {
 
 } // namespace
 
-void strela_load_decimal_mark(const char* symbol) {
-    if (symbol == nullptr)
-        LoadDecimalMark();
-    else
+int strela_load_decimal_mark(const char* symbol) {
+    const bool usable = symbol != nullptr && IsUsableDecimalMark(symbol);
+    if (usable)
         LoadDecimalMark(std::optional<std::string>(symbol));
+    else
+        LoadDecimalMark();
+    return usable ? 1 : 0;
 }
 
 const char* strela_decimal_mark(void) {
@@ -99,6 +103,10 @@ const char* strela_published_text(int index) {
 
 const char* strela_message_text(void) {
     return Page().message.c_str();
+}
+
+const char* strela_message_field(void) {
+    return Page().messageField.c_str();
 }
 
 int strela_run_complete(void) {

@@ -10,10 +10,11 @@
 extern "C" {
 #endif
 
-// Sets the decimal mark of every number text from a decimal symbol: its one byte, or "."
-// when it is empty or longer than one byte. Without a symbol (NULL), from the user's
-// settings: in a page, the decimal symbol of the browser's language.
-void strela_load_decimal_mark(const char* symbol);
+// Sets the decimal mark of every number text from a decimal symbol that can be one
+// (IsUsableDecimalMark: one byte, no digit, sign, E, e, space or control character). Without
+// a symbol (NULL), or with one that cannot be a mark, from the user's settings: in a page,
+// the decimal symbol of the browser's language. Returns 1 when the symbol set the mark.
+int strela_load_decimal_mark(const char* symbol);
 
 // The decimal mark in use, as a one-byte text.
 const char* strela_decimal_mark(void);
@@ -42,6 +43,9 @@ const char* strela_published_text(int index);
 // The validity message as it stands, or the error box text: the error's message, closed with
 // a full stop when it needs one.
 const char* strela_message_text(void);
+// The field of "Параметры отчёта…" that a refused draft's text names ("spans", ...), by its
+// name in the dialog's form; empty for another outcome.
+const char* strela_message_field(void);
 
 // "Файл": whether the last run published all its values, and then its report (one HTML
 // document) and its results to copy (tab-separated lines, and the same as an HTML table).

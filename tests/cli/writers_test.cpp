@@ -333,4 +333,16 @@ TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
                          "Полная нагрузка Q2                        21,3137735539815"));
 }
 
+// A number text is a JSON string like any other: a decimal mark that JSON escapes, or a byte
+// that is no UTF-8 alone, is written as every other text's.
+TEST_F(Writers, JsonEscapesADecimalMarkAsAnyText) {
+    for (const auto& [mark, written] :
+         {std::pair<char, std::string>{'"', "\""}, {'\\', "\\"}, {'\xC2', "\xEF\xBF\xBD"}}) {
+        DecimalMark = mark;
+        const nlohmann::json json = JsonOf(WorkedExampleInputTexts(mark));
+        ASSERT_EQ(json["values"].size(), 39u) << mark;
+        EXPECT_EQ(json["values"][3]["text"], "21" + written + "3137735539815");
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "numbers/numbers.h"
+#include "platform/bit_cast.h"
 #include "tests/numbers/decimal_mark_scope.h"
 #include "tests/numbers/exact_decimal.h"
 #include "tests/numbers/extended_values.h"
@@ -8,7 +9,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,33 @@ TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
             const std::string text = NumberToText(value);
             EXPECT_EQ(ExactDecimal(text).Bits(), power.Bits())
                 << "10^" << p << " shown as " << text;
+        }
+    }
+}
+
+// A double is shown from its own bits: the same text as the same value in extended, for
+// either sign, the zeros, the infinities and NaNs, subnormals and a million random patterns.
+TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
+    DecimalMarkScope comma(',');
+    std::vector<double> values = {0.0,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                                  std::numeric_limits<double>::max(),
+                                  1e15 - 0.1,
+                                  -744477.3157955145};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 1'000'000; ++i)
+        values.push_back(BitCast<double>(random()));
+    for (int i = 0; i < 100'000; ++i) // subnormals
+        values.push_back(BitCast<double>(random() >> 12));
+    for (const double value : values) {
+        for (const double signed_value : {value, -value}) {
+            ASSERT_EQ(TNumberText(signed_value).View(), TNumberText(Extended(signed_value)).View())
+                << std::hexfloat << signed_value;
+            ASSERT_EQ(NumberToText(signed_value), NumberToText(Extended(signed_value)));
         }
     }
 }

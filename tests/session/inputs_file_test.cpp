@@ -137,6 +137,11 @@ TEST(InputsFile, DamageIsRefusedNamingTheLine) {
         {head + "A=1\nL 200\n", 4, "Строка 4: нет знака «=» между именем и текстом."},
         {head + "A=1\n#\nA=1\n", 5, "Строка 5: «A» уже задано в строке 3."},
         {head + "mark=,\n", 3, "Строка 3: «mark» уже задано в строке 2."},
+        // A control character shows as its byte, a NUL too.
+        {"strela-inputs 1" + std::string(1, '\0') + "\nmark=.\n", 1,
+         "Строка 1: версия «1\\x00» формата strela-inputs не поддерживается, программа читает "
+         "версию 1."},
+        {head + "B\t\x7F=2\n", 3, "Строка 3: неизвестное имя «B\\x09\\x7F»."},
         {"strela-inputs 1\nA=1\n", 1,
          "Строка 1: нет строки mark= с десятичным знаком чисел файла."},
         {"strela-inputs 1\nmark=e\n", 2,
@@ -178,6 +183,9 @@ TEST(InputsFile, WorkThatNoFileCanHoldIsToldBeforeWritingAndNeverWritten) {
          "Поле A нельзя сохранить в файл: его текст не в кодировке UTF-8."},
         {[](TKeptWork& w) { w.report.title.date = std::string(MaxInputsFileLine - 4, '1'); },
          "Поле date нельзя сохранить в файл: его строка длиннее 1048576 байт."},
+        {[](TKeptWork& w) { w.mark = '\0'; },
+         "Десятичный знак «\\x00» нельзя сохранить: нужен один знак, не цифра, не знак числа, не "
+         "E или e, не пробел и не управляющий знак."},
         {[](TKeptWork& w) { w.mark = ' '; },
          "Десятичный знак « » нельзя сохранить: нужен один знак, не цифра, не знак числа, не E "
          "или e, не пробел и не управляющий знак."},

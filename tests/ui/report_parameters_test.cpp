@@ -123,12 +123,27 @@ TEST_F(ReportParametersTest, ATextThatDoesNotReadIsRefusedAndNothingChanges) {
         EXPECT_TRUE(dialog->isVisible()); // for the text to be put right
         EXPECT_EQ(Edit(dialog, "supportHeight")->text(), "22,5");
     });
-    // The refused dialog was closed without OK: the parameters are the first ones.
+    // The focus is in the field that the problem lies in once the message is closed, with its
+    // text selected.
+    OpenParameters(form, [](QWidget* dialog) {
+        for (const auto& [name, text] :
+             {std::pair{"spans", "150 1x0"}, std::pair{"temperatures", "5:0:5"},
+              std::pair{"clearance", "7"}}) {
+            Fill(dialog, name, text);
+            Edit(dialog, "student")->setFocus();
+            WhenModalShown([](QWidget*) {});
+            ClickOk(dialog);
+            EXPECT_EQ(dialog->focusWidget(), Edit(dialog, name));
+            EXPECT_EQ(Edit(dialog, name)->selectedText(), QString::fromUtf8(text)) << name;
+            Fill(dialog, name, "");
+        }
+    });
+    // The refused dialogs were closed without OK: the parameters are the first ones.
     OpenParameters(form, [](QWidget* dialog) {
         EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов");
         EXPECT_EQ(Edit(dialog, "supportHeight")->text(), "");
     });
-    EXPECT_EQ(ModalChecksRun(), 4);
+    EXPECT_EQ(ModalChecksRun(), 8);
     TForm1 next;
     OpenParameters(next,
                    [](QWidget* dialog) { EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов"); });

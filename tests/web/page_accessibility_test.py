@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The web page as a screen reader hears it, read from chromium's accessibility tree through
 the DevTools protocol: every field named by its caption's symbol and its design case, the
-dialogs as dialogs, each run announced, a field whose text was not stored invalid.
+dialogs as dialogs, each run announced, a field whose text was not stored invalid, and the
+phone's column read in the order it is shown.
 
     page_accessibility_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
@@ -84,6 +85,32 @@ class PageAccessibilityTest(page_test.OpenPageTest):
             "aria-labelledby"), "Label1")
         button = self.ax_node("Button1")
         self.assertEqual((value(button, "role"), value(button, "name")), ("button", "Выполнить"))
+
+    def test_a_screen_reader_reads_the_phone_column_in_the_order_shown(self):
+        self.browser.emulate(390, 844, ratio=2, touch=True)
+        try:
+            self.setUp()
+            # Every component of the column below the one before it, or right of it on its
+            # row; "Выполнить" stays at the foot of the screen, the separators are not shown.
+            places = self.driver.execute_script(
+                "return Array.from(document.getElementById('ClientArea').children)"
+                ".filter((e) => e.id !== 'Button1' && e.offsetParent !== null)"
+                ".map((e) => { const r = e.getBoundingClientRect();"
+                " return [e.id, r.top, r.bottom, r.left, r.right]; })")
+            for (before, top, bottom, _, right), (after, next_top, _, next_left, _) in zip(
+                    places, places[1:]):
+                self.assertTrue(next_top >= bottom - 0.5 or (next_top < bottom and
+                                                             next_left >= right - 0.5),
+                                f"{after} is shown before {before}")
+            fields = [name for name, *_ in places if name.startswith("Edit")]
+            self.assertEqual(len(fields), 48)
+            # The accessibility tree reads the fields in that order too.
+            shown = [value(self.ax_node(name), "name") for name in fields]
+            read = [value(node, "name") for node in self.ax_nodes("textbox")]
+            self.assertEqual(read, shown)
+        finally:
+            self.cdp("Emulation.clearDeviceMetricsOverride")
+            self.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
 
     def test_the_dialogs_are_dialogs_named_by_their_captions(self):
         self.driver.find_element(By.ID, "Button1").click()

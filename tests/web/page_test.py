@@ -394,8 +394,12 @@ class PageTest(OpenPageTest):
         self.assertEqual(self.element("Message").text, "Высота подвеса провода: «22x» не число.")
         self.press(Keys.ENTER)
         self.assertIsNotNone(self.dialog("ReportParameters"), "refused: the dialog stays")
-        height = root.find_element(By.ID, "supportHeight")
-        height.send_keys(Keys.BACKSPACE, "2", Keys.ENTER)  # Enter presses "OK"
+        # The focus is in the field that the message names, its text selected to be retyped.
+        self.assertEqual(self.driver.execute_script(
+            "const e = arguments[0].shadowRoot.activeElement;"
+            "return [e.id, e.selectionStart, e.selectionEnd]", self.dialog("ReportParameters")),
+            ["supportHeight", 0, 3])
+        self.press("222", Keys.ENTER)  # Enter presses "OK"
         self.assertIsNone(self.dialog("ReportParameters"))
         filled["supportHeight"] = "222"
 
@@ -671,9 +675,10 @@ class PageTest(OpenPageTest):
             self.assertEqual(self.driver.execute_script(
                 "return document.getElementById('Edit1').classList.contains('not-stored')"),
                 False)
-            # Kept for the next visit, where ?mark= still decides, with any mark.
+            # Kept for the next visit, where ?mark= still decides, with any mark that can be
+            # one; another counts as none given, and the kept one decides.
             for address, mark in ((PAGE, other), (PAGE + "?mark=" + self.mark, self.mark),
-                                  (PAGE + "?mark=;", ";")):
+                                  (PAGE + "?mark=;", ";"), (PAGE + "?mark=e", other)):
                 self.driver.execute_script(FORGET_INPUTS)
                 self.driver.get(address)
                 WebDriverWait(self.driver, 10).until(

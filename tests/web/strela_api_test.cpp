@@ -99,16 +99,23 @@ TEST_F(WebApi, OnlyACompleteRunHasAReportAndResultsToCopy) {
     EXPECT_STREQ(strela_results_tab_separated(), "");
 }
 
-TEST_F(WebApi, TheDecimalMarkComesFromASymbolOfOneByte) {
-    strela_load_decimal_mark(",");
+TEST_F(WebApi, TheDecimalMarkComesFromASymbolThatCanBeOneElseFromTheUsersSettings) {
+    EXPECT_EQ(strela_load_decimal_mark(","), 1);
     EXPECT_STREQ(strela_decimal_mark(), ",");
     EXPECT_EQ(strela_input_changed(9, "1.5"), STRELA_ERROR);
     EXPECT_EQ(strela_input_changed(9, "0,0000192"), STRELA_DONE);
     EXPECT_EQ(strela_stored_input(9), WorkedExample.alfa);
-    for (const char* symbol : {"", "\u066B", ".."}) {
-        strela_load_decimal_mark(symbol);
-        EXPECT_STREQ(strela_decimal_mark(), ".") << symbol;
+    strela_load_decimal_mark(nullptr);
+    const std::string users = strela_decimal_mark();
+    for (const char* symbol : {"", "\u066B", "..", "e", "E", "5", "-", " ", "\t"}) {
+        strela_load_decimal_mark(",");
+        EXPECT_EQ(strela_load_decimal_mark(symbol), 0) << symbol;
+        EXPECT_EQ(strela_decimal_mark(), users) << symbol;
     }
+    // An exponent still reads as one.
+    strela_load_decimal_mark("e");
+    EXPECT_EQ(strela_input_changed(9, "1e5"), STRELA_DONE);
+    EXPECT_EQ(strela_stored_input(9), 1e5);
 }
 
 TEST_F(WebApi, AnInputFieldOutsideOneToNineStoresNothing) {
@@ -138,9 +145,11 @@ TEST_F(WebApi, TheReportParametersGoThroughADraftAndComeBackFromTheirTextForm) {
     strela_set_report_draft("clearance", "7");
     EXPECT_EQ(strela_apply_report_draft(), STRELA_ERROR);
     EXPECT_STREQ(strela_message_text(), "Требуемый габарит: нужна и высота подвеса провода.");
+    EXPECT_STREQ(strela_message_field(), "clearance");
     EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
 
     ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE); // the next draft starts empty
+    EXPECT_STREQ(strela_message_field(), "");
     EXPECT_STREQ(strela_report_parameter("student"), "");
     ASSERT_EQ(strela_restore_report_parameters(kept.c_str()), STRELA_DONE);
     EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");

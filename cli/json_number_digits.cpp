@@ -1,0 +1,97 @@
+#include "cli/json_number_digits.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace dtoa = nlohmann::detail::dtoa_impl;
+
+constexpr auto WholePowersOfTen = [] {
+    std::array<std::uint32_t, 10> powers{};
+    std::uint32_t power = 1;
+    for (std::uint32_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
+// the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
+// here all of p1's digits are written at once and each remainder is p1 less the digits so
+// far times 10^(n-1) (a product rather than a division; the same number).
+void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp minus,
+                    dtoa::diyfp w, dtoa::diyfp plus) {
+    std::uint64_t delta = dtoa::diyfp::sub(plus, minus).f;
+    std::uint64_t dist = dtoa::diyfp::sub(plus, w).f;
+    const int shift = -plus.e; // 32 to 60
+    const std::uint64_t one = std::uint64_t{1} << shift;
+    const auto p1 = static_cast<std::uint32_t>(plus.f >> shift);
+    std::uint64_t p2 = plus.f & (one - 1);
+
+    char digits[10];
+    const int count =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, p1).ptr - digits);
+    std::uint64_t leading = 0; // p1 div 10^n
+    for (int n = count; n > 0;) {
+        buffer[length++] = digits[count - n];
+        leading = leading * 10 + static_cast<std::uint64_t>(digits[count - n] - '0');
+        --n;
+        const std::uint64_t remainder = p1 - leading * WholePowersOfTen[n]; // p1 mod 10^n
+        const std::uint64_t rest = (remainder << shift) + p2;
+        if (rest <= delta) {
+            decimalExponent += n;
+            dtoa::grisu2_round(buffer, length, dist, delta, rest,
+                               std::uint64_t{WholePowersOfTen[n]} << shift);
+            return;
+        }
+    }
+
+    int m = 0;
+    for (;;) {
+        p2 *= 10;
+        buffer[length++] = static_cast<char>('0' + (p2 >> shift));
+        p2 &= one - 1;
+        ++m;
+        delta *= 10;
+        dist *= 10;
+        if (p2 <= delta)
+            break;
+    }
+    decimalExponent -= m;
+    dtoa::grisu2_round(buffer, length, dist, delta, p2, one);
+}
+
+} // namespace
+
+// The library's to_chars and grisu2 with their own pieces: the boundaries, the cached power,
+// the products and the layout.
+char* JsonNumberChars(char* first, double value) {
+    if (std::signbit(value)) {
+        value = -value;
+        *first++ = '-';
+    }
+    if (value == 0) {
+        *first++ = '0';
+        *first++ = '.';
+        *first++ = '0';
+        return first;
+    }
+    const dtoa::boundaries bounds = dtoa::compute_boundaries(value);
+    const dtoa::cached_power cached = dtoa::get_cached_power_for_binary_exponent(bounds.plus.e);
+    const dtoa::diyfp power(cached.f, cached.e);
+    const dtoa::diyfp w = dtoa::diyfp::mul(bounds.w, power);
+    const dtoa::diyfp minus = dtoa::diyfp::mul(bounds.minus, power);
+    const dtoa::diyfp plus = dtoa::diyfp::mul(bounds.plus, power);
+    int length = 0;
+    int decimalExponent = -cached.k;
+    GenerateDigits(first, length, decimalExponent, dtoa::diyfp(minus.f + 1, minus.e), w,
+                   dtoa::diyfp(plus.f - 1, plus.e));
+    return dtoa::format_buffer(first, length, decimalExponent, -4,
+                               std::numeric_limits<double>::digits10);
+}

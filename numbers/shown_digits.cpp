@@ -1,0 +1,172 @@
+#include "numbers/shown_digits.h"
+
+#include "numbers/powers_of_ten.h"
+#include "platform/wide_integer.h"
+
+#include <array>
+
+namespace {
+
+constexpr int ScaledDigits = 18;
+constexpr std::uint64_t SmallestScaled = 100'000'000'000'000'000; // 10^17
+constexpr std::uint64_t ScaledLimit = 10 * SmallestScaled;
+constexpr std::uint64_t ShownLimit = 1'000'000'000'000'000; // 10^15
+
+// 19728 / 65536 stands for log10 2; the floor is taken for negative exponents too.
+constexpr int DecimalExponentEstimate(int binaryExponent) {
+    return ((binaryExponent * 19728) >> 16) + 1;
+}
+
+// The 18 digits of a scaled whole number rounded to 15: only their 16th decides, and a 5
+// rounds up, so the 15 are (whole + 500) / 1000. A carry out of the first of them leaves the
+// single digit 1, one place higher.
+TShownDigits RoundedToFifteenDigits(std::uint64_t whole, int exponent) {
+    const std::uint64_t shown = (whole + 500) / 1000;
+    if (shown == ShownLimit)
+        return {ShownLimit / 10, exponent + 1};
+    return {shown, exponent};
+}
+
+Extended ScaledWholeNumber(Extended magnitude, int exponent) {
+    return RoundToWholeNumber(ScaleByPowerOf10(magnitude, ScaledDigits - exponent));
+}
+
+} // namespace
+
+TShownDigits ShownDigitsByScaling(Extended magnitude, int binaryExponent) {
+    int exponent = DecimalExponentEstimate(binaryExponent);
+    // The scaled number, a whole number below 10^19 and so below 2^64, is compared as an
+    // integer, which the unit stores once.
+    Extended scaled = ScaledWholeNumber(magnitude, exponent);
+    std::uint64_t whole = WholeNumberToUnsigned(scaled);
+    // For some values below 1 the estimate exceeds the decimal exponent by one, and the
+    // scaled number falls short of 18 digits; the decimal exponent is taken instead. The
+    // scaling errs by far less than one unit, so a scaled number of exactly 10^17 gives
+    // the single digit 1 under either exponent.
+    if (whole < SmallestScaled) {
+        --exponent;
+        scaled = ScaledWholeNumber(magnitude, exponent);
+        whole = WholeNumberToUnsigned(scaled);
+    }
+    // One below the decimal exponent, which happens only just above a power of ten, the
+    // scaled number has 19 digits and is brought back to 18.
+    if (whole >= ScaledLimit) {
+        whole = WholeNumberToUnsigned(RoundToWholeNumber(scaled / 10));
+        ++exponent;
+    }
+    return RoundedToFifteenDigits(whole, exponent);
+}
+
+// The product
+// -----------
+// For v = s * 2^(n - 63), s the 64-bit significand, and a power 10^q held as c * 2^t with a
+// 64-bit c, P = s * c * 2^(n - 63 + t) is |v| * 10^q cut short by less than 1 + 2^-62 * P.
+// The digits it gives are the scaling's wherever its whole number cannot differ from the
+// scaling's in a way that the rounding to 15 digits sees:
+//
+// - The scaling errs by less than one unit. Its product or quotient by up to three table
+//   factors rounds six times to extended, each time by at most 2^-64 of the value (the
+//   entries are the nearest extended values), so it errs by less than 3.3e-19 of it, 0.33 of
+//   a unit below 10^18; the rounding to a whole number adds at most 0.5. A 19-digit number
+//   errs by up to 3.3 + 0.5, a tenth of that after the division by 10, whose own rounding to
+//   extended (an ulp of 1/16 below 2^60) and to a whole number add 1/32 and 0.5: 0.91 in all.
+// - So when P's floor W lies 40 units or more inside [10^17, 10^18) (P itself 38 or more),
+//   both take the same decimal exponent: if that exponent is the estimate's, the scaling's
+//   first number is in the same range; if one above, its first number lies 380 units or
+//   more inside [10^18, 10^19) and is divided by 10; if one below, its first number is at
+//   least 3.8 below 10^17 and the second, at the exponent taken here, cannot reach 10^18.
+// - The scaling's whole number then lies less than one unit from P, which lies less than
+//   1.22 above W: it is W, W + 1 or W + 2. The shown digits are (W + 500) / 1000 for each of
+//   them unless (W + 500) mod 1000 is 998 or 999; it is asked to be from 4 to 995.
+//
+// Elsewhere, near a power of ten or with digits just beside ...500 (about one value in 120),
+// the scaling decides.
+namespace {
+
+using wide_integer::Uint128;
+
+// The powers 10^q that the 18-digit numbers of the doubles need: q = 18 - exponent for the
+// estimate's decimal exponents of the binary exponents -1074 to 1023, and one either side.
+constexpr int SmallestBinaryExponent = -1074;
+constexpr int LargestBinaryExponent = 1023;
+constexpr int FirstPower = ScaledDigits - (DecimalExponentEstimate(LargestBinaryExponent) + 1);
+constexpr int LastPower = ScaledDigits - (DecimalExponentEstimate(SmallestBinaryExponent) - 1);
+
+// 10^q as c * 2^t, c cut short to 64 bits with its top bit set: below 10^q by less than
+// 2^-62 of it.
+struct TBinaryPower {
+    std::uint64_t significand;
+    int exponent;
+};
+
+constexpr Uint128 DividedByTen(Uint128 n) {
+    using namespace wide_integer;
+    const std::uint64_t high = High(n);
+    return MakeWide(high / 10, Divide(MakeWide(high % 10, Low(n)), 10).quotient);
+}
+
+// Each power from its neighbour nearer 10^0, times or divided by 10, in 124 bits (w * 2^e
+// with 2^123 <= w < 2^124) cut short at each step: over the 342 steps less than 2^-113 of it.
+constexpr auto BinaryPowers = [] {
+    using namespace wide_integer;
+    const Uint128 One = MakeWide(std::uint64_t{1} << 59, 0);   // 2^123
+    const Uint128 Limit = MakeWide(std::uint64_t{1} << 60, 0); // 2^124
+    std::array<TBinaryPower, LastPower - FirstPower + 1> powers{};
+    const auto store = [&](int q, Uint128 w, int e) {
+        powers[static_cast<std::size_t>(q - FirstPower)] = {Low(w >> 60), e + 60};
+    };
+    const auto normalize = [&](Uint128& w, int& e) {
+        for (; w >= Limit; ++e)
+            w = w >> 1;
+    };
+    Uint128 w = One;
+    int e = -123;
+    store(0, w, e);
+    for (int q = 1; q <= LastPower; ++q) {
+        w = (w << 3) + (w << 1);
+        normalize(w, e);
+        store(q, w, e);
+    }
+    w = One;
+    e = -123;
+    for (int q = -1; q >= FirstPower; --q) {
+        w = DividedByTen(w << 4);
+        e -= 4;
+        normalize(w, e);
+        store(q, w, e);
+    }
+    return powers;
+}();
+
+// floor(s * 2^(n - 63) * 10^q) from the table, or 2^64 - 1 for a product beyond 64 bits,
+// which lies beyond every number looked for.
+std::uint64_t ScaledByProduct(std::uint64_t significand, int binaryExponent, int q) {
+    const TBinaryPower& power = BinaryPowers[static_cast<std::size_t>(q - FirstPower)];
+    const int shift = 63 - binaryExponent - power.exponent; // 63 to 75 for the powers asked
+    const Uint128 scaled = wide_integer::Product(significand, power.significand) >> shift;
+    return wide_integer::High(scaled) != 0 ? ~std::uint64_t{0} : wide_integer::Low(scaled);
+}
+
+// How far inside the range of 18 digits, and how far from the rounding's boundary, the
+// product must lie (the proof above).
+constexpr std::uint64_t PowerMargin = 40;
+constexpr std::uint64_t RoundingMargin = 4;
+
+} // namespace
+
+std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int binaryExponent) {
+    if (binaryExponent < SmallestBinaryExponent || binaryExponent > LargestBinaryExponent ||
+        significand >> 63 == 0)
+        return std::nullopt;
+    int exponent = DecimalExponentEstimate(binaryExponent);
+    std::uint64_t scaled = ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent);
+    if (scaled < SmallestScaled || scaled >= ScaledLimit) {
+        exponent += scaled < SmallestScaled ? -1 : 1;
+        scaled = ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent);
+    }
+    const std::uint64_t rounding = (scaled + 500) % 1000;
+    if (scaled < SmallestScaled + PowerMargin || scaled > ScaledLimit - PowerMargin ||
+        rounding < RoundingMargin || rounding > 999 - RoundingMargin)
+        return std::nullopt;
+    return RoundedToFifteenDigits(scaled, exponent);
+}

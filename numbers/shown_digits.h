@@ -1,0 +1,27 @@
+// The 15 significant digits that NumberToText shows for a value, found two ways: by the rule
+// itself, scaling the value to an 18-digit whole number in extended arithmetic, and by one
+// integer product that decides the same digits wherever it can be sure of them.
+#pragma once
+
+#include "platform/extended.h"
+
+#include <cstdint>
+#include <optional>
+
+// |v| rounds to 0.digits * 10^exponent with 10^14 <= digits < 10^15; trailing zeros are kept.
+struct TShownDigits {
+    std::uint64_t digits;
+    int exponent;
+
+    friend constexpr bool operator==(const TShownDigits&, const TShownDigits&) = default;
+};
+
+// The rule as written: 18 digits by ScaleByPowerOf10, rounded to 15 by their 16th. For a
+// finite magnitude other than zero and its binary exponent.
+TShownDigits ShownDigitsByScaling(Extended magnitude, int binaryExponent);
+
+// The same digits from the significand times a 64-bit power of ten, for a magnitude
+// significand * 2^(binaryExponent - 63) whose significand has its top bit set and whose
+// binary exponent is one of the doubles' (-1074 to 1023); nothing for others, and nothing
+// where the product lies too near a boundary of the rounding to tell the digits for certain.
+std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int binaryExponent);
