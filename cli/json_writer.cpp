@@ -2,6 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 // Written here rather than by building a JSON value for each text and number: that is most
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
@@ -58,41 +60,43 @@ TSequence SequenceAt(std::string_view text) {
     return {length, i};
 }
 
-void AppendEscaped(std::string& json, char c) {
+// Each function below writes from out on and returns the end; the writer sizes its buffer
+// for the most that they can write (a character of a string becomes at most six).
+constexpr std::size_t MostPerStringByte = 6;
+
+char* Copy(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+char* Escaped(char* out, char c) {
     switch (c) {
     case '"':
-        json += "\\\"";
-        return;
+        return Copy(out, "\\\"");
     case '\\':
-        json += "\\\\";
-        return;
+        return Copy(out, "\\\\");
     case '\b':
-        json += "\\b";
-        return;
+        return Copy(out, "\\b");
     case '\f':
-        json += "\\f";
-        return;
+        return Copy(out, "\\f");
     case '\n':
-        json += "\\n";
-        return;
+        return Copy(out, "\\n");
     case '\r':
-        json += "\\r";
-        return;
+        return Copy(out, "\\r");
     case '\t':
-        json += "\\t";
-        return;
+        return Copy(out, "\\t");
     default:
         break;
     }
     const auto code = static_cast<unsigned char>(c);
     if (code < 0x20) {
         constexpr char Hex[] = "0123456789abcdef";
-        json += "\\u00";
-        json += Hex[code >> 4];
-        json += Hex[code & 0xF];
+        out = Copy(out, "\\u00");
+        *out++ = Hex[code >> 4];
+        *out++ = Hex[code & 0xF];
     } else {
-        json += c;
+        *out++ = c;
     }
+    return out;
 }
 
 // Printable ASCII other than the quote and the backslash stands as it is, and DEL too.
@@ -102,49 +106,51 @@ bool Plain(char c) {
 }
 
 // The characters of a JSON string between its quotes.
-void AppendStringContent(std::string& json, std::string_view text) {
+char* StringContent(char* out, std::string_view text) {
     while (!text.empty()) {
         // A run of plain characters at once: a number text is one run.
         std::size_t plain = 0;
         while (plain < text.size() && Plain(text[plain]))
             ++plain;
-        json.append(text.substr(0, plain));
+        out = Copy(out, text.substr(0, plain));
         text.remove_prefix(plain);
         if (text.empty())
             break;
         const TSequence sequence = SequenceAt(text);
         if (sequence.length == 1 && sequence.wellFormed == 1) {
-            AppendEscaped(json, text[0]);
+            out = Escaped(out, text[0]);
             text.remove_prefix(1);
         } else if (sequence.wellFormed == sequence.length) {
-            json.append(text.substr(0, sequence.length));
+            out = Copy(out, text.substr(0, sequence.length));
             text.remove_prefix(sequence.length);
         } else {
-            json += Replacement;
+            out = Copy(out, Replacement);
             text.remove_prefix(std::max<std::size_t>(sequence.wellFormed, 1));
         }
     }
+    return out;
 }
 
-void AppendString(std::string& json, std::string_view text) {
-    json += '"';
-    AppendStringContent(json, text);
-    json += '"';
+char* String(char* out, std::string_view text) {
+    *out++ = '"';
+    out = StringContent(out, text);
+    *out++ = '"';
+    return out;
+}
+
+constexpr std::size_t StringBound(std::string_view text) {
+    return MostPerStringByte * text.size() + 2;
 }
 
 // A number text holds digits, "-", "E", "INF" or "NAN" and the decimal mark: all plain
 // unless the mark is not.
-void AppendNumberTextContent(std::string& json, std::string_view text) {
-    if (Plain(DecimalMark))
-        json += text;
-    else
-        AppendStringContent(json, text);
-}
-
-void AppendWholeNumber(std::string& json, std::int64_t number) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    json.append(digits, result.ptr);
+char* NumberTextContent(char* out, const TNumberText& text) {
+    if (!Plain(DecimalMark))
+        return StringContent(out, text);
+    // The text's whole buffer, a copy of a fixed size; what follows the text overwrites the
+    // rest.
+    std::memcpy(out, text.View().data(), TNumberText::Capacity);
+    return out + text.View().size();
 }
 
 // Below 10^15 a whole number other than 0 comes from the library as its own digits: no
@@ -154,13 +160,13 @@ void AppendWholeNumber(std::string& json, std::int64_t number) {
 constexpr double WholeNumberLimit = 1e15;
 
 // The library's own digits, which read back to the same double, without its writer; "null"
-// for what JSON has no number for, as the library writes it. From out on, at most 25
-// characters; returns the end.
-char* NumberChars(char* out, double value) {
+// for what JSON has no number for, as the library writes it. At most 25 characters.
+constexpr std::size_t NumberBound = 25;
+char* Number(char* out, double value) {
     if (!std::isfinite(value))
-        return std::copy_n("null", 4, out);
+        return Copy(out, "null");
     if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value)
-        return std::to_chars(out, out + 24, static_cast<std::int64_t>(value)).ptr;
+        return std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
     char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.
     if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
@@ -168,94 +174,109 @@ char* NumberChars(char* out, double value) {
     return end;
 }
 
-void AppendNumber(std::string& json, double value) {
-    char chars[32];
-    json.append(chars, NumberChars(chars, value));
+char* NumberOrNull(char* out, const std::optional<double>& value) {
+    return value ? Number(out, *value) : Copy(out, "null");
 }
 
 // The name of each input with what stands before its value, after the first input's: made
 // once rather than from its pieces for every record.
-const std::array<std::string, InputFields.size()> InputOpenings = [] {
-    std::array<std::string, InputFields.size()> openings;
+using TInputOpening = TFixedPiece<16>;
+const std::array<TInputOpening, InputFields.size()> InputOpenings = [] {
+    std::array<TInputOpening, InputFields.size()> openings;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
-        openings[i] = (i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ";
+        openings[i] =
+            TInputOpening((i > 0 ? ", \"" : "\"") + std::string(InputFields[i].name) + "\": ");
     return openings;
 }();
 
 // The fixed beginning of each value's object, from the comma before it up to its text and
 // the quote that opens it, by field number: made once, before any thread writes, rather than
 // from its pieces for every value of every record.
-const std::array<std::string, PublishedValueCount> ValueOpenings = [] {
-    std::array<std::string, PublishedValueCount> openings;
+using TValueOpening = TFixedPiece<96>;
+const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
+    std::array<TValueOpening, PublishedValueCount> openings;
     for (const TValueId id : PublicationOrder) {
         const int number = PublishedFieldNumber(id);
-        openings[static_cast<std::size_t>(number - FirstResultField)] =
+        openings[static_cast<std::size_t>(number - FirstResultField)] = TValueOpening(
             ", {\"field\": \"Edit" + std::to_string(number) +
             "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
-            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"";
+            ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"");
     }
     return openings;
 }();
 
-void AppendNumberOrNull(std::string& json, const std::optional<double>& value) {
-    if (value)
-        AppendNumber(json, *value);
-    else
-        json += "null";
-}
+constexpr std::string_view LineOpening = "{\"line\": ";
+constexpr std::string_view InputsOpening = ", \"inputs\": {";
+constexpr std::string_view ValuesOpening = "}, \"values\": [";
+constexpr std::string_view ValueKey = "\", \"value\": ";
+constexpr std::string_view MessageKey = "], \"message\": ";
+constexpr std::string_view ErrorKey = ", \"error\": ";
+constexpr std::string_view ClassKey = "{\"class\": ";
+constexpr std::string_view ErrorMessageKey = ", \"message\": ";
+
+// The most that a record writes other than its message and error's strings.
+const std::size_t FixedBound = [] {
+    std::size_t bound = LineOpening.size() + 20 + InputsOpening.size() + ValuesOpening.size() +
+                        MessageKey.size() + ErrorKey.size() + ClassKey.size() +
+                        ErrorMessageKey.size() + 2 * 4 + 3; // two nulls, "}", "}\n"
+    for (const TInputOpening& opening : InputOpenings)
+        bound += opening.size() + NumberBound;
+    const std::size_t mostText = MostPerStringByte * TNumberText::Capacity;
+    for (const TValueOpening& opening : ValueOpenings)
+        bound += opening.size() + mostText + ValueKey.size() + NumberBound + 1;
+    // What a fixed copy writes beyond its text.
+    return bound + std::max(TValueOpening::Room, TNumberText::Capacity);
+}();
 
 } // namespace
 
 std::string JsonString(const std::string& text) {
-    std::string json;
-    AppendString(json, text);
+    std::string json(StringBound(text), '\0');
+    json.resize(static_cast<std::size_t>(String(json.data(), text) - json.data()));
     return json;
 }
 
 std::string JsonNumber(double value) {
-    std::string json;
-    AppendNumber(json, value);
-    return json;
+    char chars[NumberBound];
+    return std::string(chars, Number(chars, value));
 }
 
+// The record is written into a buffer with a pointer and handed to the output at once: a
+// string's append for each piece of each value costs more than the pieces themselves.
 void TJsonWriter::Write(const TCalculationRecord& record) {
-    line_.clear();
-    line_ += "{\"line\": ";
-    AppendWholeNumber(line_, record.line);
-    line_ += ", \"inputs\": {";
-    for (std::size_t i = 0; i < InputFields.size(); ++i) {
-        line_ += InputOpenings[i];
-        AppendNumberOrNull(line_, record.inputs[i]);
-    }
-    line_ += "}, \"values\": [";
+    std::size_t bound = FixedBound;
+    if (record.validityMessage)
+        bound += StringBound(*record.validityMessage);
+    if (record.error)
+        bound += StringBound(record.error->className) + StringBound(record.error->message);
+    if (buffer_.size() < bound)
+        buffer_.resize(bound);
+
+    char* out = Copy(buffer_.data(), LineOpening);
+    out = std::to_chars(out, out + 20, record.line).ptr;
+    out = Copy(out, InputsOpening);
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        out = NumberOrNull(InputOpenings[i].CopyTo(out), record.inputs[i]);
+    out = Copy(out, ValuesOpening);
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        const std::string_view opening = ValueOpenings[static_cast<std::size_t>(
+        const TValueOpening& opening = ValueOpenings[static_cast<std::size_t>(
             PublishedFieldNumber(published.id) - FirstResultField)];
-        line_ += i == 0 ? opening.substr(2) : opening; // the first without its comma
-        AppendNumberTextContent(line_, TNumberText(published.value));
-        // The text's closing quote, the value and the object's end, put together first.
-        constexpr std::string_view ValueKey = "\", \"value\": ";
-        char rest[64];
-        char* end = NumberChars(std::copy(ValueKey.begin(), ValueKey.end(), rest), published.value);
-        *end++ = '}';
-        line_.append(rest, end);
+        out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
+        out = NumberTextContent(out, TNumberText(published.value));
+        out = Number(Copy(out, ValueKey), published.value);
+        *out++ = '}';
     }
-    line_ += "], \"message\": ";
-    if (record.validityMessage)
-        AppendString(line_, *record.validityMessage);
-    else
-        line_ += "null";
-    line_ += ", \"error\": ";
+    out = Copy(out, MessageKey);
+    out = record.validityMessage ? String(out, *record.validityMessage) : Copy(out, "null");
+    out = Copy(out, ErrorKey);
     if (record.error) {
-        line_ += "{\"class\": ";
-        AppendString(line_, record.error->className);
-        line_ += ", \"message\": ";
-        AppendString(line_, record.error->message);
-        line_ += '}';
+        out = String(Copy(out, ClassKey), record.error->className);
+        out = String(Copy(out, ErrorMessageKey), record.error->message);
+        *out++ = '}';
     } else {
-        line_ += "null";
+        out = Copy(out, "null");
     }
-    line_ += "}\n";
-    output_ << line_;
+    out = Copy(out, "}\n");
+    output_.write(buffer_.data(), out - buffer_.data());
 }

@@ -7,6 +7,8 @@
 
 #include "cli/record_writer.h"
 
+#include <vector>
+
 class TJsonWriter : public TRecordWriter {
 public:
     explicit TJsonWriter(std::ostream& output) : output_(output) {}
@@ -14,7 +16,7 @@ public:
 
 private:
     std::ostream& output_;
-    std::string line_;
+    std::vector<char> buffer_; // the record's text, kept for the next record
 };
 
 // A JSON string of the text; byte sequences that are not UTF-8 become U+FFFD each.

@@ -5,12 +5,9 @@
 // one line with its number. Echoed texts show their control characters as escapes.
 #pragma once
 
-#include "calc/result_map.h"
 #include "cli/record_writer.h"
-#include "numbers/numbers.h"
 
-#include <array>
-#include <optional>
+#include <vector>
 
 class TTableWriter : public TRecordWriter {
 public:
@@ -19,16 +16,9 @@ public:
     std::string_view Separator() const override { return "\n"; } // an empty line
 
 private:
-    void WriteInputs(const TCalculationRecord& record);
-    void WriteLoads();
-    void WriteCase(int caseNumber);
-    // A row's caption and the spaces after it, before its value.
-    void Row(std::string_view caption, std::size_t padding);
-    bool Shown(int caseNumber, TResultField field) const;
-    std::string_view Text(int caseNumber, TResultField field) const;
+    void WriteCompleteResults(const TCalculationRecord& record);
 
     std::ostream& output_;
-    // The text of each result field of this record, by field number; empty if not reached.
-    std::array<std::optional<TNumberText>, LastResultField + 1> fields_;
-    std::string text_; // the record's text, written to the output at once
+    std::string text_;          // the record's text, written to the output at once
+    std::vector<char> results_; // the results of a complete calculation, before they join it
 };

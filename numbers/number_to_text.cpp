@@ -17,10 +17,16 @@ namespace {
 
 constexpr int ShownDigits = 15;
 
+// Layout copies digits in pieces of this size, whatever their count; the text's own count
+// is then taken, and what stands beyond it is overwritten or lies beyond the text's end.
+// Copies of a size known when compiling are a few word moves rather than calls of memmove.
+constexpr std::size_t DigitCopy = 16;
+
 // |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
 // zeros.
 struct DecimalDigits {
-    std::array<char, ShownDigits + 1> digits; // and one character to spare
+    // Room after the digits for the copies of a fixed size in Layout.
+    std::array<char, 2 * DigitCopy> digits;
     int count;
     int exponent;
 };
@@ -48,7 +54,7 @@ DecimalDigits Trimmed(TShownDigits shown) {
     const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown.digits % LowLimit));
     const std::uint64_t first = ((high | Zeros) >> 8) | (low | Zeros) << 56;
     const std::uint64_t last = (low | Zeros) >> 8;
-    DecimalDigits number;
+    DecimalDigits number{};
     std::memcpy(number.digits.data(), &first, 8);
     std::memcpy(number.digits.data() + 8, &last, 8);
     const int trailingZeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
@@ -83,7 +89,12 @@ char* AppendWholeNumber(char* text, int number) {
     return text;
 }
 
-// The text of the digits from text on; returns its end.
+char* CopyDigits(char* text, const char* digits, int count) {
+    std::memcpy(text, digits, DigitCopy);
+    return text + count;
+}
+
+// The text of the digits from text on, in a buffer of TNumberText's room; returns its end.
 char* Layout(const DecimalDigits& number, char mark, char* text) {
     const char* digits = number.digits.data();
     const int count = number.count;
@@ -92,7 +103,7 @@ char* Layout(const DecimalDigits& number, char mark, char* text) {
         *text++ = digits[0];
         if (count > 1) {
             *text++ = mark;
-            text = std::copy(digits + 1, digits + count, text);
+            text = CopyDigits(text, digits + 1, count - 1);
         }
         *text++ = 'E';
         if (exponent - 1 < 0)
@@ -100,19 +111,19 @@ char* Layout(const DecimalDigits& number, char mark, char* text) {
         return AppendWholeNumber(text, exponent - 1 < 0 ? 1 - exponent : exponent - 1);
     }
     if (exponent >= 1) {
-        text = std::copy(digits, digits + std::min(count, exponent), text);
+        text = CopyDigits(text, digits, std::min(count, exponent));
         if (count < exponent)
             text = std::fill_n(text, exponent - count, '0');
         if (count > exponent) {
             *text++ = mark;
-            text = std::copy(digits + exponent, digits + count, text);
+            text = CopyDigits(text, digits + exponent, count - exponent);
         }
         return text;
     }
     *text++ = '0';
     *text++ = mark;
     text = std::fill_n(text, -exponent, '0');
-    return std::copy(digits, digits + count, text);
+    return CopyDigits(text, digits, count);
 }
 
 } // namespace

@@ -35,8 +35,11 @@ public:
     std::string_view View() const { return {chars_.data(), size_}; }
     operator std::string_view() const { return View(); }
 
-private:
     // At most a sign, 15 digits, the mark, "E", "-" and four exponent digits.
-    std::array<char, 23> chars_;
+    static constexpr std::size_t Capacity = 23;
+
+private:
+    // With room beyond the longest text for the copies of a fixed size that lay it out.
+    std::array<char, 40> chars_;
     std::uint8_t size_;
 };

@@ -124,6 +124,32 @@ TEST_F(Writers, JsonStaysValidUtf8WhateverTheTextsHold) {
                                         "value");
 }
 
+// A record is written into a buffer sized for it: the longest message, of characters that
+// each become six, and a record whose every value has the longest text and number.
+TEST_F(Writers, JsonHoldsTheLongestTextsWhole) {
+    TInputTexts texts = WorkedExampleInputTexts();
+    texts[0] = std::string(5000, '\x01') + "\xff";
+    const nlohmann::json json = JsonOf(texts);
+    EXPECT_EQ(json["error"]["message"], "'" + std::string(5000, '\x01') +
+                                            "\xEF\xBF\xBD' is not a valid floating point value");
+
+    TCalculationRecord longest;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        longest.inputs[i] = -2.2250738585072014e-308;
+    for (const TValueId id : PublicationOrder)
+        longest.values.push_back({id, -1.2345678901234567e-300});
+    longest.error = TCalculationError{"EOverflow", std::string(3000, '"')};
+    const DecimalMarkScope control('\x01'); // a mark that becomes six characters
+    std::ostringstream output;
+    MakeRecordWriter(TOutputFormat::Json, output)->Write(longest);
+    const nlohmann::json written = nlohmann::json::parse(output.str());
+    EXPECT_EQ(written["values"][38]["text"], "-1\x01"
+                                             "23456789012346E-300");
+    EXPECT_EQ(written["values"][38]["value"], -1.2345678901234567e-300);
+    EXPECT_EQ(written["inputs"]["alfa"], -2.2250738585072014e-308);
+    EXPECT_EQ(written["error"]["message"], std::string(3000, '"'));
+}
+
 // The JSON library's own writer, with its replacement of broken UTF-8, is the reference:
 // every text of one or two bytes, and three- and four-byte texts from the bytes where a
 // sequence starts, continues or breaks, each between plain text.
