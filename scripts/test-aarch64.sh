@@ -11,12 +11,14 @@ source scripts/test-helpers.sh
 count=${1:-12000}
 toolchain="$PWD/cmake/aarch64-linux-gnu.cmake"
 
-# GoogleTest for aarch64, from the sources that libgtest-dev ships; the preset finds it.
+# GoogleTest for aarch64, from the sources that libgtest-dev ships, at -O1, which compiles
+# its one large file in two thirds of the time of -O3; the preset finds it.
 googletest() {
     local install=build-aarch64/googletest-install
     [ -f "$install/lib/cmake/GTest/GTestConfig.cmake" ] && return
     cmake -S /usr/src/googletest -B build-aarch64/googletest -G Ninja \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$PWD/$install" -DBUILD_GMOCK=OFF >/dev/null
     cmake --build build-aarch64/googletest
     cmake --install build-aarch64/googletest >/dev/null

@@ -1,15 +1,23 @@
-# Sourced by the test scripts. Builds and test runs take every processor the script may use
-# (nproc counts those of taskset too), unless told otherwise.
+# Sourced by the test scripts. Builds take every processor the script may use (nproc counts
+# those of taskset too), and test runs twice as many tests at a time, as many of them wait on
+# other programs much of their run (chromium, the window manager, dpkg), unless told otherwise.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) * 2))}
 
-# phase NAME COMMAND... runs the command and then prints "phase NAME: N s", the seconds it
-# took; a command that fails ends the script.
+# The processor seconds, user and system, of this script's finished children so far.
+children_cpu() {
+    awk -v tick="$(getconf CLK_TCK)" '{ printf "%.0f", ($16 + $17) / tick }' "/proc/$$/stat"
+}
+
+# phase NAME COMMAND... runs the command and then prints "phase NAME: N s (cpu M s)", the
+# seconds it took and those its processes spent on the processors; a command that fails ends
+# the script.
 phase() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu
+    cpu=$(children_cpu)
     shift
     "$@"
-    echo "phase $name: $((SECONDS - start)) s"
+    echo "phase $name: $((SECONDS - start)) s (cpu $(($(children_cpu) - cpu)) s)"
 }
 
 # Brings build/cli/strela-cli, the x87 build that the other builds are compared with, up to

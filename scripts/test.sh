@@ -2,11 +2,11 @@
 # Installs what is missing, builds and runs every test, and prints each phase's time:
 #   g++ with the x87 extended type in build/ (the test preset), warnings as errors, every
 #     test, and each benchmark once;
-#   clang with the software extended type under AddressSanitizer and
-#     UndefinedBehaviorSanitizer in build-sanitizers/, every test and each fuzz target over
-#     its seeds and for a short run (scripts/test-sanitizers.sh);
-#   the cross build for aarch64 under qemu (scripts/test-aarch64.sh), and beside it the
-#     browser version (scripts/test-web.sh).
+#   the cross build for aarch64 under qemu (scripts/test-aarch64.sh);
+#   and in the background beside those two, their output held back until the end, clang with
+#     the software extended type under AddressSanitizer and UndefinedBehaviorSanitizer in
+#     build-sanitizers/, every test and each fuzz target over its seeds and for a short run
+#     (scripts/test-sanitizers.sh), and the browser version (scripts/test-web.sh).
 #   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 5 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +18,30 @@ phase packages scripts/install-packages.sh "${build_packages[@]}" "${test_packag
 
 cmake --preset test >/dev/null
 phase g++-build cmake --build --preset test
+
+# From here the sanitizer tree and the browser version run in the background, each in a
+# process group of its own that the script's end ends, their output held back until the end,
+# beside the g++ tree's tests and the aarch64 tree: the browser's tests wait on chromium much
+# of their time, and GoogleTest for aarch64 compiles on one processor, so that both
+# processors stay busy to the end.
+#   in_background NAME LOG COMMAND...
+background=()
+in_background() {
+    local name=$1 log=$2
+    shift 2
+    setsid bash -c 'name=$1
+        shift
+        "$@"
+        status=$?
+        echo "phase $name, in the background: $SECONDS s"
+        exit $status' - "$name" "$@" >"$log" 2>&1 &
+    background+=("$!:$name:$log")
+}
+trap 'for job in "${background[@]}"; do kill -- -"${job%%:*}" 2>/dev/null || true; done' EXIT
+mkdir -p build-sanitizers build-web
+in_background sanitizers build-sanitizers/test.log scripts/test-sanitizers.sh "${1:-5}"
+in_background web build-web/test.log scripts/test-web.sh
+
 phase g++-tests ctest --preset test
 # Each benchmark once, to see that it works: its figures are measured apart (README).
 benchmarks() {
@@ -33,24 +57,16 @@ benchmarks() {
 }
 phase benchmarks benchmarks
 
-scripts/test-sanitizers.sh "${1:-5}"
-
-# The browser version's tests wait on chromium much of their time: they run beside the
-# aarch64 cross build and its tests, their output held back until both are done.
-both=$SECONDS
-mkdir -p build-web
-web_log=build-web/test.log
-scripts/test-web.sh >"$web_log" 2>&1 &
-web=$!
-aarch64_status=0
-scripts/test-aarch64.sh || aarch64_status=$?
-web_status=0
-wait "$web" || web_status=$?
-cat "$web_log"
-echo "phase aarch64 and web, beside each other: $((SECONDS - both)) s"
-if [ "$web_status" -ne 0 ] || [ "$aarch64_status" -ne 0 ]; then
-    [ "$web_status" -eq 0 ] || echo "the browser version's tests FAILED"
-    [ "$aarch64_status" -eq 0 ] || echo "the aarch64 tests FAILED"
+failures=()
+scripts/test-aarch64.sh || failures+=(aarch64)
+for job in "${background[@]}"; do
+    IFS=: read -r pid name log <<<"$job"
+    wait "$pid" || failures+=("$name")
+    cat "$log"
+done
+trap - EXIT
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "FAILED: ${failures[*]}"
     exit 1
 fi
-echo "phase total: $((SECONDS - start)) s"
+echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
