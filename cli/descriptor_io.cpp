@@ -5,6 +5,26 @@
 #include <poll.h>
 #include <unistd.h>
 
+std::size_t ReadOnce(int descriptor, char* buffer, std::size_t size, std::string_view what) {
+    for (;;) {
+        const ssize_t count = read(descriptor, buffer, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            throw TInputOutputError(std::string(what), errno);
+    }
+}
+
+void WriteAll(int descriptor, const char* data, std::size_t size, std::string_view what) {
+    for (std::size_t written = 0; written < size;) {
+        const ssize_t count = write(descriptor, data + written, size - written);
+        if (count >= 0)
+            written += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            throw TInputOutputError(std::string(what), errno);
+    }
+}
+
 #if STRELA_CLI_THREADS
 namespace {
 
@@ -22,7 +42,7 @@ int AboveStandardDescriptors(int descriptor) {
 #endif
 
 TDescriptorInput::TDescriptorInput(int descriptor, std::string name)
-    : descriptor_(descriptor), name_(std::move(name)) {
+    : descriptor_(descriptor), readFailure_("cannot read " + name) {
 #if STRELA_CLI_THREADS
     int ends[2];
     if (pipe(ends) != 0)
@@ -49,16 +69,12 @@ std::size_t TDescriptorInput::Read(char* buffer, std::size_t size) {
             if (poll(ready, 2, -1) < 0) {
                 if (errno == EINTR)
                     continue;
-                throw TInputOutputError("cannot read " + name_, errno);
+                throw TInputOutputError(readFailure_, errno);
             }
             if (ready[1].revents != 0)
                 return 0;
         }
-        const ssize_t count = read(descriptor_, buffer, size);
-        if (count >= 0)
-            return static_cast<std::size_t>(count);
-        if (errno != EINTR)
-            throw TInputOutputError("cannot read " + name_, errno);
+        return ReadOnce(descriptor_, buffer, size, readFailure_);
     }
 }
 
@@ -84,15 +100,9 @@ int TDescriptorOutput::sync() {
 }
 
 void TDescriptorOutput::WriteOut() {
-    const char* next = pbase();
+    const char* const begin = pbase();
     const char* const end = pptr();
     // What was not written is dropped either way: after a failure nothing is tried again.
     Empty();
-    while (next < end) {
-        const ssize_t count = write(descriptor_, next, static_cast<std::size_t>(end - next));
-        if (count >= 0)
-            next += count;
-        else if (errno != EINTR)
-            throw TInputOutputError("cannot write the results", errno);
-    }
+    WriteAll(descriptor_, begin, static_cast<std::size_t>(end - begin), "cannot write the results");
 }

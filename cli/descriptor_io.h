@@ -8,6 +8,14 @@
 #include <array>
 #include <streambuf>
 #include <string>
+#include <string_view>
+
+// One read of at most `size` bytes, tried again after an interruption; 0 at the end. A read
+// that fails throws TInputOutputError(what, the system's reason).
+std::size_t ReadOnce(int descriptor, char* buffer, std::size_t size, std::string_view what);
+// Writes every byte, again after an interrupted or short write; a write that fails throws
+// TInputOutputError(what, the system's reason).
+void WriteAll(int descriptor, const char* data, std::size_t size, std::string_view what);
 
 class TDescriptorInput : public TByteInput {
 public:
@@ -22,7 +30,7 @@ public:
 
 private:
     int descriptor_;
-    std::string name_;
+    std::string readFailure_; // "cannot read standard input"
     // A pipe that StopReading writes to, so that a read waiting on a terminal or a pipe wakes
     // up; -1 in a build without threads, or when the system would not give one, and then a
     // read cannot be stopped.

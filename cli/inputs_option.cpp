@@ -1,6 +1,7 @@
 #include "cli/inputs_option.h"
 
 #include "cli/command_line.h"
+#include "cli/descriptor_io.h"
 #include "cli/input_output_error.h"
 #include "numbers/decimal_mark.h"
 #include "session/inputs_file.h"
@@ -18,18 +19,17 @@ std::string FileBytes(const std::string& path) {
         throw TInputOutputError("cannot read " + path, errno);
     std::string bytes;
     char buffer[64 * 1024];
-    while (bytes.size() <= LongestInputsFile) {
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            const int error = errno;
-            close(descriptor);
-            throw TInputOutputError("cannot read " + path, error);
+    const std::string readFailure = "cannot read " + path;
+    try {
+        while (bytes.size() <= LongestInputsFile) {
+            const std::size_t count = ReadOnce(descriptor, buffer, sizeof buffer, readFailure);
+            if (count == 0)
+                break;
+            bytes.append(buffer, count);
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+    } catch (...) {
+        close(descriptor);
+        throw;
     }
     close(descriptor);
     return bytes;

@@ -1,5 +1,6 @@
 #include "cli/report_files.h"
 
+#include "cli/descriptor_io.h"
 #include "cli/html_report.h"
 #include "cli/input_output_error.h"
 #include "cli/line_batch.h"
@@ -30,16 +31,11 @@ void WriteFile(const std::string& path, const std::string& text) {
         open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0)
         throw TInputOutputError("cannot write " + path, errno);
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            const int error = errno;
-            close(descriptor);
-            throw TInputOutputError("cannot write " + path, error);
-        }
-        written += static_cast<std::size_t>(count);
+    try {
+        WriteAll(descriptor, text.data(), text.size(), "cannot write " + path);
+    } catch (...) {
+        close(descriptor);
+        throw;
     }
     if (close(descriptor) != 0)
         throw TInputOutputError("cannot write " + path, errno);
