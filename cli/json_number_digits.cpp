@@ -1,6 +1,7 @@
 #include "cli/json_number_digits.h"
 
 #include "platform/bit_cast.h"
+#include "platform/wide_integer.h"
 
 #include <array>
 #include <bit>
@@ -30,6 +31,13 @@ constexpr auto WholePowersOfTen = [] {
 dtoa::diyfp Normalized(dtoa::diyfp x) {
     const int shift = std::countl_zero(x.f);
     return dtoa::diyfp(x.f << shift, x.e - shift);
+}
+
+// The library's diyfp::mul: the upper half of the 128-bit product rounded, ties up. Its four
+// products of 32-bit halves with their carries come to the same number as one product here.
+dtoa::diyfp Product(dtoa::diyfp x, dtoa::diyfp y) {
+    const wide_integer::Uint128 half = wide_integer::MakeWide(0, std::uint64_t{1} << 63);
+    return dtoa::diyfp(wide_integer::High(wide_integer::Product(x.f, y.f) + half), x.e + y.e + 64);
 }
 
 // The library's compute_boundaries for a positive finite double, with its normalizations
@@ -107,8 +115,7 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
 
 } // namespace
 
-// The library's to_chars and grisu2 with their own pieces: the cached power, the products
-// and the layout.
+// The library's to_chars and grisu2 with their own pieces: the cached power and the layout.
 char* JsonNumberChars(char* first, double value) {
     if (std::signbit(value)) {
         value = -value;
@@ -123,9 +130,9 @@ char* JsonNumberChars(char* first, double value) {
     const dtoa::boundaries bounds = Boundaries(value);
     const dtoa::cached_power cached = dtoa::get_cached_power_for_binary_exponent(bounds.plus.e);
     const dtoa::diyfp power(cached.f, cached.e);
-    const dtoa::diyfp w = dtoa::diyfp::mul(bounds.w, power);
-    const dtoa::diyfp minus = dtoa::diyfp::mul(bounds.minus, power);
-    const dtoa::diyfp plus = dtoa::diyfp::mul(bounds.plus, power);
+    const dtoa::diyfp w = Product(bounds.w, power);
+    const dtoa::diyfp minus = Product(bounds.minus, power);
+    const dtoa::diyfp plus = Product(bounds.plus, power);
     int length = 0;
     int decimalExponent = -cached.k;
     GenerateDigits(first, length, decimalExponent, dtoa::diyfp(minus.f + 1, minus.e), w,
