@@ -1,5 +1,6 @@
 #include "cli/json_number_digits.h"
 
+#include "numbers/digit_values.h"
 #include "platform/bit_cast.h"
 #include "platform/wide_integer.h"
 
@@ -60,6 +61,32 @@ dtoa::boundaries Boundaries(double value) {
     return {Normalized(v), dtoa::diyfp::normalize_to(minus, plus.e), plus};
 }
 
+// The count of decimal digits of a number from 1 to 2^32 - 1: the bit length times log10 2
+// (1233 / 4096) is the count or one more.
+int DigitCount(std::uint32_t number) {
+    const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
+    return estimate - (number < WholePowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
+}
+
+// The digits of a number from 1 to 2^32 - 1 from out on, with room for 8 bytes beyond them;
+// returns their count. The last eight at once as a word (numbers/digit_values.h), the
+// leading zeros of a shorter number shifted out of it.
+int WriteWholeDigits(char* out, std::uint32_t number) {
+    constexpr std::uint32_t LastEight = 100'000'000;
+    const int count = DigitCount(number);
+    if (count > 8) {
+        const std::uint32_t leading = number / LastEight; // 1 to 42
+        number %= LastEight;
+        if (leading >= 10)
+            *out++ = static_cast<char>('0' + leading / 10);
+        *out++ = static_cast<char>('0' + leading % 10);
+    }
+    const int shown = std::min(count, 8);
+    const std::uint64_t characters = (EightDigitValues(number) | DigitZeros) >> (8 * (8 - shown));
+    std::memcpy(out, &characters, 8);
+    return count;
+}
+
 // The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
 // the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
 // here all of p1's digits are written at once and each remainder is p1 less the digits so
@@ -73,15 +100,13 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
     const auto p1 = static_cast<std::uint32_t>(plus.f >> shift);
     std::uint64_t p2 = plus.f & (one - 1);
 
-    char digits[10]{};
-    const int count =
-        static_cast<int>(std::to_chars(digits, digits + sizeof digits, p1).ptr - digits);
     if (p2 > delta) {
         // The loop below stops where (p1 mod 10^n) * 2^shift + p2 <= delta; where p2 alone
-        // exceeds delta it never stops and only writes p1's digits, copied here at once.
-        std::memcpy(buffer + length, digits, sizeof digits);
-        length += count;
+        // exceeds delta it never stops and only writes p1's digits, written here at once.
+        length += WriteWholeDigits(buffer + length, p1);
     } else {
+        char digits[10 + 8];
+        const int count = WriteWholeDigits(digits, p1);
         std::uint64_t leading = 0; // p1 div 10^n
         for (int n = count; n > 0;) {
             buffer[length++] = digits[count - n];

@@ -167,7 +167,10 @@ constexpr std::size_t NumberBound = 25;
 char* Number(char* out, double value) {
     if (!std::isfinite(value))
         return Copy(out, "null");
-    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value)
+    // Below the limit the integer holds the value's whole part exactly (and a cast takes less
+    // than the library's trunc).
+    if (value != 0 && std::fabs(value) < WholeNumberLimit &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value)
         return std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
     char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.

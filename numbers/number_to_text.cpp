@@ -2,6 +2,7 @@
 // laid out plainly for decimal exponents 1 to 15, with leading zeros down to 0.0001, and in
 // the scientific form beyond.
 #include "numbers/decimal_mark.h"
+#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
 #include "platform/bit_cast.h"
@@ -33,29 +34,13 @@ struct DecimalDigits {
     int exponent;
 };
 
-// The eight digits of a number below 10^8 as the values of eight bytes, the first digit in
-// the lowest, divided in all lanes of one word at once: by 10^4 into two 32-bit halves, by
-// 100 into four 16-bit quarters, by 10 into eight bytes. Each lane's division by a constant
-// is a product and a shift, exact over the lane's range, that stays within the lane.
-std::uint64_t EightDigitValues(std::uint32_t number) {
-    const std::uint64_t halves = number / 10'000 | std::uint64_t{number % 10'000} << 32;
-    const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007F'0000'007F; // x / 100
-    const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
-    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F'000F'000F'000F; // x / 10
-    return tens | (quarters - tens * 10) << 8;
-}
-
 // The 15 digits as characters from two words of eight, the first with a leading zero, which
 // is shifted out; their trailing zeros are the zero bytes at the top of the words.
 DecimalDigits Trimmed(TShownDigits shown) {
     static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
-    constexpr std::uint64_t LowLimit = 100'000'000;
-    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030; // '0' in every byte
-    const std::uint64_t high =
-        EightDigitValues(static_cast<std::uint32_t>(shown.digits / LowLimit));
-    const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown.digits % LowLimit));
-    const std::uint64_t first = ((high | Zeros) >> 8) | (low | Zeros) << 56;
-    const std::uint64_t last = (low | Zeros) >> 8;
+    const auto [high, low] = SixteenDigitValues(shown.digits);
+    const std::uint64_t first = ((high | DigitZeros) >> 8) | (low | DigitZeros) << 56;
+    const std::uint64_t last = (low | DigitZeros) >> 8;
     DecimalDigits number{};
     std::memcpy(number.digits.data(), &first, 8);
     std::memcpy(number.digits.data() + 8, &last, 8);
@@ -156,7 +141,9 @@ TNumberText::TNumberText(double value) {
     // digits exactly (its 18-digit scaled number ends in 000, and the scaling errs by less
     // than one unit of it), and with its decimal exponent the count of its digits, from 1 to
     // 15, the layout is plain with the zeros up to the point: the integer's own digits.
-    if (value != 0 && std::fabs(value) < 1e15 && std::trunc(value) == value) {
+    // The integer holds the whole part of such a value exactly.
+    if (value != 0 && std::fabs(value) < 1e15 &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value) {
         const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(),
                                         static_cast<std::int64_t>(value))
                               .ptr;
