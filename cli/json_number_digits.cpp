@@ -138,6 +138,45 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
     dtoa::grisu2_round(buffer, length, dist, delta, p2, one);
 }
 
+// The library's format_buffer for its limits -4 and 15, with each move of the digits a copy
+// of a fixed size through a buffer apart (a few word moves in place of a call of memmove):
+// length digits (at most 17) from first on become 1.5, 40.0, 1e+20 or 1.92e-05.
+char* Formatted(char* first, int length, int decimalExponent) {
+    constexpr int MinExponent = -4;
+    constexpr int MaxExponent = std::numeric_limits<double>::digits10; // 15
+    constexpr std::size_t Move = 24;                                   // 17 digits and more
+    const int point = length + decimalExponent; // where the point stands among the digits
+    char moved[Move];
+    if (length <= point && point <= MaxExponent) { // digits[000].0
+        std::memset(first + length, '0', MaxExponent);
+        first[point] = '.';
+        first[point + 1] = '0';
+        return first + point + 2;
+    }
+    if (0 < point && point <= MaxExponent) { // dig.its
+        std::memcpy(moved, first + point, Move);
+        first[point] = '.';
+        std::memcpy(first + point + 1, moved, Move);
+        return first + length + 1;
+    }
+    if (MinExponent < point && point <= 0) { // 0.[000]digits
+        std::memcpy(moved, first, Move);
+        std::memcpy(first, "0.000", 5);
+        std::memcpy(first + 2 - point, moved, Move);
+        return first + 2 - point + length;
+    }
+    if (length > 1) { // d.igitsE+123, else dE+123
+        std::memcpy(moved, first + 1, Move);
+        first[1] = '.';
+        std::memcpy(first + 2, moved, Move);
+        first += 1 + length;
+    } else {
+        first += 1;
+    }
+    *first++ = 'e';
+    return dtoa::append_exponent(first, point - 1);
+}
+
 } // namespace
 
 // The library's to_chars and grisu2 with their own pieces: the cached power and the layout.
@@ -162,6 +201,5 @@ char* JsonNumberChars(char* first, double value) {
     int decimalExponent = -cached.k;
     GenerateDigits(first, length, decimalExponent, dtoa::diyfp(minus.f + 1, minus.e), w,
                    dtoa::diyfp(plus.f - 1, plus.e));
-    return dtoa::format_buffer(first, length, decimalExponent, -4,
-                               std::numeric_limits<double>::digits10);
+    return Formatted(first, length, decimalExponent);
 }

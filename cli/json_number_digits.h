@@ -3,5 +3,9 @@
 // steps with its digit generation's divisions replaced by products.
 #pragma once
 
-// The text from first on, at most 25 characters; returns its end. For a finite value.
+#include <cstddef>
+
+// The text from first on, at most 25 characters; returns its end. For a finite value. It may
+// write up to JsonNumberRoom bytes from first, beyond the text too.
+inline constexpr std::size_t JsonNumberRoom = 48;
 char* JsonNumberChars(char* first, double value);

@@ -230,7 +230,7 @@ const std::size_t FixedBound = [] {
     for (const TValueOpening& opening : ValueOpenings)
         bound += opening.size() + mostText + ValueKey.size() + NumberBound + 1;
     // What a fixed copy writes beyond its text.
-    return bound + std::max(TValueOpening::Room, TNumberText::Capacity);
+    return bound + std::max({TValueOpening::Room, TNumberText::Capacity, JsonNumberRoom});
 }();
 
 // The values of a record repeat: a temperature, a load or a tension stands in several of its
@@ -276,7 +276,7 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string JsonNumber(double value) {
-    char chars[NumberBound];
+    char chars[JsonNumberRoom];
     return std::string(chars, Number(chars, value));
 }
 

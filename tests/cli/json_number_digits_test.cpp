@@ -16,8 +16,9 @@
 
 namespace {
 
+// A buffer of just the room the writer may use: AddressSanitizer reports a write beyond it.
 std::string Ours(double value) {
-    char text[32];
+    char text[JsonNumberRoom];
     return std::string(text, JsonNumberChars(text, value));
 }
 
