@@ -17,10 +17,11 @@ namespace {
 
 namespace dtoa = nlohmann::detail::dtoa_impl;
 
-constexpr auto WholePowersOfTen = [] {
-    std::array<std::uint32_t, 10> powers{};
-    std::uint32_t power = 1;
-    for (std::uint32_t& entry : powers) {
+// 10^0 to 10^19, every power of ten below 2^64.
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
         entry = power;
         power *= 10;
     }
@@ -65,7 +66,7 @@ dtoa::boundaries Boundaries(double value) {
 // (1233 / 4096) is the count or one more.
 int DigitCount(std::uint32_t number) {
     const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
-    return estimate - (number < WholePowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
+    return estimate - (number < PowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
 }
 
 // The digits of a number from 1 to 2^32 - 1 from out on, with room for 8 bytes beyond them;
@@ -91,10 +92,20 @@ int WriteWholeDigits(char* out, std::uint32_t number) {
 // the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
 // here all of p1's digits are written at once and each remainder is p1 less the digits so
 // far times 10^(n-1) (a product rather than a division; the same number).
-void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp minus,
-                    dtoa::diyfp w, dtoa::diyfp plus) {
+// The library's grisu2_round on the digits, and where w lies from them in units of their
+// last digit: rest and dist are M+ less the digits and less w.
+void Rounded(TJsonDigits& digits, std::uint64_t dist, std::uint64_t delta, std::uint64_t rest,
+             std::uint64_t tenK) {
+    dtoa::grisu2_round(digits.characters.data(), digits.length, dist, delta, rest, tenK);
+    digits.offset =
+        (static_cast<double>(rest) - static_cast<double>(dist)) / static_cast<double>(tenK);
+}
+
+void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa::diyfp plus) {
+    char* const buffer = digits.characters.data();
+    int& length = digits.length;
     std::uint64_t delta = dtoa::diyfp::sub(plus, minus).f;
-    std::uint64_t dist = dtoa::diyfp::sub(plus, w).f;
+    const std::uint64_t dist = dtoa::diyfp::sub(plus, w).f;
     const int shift = -plus.e; // 32 to 60
     const std::uint64_t one = std::uint64_t{1} << shift;
     const auto p1 = static_cast<std::uint32_t>(plus.f >> shift);
@@ -105,101 +116,104 @@ void GenerateDigits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp
         // exceeds delta it never stops and only writes p1's digits, written here at once.
         length += WriteWholeDigits(buffer + length, p1);
     } else {
-        char digits[10 + 8];
-        const int count = WriteWholeDigits(digits, p1);
+        char whole[10 + 8];
+        const int count = WriteWholeDigits(whole, p1);
         std::uint64_t leading = 0; // p1 div 10^n
         for (int n = count; n > 0;) {
-            buffer[length++] = digits[count - n];
-            leading = leading * 10 + static_cast<std::uint64_t>(digits[count - n] - '0');
+            buffer[length++] = whole[count - n];
+            leading = leading * 10 + static_cast<std::uint64_t>(whole[count - n] - '0');
             --n;
-            const std::uint64_t remainder = p1 - leading * WholePowersOfTen[n]; // p1 mod 10^n
+            const std::uint64_t remainder = p1 - leading * PowersOfTen[n]; // p1 mod 10^n
             const std::uint64_t rest = (remainder << shift) + p2;
             if (rest <= delta) {
-                decimalExponent += n;
-                dtoa::grisu2_round(buffer, length, dist, delta, rest,
-                                   std::uint64_t{WholePowersOfTen[n]} << shift);
+                digits.decimalExponent += n;
+                Rounded(digits, dist, delta, rest, std::uint64_t{PowersOfTen[n]} << shift);
                 return;
             }
         }
     }
 
-    int m = 0;
-    for (;;) {
+    // dist, which the loop only multiplies by 10 at each digit, is multiplied once after it:
+    // it is at most delta, and delta * 10^m does not overflow.
+    char* const fraction = buffer + length;
+    char* digit = fraction;
+    do {
         p2 *= 10;
-        buffer[length++] = static_cast<char>('0' + (p2 >> shift));
+        *digit++ = static_cast<char>('0' + (p2 >> shift));
         p2 &= one - 1;
-        ++m;
         delta *= 10;
-        dist *= 10;
-        if (p2 <= delta)
-            break;
-    }
-    decimalExponent -= m;
-    dtoa::grisu2_round(buffer, length, dist, delta, p2, one);
-}
-
-// The library's format_buffer for its limits -4 and 15, with each move of the digits a copy
-// of a fixed size through a buffer apart (a few word moves in place of a call of memmove):
-// length digits (at most 17) from first on become 1.5, 40.0, 1e+20 or 1.92e-05.
-char* Formatted(char* first, int length, int decimalExponent) {
-    constexpr int MinExponent = -4;
-    constexpr int MaxExponent = std::numeric_limits<double>::digits10; // 15
-    constexpr std::size_t Move = 24;                                   // 17 digits and more
-    const int point = length + decimalExponent; // where the point stands among the digits
-    char moved[Move];
-    if (length <= point && point <= MaxExponent) { // digits[000].0
-        std::memset(first + length, '0', MaxExponent);
-        first[point] = '.';
-        first[point + 1] = '0';
-        return first + point + 2;
-    }
-    if (0 < point && point <= MaxExponent) { // dig.its
-        std::memcpy(moved, first + point, Move);
-        first[point] = '.';
-        std::memcpy(first + point + 1, moved, Move);
-        return first + length + 1;
-    }
-    if (MinExponent < point && point <= 0) { // 0.[000]digits
-        std::memcpy(moved, first, Move);
-        std::memcpy(first, "0.000", 5);
-        std::memcpy(first + 2 - point, moved, Move);
-        return first + 2 - point + length;
-    }
-    if (length > 1) { // d.igitsE+123, else dE+123
-        std::memcpy(moved, first + 1, Move);
-        first[1] = '.';
-        std::memcpy(first + 2, moved, Move);
-        first += 1 + length;
-    } else {
-        first += 1;
-    }
-    *first++ = 'e';
-    return dtoa::append_exponent(first, point - 1);
+    } while (p2 > delta);
+    const int m = static_cast<int>(digit - fraction);
+    length += m;
+    digits.decimalExponent -= m;
+    Rounded(digits, dist * PowersOfTen[static_cast<std::size_t>(m)], delta, p2, one);
 }
 
 } // namespace
 
-// The library's to_chars and grisu2 with their own pieces: the cached power and the layout.
+// The library's to_chars and grisu2 with their own pieces: the cached power and the
+// products.
+TJsonDigits JsonDigits(double magnitude) {
+    const dtoa::boundaries bounds = Boundaries(magnitude);
+    const dtoa::cached_power cached = dtoa::get_cached_power_for_binary_exponent(bounds.plus.e);
+    const dtoa::diyfp power(cached.f, cached.e);
+    const dtoa::diyfp w = Product(bounds.w, power);
+    const dtoa::diyfp minus = Product(bounds.minus, power);
+    const dtoa::diyfp plus = Product(bounds.plus, power);
+    TJsonDigits digits;
+    digits.length = 0;
+    digits.decimalExponent = -cached.k;
+    GenerateDigits(digits, dtoa::diyfp(minus.f + 1, minus.e), w, dtoa::diyfp(plus.f - 1, plus.e));
+    return digits;
+}
+
+// The library's format_buffer for its limits -4 and 15, each move of the digits a copy of a
+// fixed size (a few word moves in place of a call of memmove).
+char* JsonNumberLayout(char* out, const TJsonDigits& digits) {
+    constexpr int MinExponent = -4;
+    constexpr int MaxExponent = std::numeric_limits<double>::digits10; // 15
+    constexpr std::size_t Move = 24;                                   // 17 digits and more
+    const char* const from = digits.characters.data();
+    const int length = digits.length;
+    const int point = length + digits.decimalExponent; // where the point stands among them
+    if (length <= point && point <= MaxExponent) {     // digits[000].0
+        std::memcpy(out, from, Move);
+        std::memset(out + length, '0', MaxExponent);
+        out[point] = '.';
+        out[point + 1] = '0';
+        return out + point + 2;
+    }
+    if (0 < point && point <= MaxExponent) { // dig.its
+        std::memcpy(out, from, 16);
+        out[point] = '.';
+        std::memcpy(out + point + 1, from + point, Move);
+        return out + length + 1;
+    }
+    if (MinExponent < point && point <= 0) { // 0.[000]digits
+        std::memcpy(out, "0.000", 5);
+        std::memcpy(out + 2 - point, from, Move);
+        return out + 2 - point + length;
+    }
+    out[0] = from[0];
+    if (length > 1) { // d.igitsE+123, else dE+123
+        out[1] = '.';
+        std::memcpy(out + 2, from + 1, Move);
+        out += 1 + length;
+    } else {
+        out += 1;
+    }
+    *out++ = 'e';
+    return dtoa::append_exponent(out, point - 1);
+}
+
 char* JsonNumberChars(char* first, double value) {
     if (std::signbit(value)) {
         value = -value;
         *first++ = '-';
     }
     if (value == 0) {
-        *first++ = '0';
-        *first++ = '.';
-        *first++ = '0';
-        return first;
+        std::memcpy(first, "0.0", 3);
+        return first + 3;
     }
-    const dtoa::boundaries bounds = Boundaries(value);
-    const dtoa::cached_power cached = dtoa::get_cached_power_for_binary_exponent(bounds.plus.e);
-    const dtoa::diyfp power(cached.f, cached.e);
-    const dtoa::diyfp w = Product(bounds.w, power);
-    const dtoa::diyfp minus = Product(bounds.minus, power);
-    const dtoa::diyfp plus = Product(bounds.plus, power);
-    int length = 0;
-    int decimalExponent = -cached.k;
-    GenerateDigits(first, length, decimalExponent, dtoa::diyfp(minus.f + 1, minus.e), w,
-                   dtoa::diyfp(plus.f - 1, plus.e));
-    return Formatted(first, length, decimalExponent);
+    return JsonNumberLayout(first, JsonDigits(value));
 }

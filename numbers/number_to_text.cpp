@@ -24,24 +24,16 @@ constexpr int ShownDigits = 15;
 // is then taken, and what stands beyond it is overwritten or lies beyond the text's end.
 // Copies of a size known when compiling are a few word moves rather than calls of memmove.
 constexpr std::size_t DigitCopy = 16;
-
-// |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
-// zeros.
-struct DecimalDigits {
-    // Room after the digits for the copies of a fixed size in Layout.
-    std::array<char, 2 * DigitCopy> digits;
-    int count;
-    int exponent;
-};
+static_assert(std::tuple_size_v<decltype(TShownCharacters::digits)> >= 2 * DigitCopy);
 
 // The 15 digits as characters from two words of eight, the first with a leading zero, which
 // is shifted out; their trailing zeros are the zero bytes at the top of the words.
-DecimalDigits Trimmed(TShownDigits shown) {
+TShownCharacters Trimmed(TShownDigits shown) {
     static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
     const auto [high, low] = SixteenDigitValues(shown.digits);
     const std::uint64_t first = ((high | DigitZeros) >> 8) | (low | DigitZeros) << 56;
     const std::uint64_t last = (low | DigitZeros) >> 8;
-    DecimalDigits number{};
+    TShownCharacters number{};
     std::memcpy(number.digits.data(), &first, 8);
     std::memcpy(number.digits.data() + 8, &last, 8);
     const int trailingZeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
@@ -82,7 +74,7 @@ char* CopyDigits(char* text, const char* digits, int count) {
 }
 
 // The text of the digits from text on, in a buffer of TNumberText's room; returns its end.
-char* Layout(const DecimalDigits& number, char mark, char* text) {
+char* Layout(const TShownCharacters& number, char mark, char* text) {
     const char* digits = number.digits.data();
     const int count = number.count;
     const int exponent = number.exponent;
@@ -114,6 +106,12 @@ char* Layout(const DecimalDigits& number, char mark, char* text) {
 }
 
 } // namespace
+
+char* WriteShownText(char* out, bool negative, const TShownCharacters& shown) {
+    if (negative)
+        *out++ = '-';
+    return Layout(shown, DecimalMark, out);
+}
 
 TNumberText::TNumberText(Extended value) {
     char* text = chars_.data();
