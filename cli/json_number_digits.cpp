@@ -88,19 +88,26 @@ int WriteWholeDigits(char* out, std::uint32_t number) {
     return count;
 }
 
+// The library's grisu2_round: the last digit lowered while that brings the digits nearer
+// to w (it is never '0' there), rest and dist being M+ less the digits and less w. Written
+// out for where w then lies from the digits, in units of their last digit.
+void Rounded(TJsonDigits& digits, std::uint64_t dist, std::uint64_t delta, std::uint64_t rest,
+             std::uint64_t tenK) {
+    while (rest < dist && delta - rest >= tenK &&
+           (rest + tenK < dist || dist - rest > rest + tenK - dist)) {
+        --digits.characters[static_cast<std::size_t>(digits.length - 1)];
+        rest += tenK;
+    }
+    digits.offset =
+        digits.length > TJsonDigits::ReadOffsetFrom
+            ? (static_cast<double>(rest) - static_cast<double>(dist)) / static_cast<double>(tenK)
+            : 0;
+}
+
 // The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
 // the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
 // here all of p1's digits are written at once and each remainder is p1 less the digits so
 // far times 10^(n-1) (a product rather than a division; the same number).
-// The library's grisu2_round on the digits, and where w lies from them in units of their
-// last digit: rest and dist are M+ less the digits and less w.
-void Rounded(TJsonDigits& digits, std::uint64_t dist, std::uint64_t delta, std::uint64_t rest,
-             std::uint64_t tenK) {
-    dtoa::grisu2_round(digits.characters.data(), digits.length, dist, delta, rest, tenK);
-    digits.offset =
-        (static_cast<double>(rest) - static_cast<double>(dist)) / static_cast<double>(tenK);
-}
-
 void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa::diyfp plus) {
     char* const buffer = digits.characters.data();
     int& length = digits.length;

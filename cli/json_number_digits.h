@@ -17,9 +17,10 @@ struct TJsonDigits {
     std::array<char, 48> characters;
     int length;
     // The magnitude is (digits + offset) * 10^decimalExponent, offset known to within 2^-30
-    // of a unit of the last digit.
+    // of a unit of the last digit, given only for more than ReadOffsetFrom digits.
     int decimalExponent;
     double offset;
+    static constexpr int ReadOffsetFrom = 15; // up to so many digits the offset is 0
 };
 // For a finite magnitude other than zero.
 TJsonDigits JsonDigits(double magnitude);

@@ -3,6 +3,7 @@
 #include "numbers/powers_of_ten.h"
 #include "platform/wide_integer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -178,18 +179,16 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
 // Digits N of a normal double's magnitude v that read back to it lie within half its last
 // place of it, and that is at most 2^-53 v: less than 111.1 units of the 18-digit number X
 // of v (v * 10^q between 10^17 and 10^18). With L digits N stands for X0 = N * 10^(18 - L),
-// and X = X0 + offset * 10^(18 - L).
-// - L up to 15: X0 is a multiple of 1000, so X lies within 112 of it and floor(X) + 500 is
-//   388 to 612 above a multiple of 1000; the product's W (X - 2 < W <= X) then meets its
-//   rounding margin, and the shown digits are X0 / 1000, N with zeros. X0 = 10^17, N a
-//   power of ten, lies too near the range's end and is left to the rule; otherwise X0 is at
-//   least 10^17 + 1000 and at most 10^18 - 1000.
-// - L of 16 or 17: (X0 + 500) mod 1000 comes from the digits after the 15th, and with the
-//   offset gives (floor(X) + 500) mod 1000 to within a unit; asked to be from 9 to 990, the
-//   product's rounding margin holds and the shown digits are (X0 + 500) div 1000: the first
-//   15 digits, the 15th raised by one where the rest is 500 or more. A 15th digit 9 raised,
-//   and first digits 100000000000000 (X0 too near 10^17), are left to the rule; others lie
-//   more than 1000 - 112 inside the range.
+// and X = X0 + offset * 10^(18 - L). Let Q be N's first 15 digits (with zeros after N's
+// own): X = 1000 Q + t, t between -112 and 1112.
+// - The product's rounding margin asks (floor(X) + 500) mod 1000 from 4 to 995 of its W
+//   (X - 2 < W <= X); that holds unless t lies from 491 to 509. Then the shown digits are
+//   (W + 500) div 1000: Q below 491, Q + 1 from 509.
+// - Up to 15 digits t is 0 give or take 112: Q, N with zeros. Otherwise t comes from the
+//   digits after the 15th and the offset.
+// - The range's margin, W 40 or more inside [10^17, 10^18), holds unless Q is 10^14 (first
+//   digits 100000000000000, or N a power of ten) or Q + 1 is 10^15 (all nines raised); both
+//   are left to the rule. Other values of Q lie 888 or more inside.
 // The proof of the product above then gives the rule's digits.
 std::optional<TShownCharacters> ShownCharactersFromDigits(double magnitude, const char* digits,
                                                           int length, int exponent, double offset) {
@@ -200,24 +199,25 @@ std::optional<TShownCharacters> ShownCharactersFromDigits(double magnitude, cons
     constexpr int Shown = 15;
     TShownCharacters shown{};
     std::memcpy(shown.digits.data(), digits, 16);
-    int count = length;
+    int count = std::min(length, Shown);
     if (length > Shown) {
         const int rest = length == 17 ? (digits[15] - '0') * 100 + (digits[16] - '0') * 10
                                       : (digits[15] - '0') * 100;
-        const double rounding = (rest + 500) % 1000 + offset * (length == 17 ? 10 : 100);
-        if (!(rounding >= 9 && rounding <= 990) ||
-            std::memcmp(digits, "100000000000000", Shown) == 0)
+        const double t = rest + offset * (length == 17 ? 10 : 100);
+        if ((t >= 491 && t < 509) || std::memcmp(digits, "100000000000000", Shown) == 0)
             return std::nullopt;
-        if (rest >= 500) {
-            if (digits[Shown - 1] == '9')
+        if (t >= 509) { // Q + 1, carried through the nines
+            int last = Shown - 1;
+            for (; last >= 0 && shown.digits[static_cast<std::size_t>(last)] == '9'; --last)
+                shown.digits[static_cast<std::size_t>(last)] = '0';
+            if (last < 0)
                 return std::nullopt;
-            ++shown.digits[Shown - 1];
+            ++shown.digits[static_cast<std::size_t>(last)];
         }
-        count = Shown;
     }
     while (count > 1 && shown.digits[static_cast<std::size_t>(count - 1)] == '0')
         --count;
-    if (length <= Shown && count == 1 && digits[0] == '1')
+    if (count == 1 && shown.digits[0] == '1' && length <= Shown)
         return std::nullopt;
     shown.count = count;
     shown.exponent = length + exponent;
