@@ -191,12 +191,16 @@ char* Number(char* out, double value) {
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value) {
     if (WholeBelowLimit(value)) {
-        char digits[NumberBound];
+        // A sign and at most 15 digits, copied as 16 bytes.
+        constexpr std::size_t WholeCopy = 16;
+        char digits[NumberBound]{};
         const std::size_t size = static_cast<std::size_t>(
             std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr -
             digits);
-        out = Copy(out, std::string_view(digits, size));
-        return Copy(Copy(out, ValueKey), std::string_view(digits, size));
+        std::memcpy(out, digits, WholeCopy);
+        out = Copy(out + size, ValueKey);
+        std::memcpy(out, digits, WholeCopy);
+        return out + size;
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
@@ -296,8 +300,11 @@ private:
 // or beyond out and never over the bytes copied, which end before out.
 constexpr std::size_t RepeatChunk = 32;
 char* Repeated(char* out, const char* first, std::size_t size) {
-    for (std::size_t i = 0; i < size; i += RepeatChunk)
-        std::memmove(out + i, first + i, RepeatChunk);
+    for (std::size_t i = 0; i < size; i += RepeatChunk) {
+        char chunk[RepeatChunk];
+        std::memcpy(chunk, first + i, RepeatChunk);
+        std::memcpy(out + i, chunk, RepeatChunk);
+    }
     return out + size;
 }
 
