@@ -62,30 +62,25 @@ dtoa::boundaries Boundaries(double value) {
     return {Normalized(v), dtoa::diyfp::normalize_to(minus, plus.e), plus};
 }
 
-// The count of decimal digits of a number from 1 to 2^32 - 1: the bit length times log10 2
-// (1233 / 4096) is the count or one more.
-int DigitCount(std::uint32_t number) {
-    const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
-    return estimate - (number < PowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
-}
-
 // The digits of a number from 1 to 2^32 - 1 from out on, with room for 8 bytes beyond them;
-// returns their count. The last eight at once as a word (numbers/digit_values.h), the
-// leading zeros of a shorter number shifted out of it.
+// returns their count. The last eight at once as a word (numbers/digit_values.h), whose
+// leading zeros, its lowest zero bytes, are shifted out where the number is shorter.
 int WriteWholeDigits(char* out, std::uint32_t number) {
     constexpr std::uint32_t LastEight = 100'000'000;
-    const int count = DigitCount(number);
-    if (count > 8) {
+    if (number >= LastEight) {
         const std::uint32_t leading = number / LastEight; // 1 to 42
-        number %= LastEight;
-        if (leading >= 10)
-            *out++ = static_cast<char>('0' + leading / 10);
-        *out++ = static_cast<char>('0' + leading % 10);
+        const int count = leading >= 10 ? 2 : 1;
+        out[0] = static_cast<char>('0' + leading / 10);
+        out[count - 1] = static_cast<char>('0' + leading % 10);
+        const std::uint64_t characters = EightDigitValues(number % LastEight) | DigitZeros;
+        std::memcpy(out + count, &characters, 8);
+        return count + 8;
     }
-    const int shown = std::min(count, 8);
-    const std::uint64_t characters = (EightDigitValues(number) | DigitZeros) >> (8 * (8 - shown));
+    const std::uint64_t values = EightDigitValues(number);
+    const int zeros = std::countr_zero(values) / 8;
+    const std::uint64_t characters = (values | DigitZeros) >> (8 * zeros);
     std::memcpy(out, &characters, 8);
-    return count;
+    return 8 - zeros;
 }
 
 // The library's grisu2_round: the last digit lowered while that brings the digits nearer
