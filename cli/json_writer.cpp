@@ -207,10 +207,11 @@ char* TextAndNumber(char* out, double value) {
         return Number(Copy(NumberTextContent(out, TNumberText(value)), ValueKey), value);
     const TJsonDigits digits = JsonDigits(magnitude);
     const bool negative = std::signbit(value);
-    const std::optional<TShownCharacters> shown = ShownCharactersFromDigits(
-        magnitude, digits.characters.data(), digits.length, digits.decimalExponent, digits.offset);
-    out =
-        shown ? WriteShownText(out, negative, *shown) : NumberTextContent(out, TNumberText(value));
+    TShownCharacters shown;
+    out = ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
+                                    digits.decimalExponent, digits.offset, shown)
+              ? WriteShownText(out, negative, shown)
+              : NumberTextContent(out, TNumberText(value));
     out = Copy(out, ValueKey);
     if (negative)
         *out++ = '-';

@@ -190,14 +190,13 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
 //   digits 100000000000000, or N a power of ten) or Q + 1 is 10^15 (all nines raised); both
 //   are left to the rule. Other values of Q lie 888 or more inside.
 // The proof of the product above then gives the rule's digits.
-std::optional<TShownCharacters> ShownCharactersFromDigits(double magnitude, const char* digits,
-                                                          int length, int exponent, double offset) {
+bool ShownCharactersFromDigits(double magnitude, const char* digits, int length, int exponent,
+                               double offset, TShownCharacters& shown) {
     if (!(magnitude >= std::numeric_limits<double>::min() &&
           magnitude <= std::numeric_limits<double>::max()) ||
         length < 1 || length > 17)
-        return std::nullopt;
+        return false;
     constexpr int Shown = 15;
-    TShownCharacters shown{};
     std::memcpy(shown.digits.data(), digits, 16);
     int count = std::min(length, Shown);
     if (length > Shown) {
@@ -205,21 +204,21 @@ std::optional<TShownCharacters> ShownCharactersFromDigits(double magnitude, cons
                                       : (digits[15] - '0') * 100;
         const double t = rest + offset * (length == 17 ? 10 : 100);
         if ((t >= 491 && t < 509) || std::memcmp(digits, "100000000000000", Shown) == 0)
-            return std::nullopt;
+            return false;
         if (t >= 509) { // Q + 1, carried through the nines
             int last = Shown - 1;
             for (; last >= 0 && shown.digits[static_cast<std::size_t>(last)] == '9'; --last)
                 shown.digits[static_cast<std::size_t>(last)] = '0';
             if (last < 0)
-                return std::nullopt;
+                return false;
             ++shown.digits[static_cast<std::size_t>(last)];
         }
     }
     while (count > 1 && shown.digits[static_cast<std::size_t>(count - 1)] == '0')
         --count;
     if (count == 1 && shown.digits[0] == '1' && length <= Shown)
-        return std::nullopt;
+        return false;
     shown.count = count;
     shown.exponent = length + exponent;
-    return shown;
+    return true;
 }

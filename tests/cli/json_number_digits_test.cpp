@@ -87,12 +87,12 @@ void ExpectTheNumberText(double value) {
         return;
     const double magnitude = std::fabs(value);
     const TJsonDigits digits = JsonDigits(magnitude);
-    const std::optional<TShownCharacters> shown = ShownCharactersFromDigits(
-        magnitude, digits.characters.data(), digits.length, digits.decimalExponent, digits.offset);
-    if (!shown)
+    TShownCharacters shown;
+    if (!ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
+                                   digits.decimalExponent, digits.offset, shown))
         return;
     char text[NumberTextRoom];
-    char* end = WriteShownText(text, std::signbit(value), *shown);
+    char* end = WriteShownText(text, std::signbit(value), shown);
     ASSERT_EQ(std::string(text, end), NumberToText(value)) << std::hexfloat << value;
 }
 
