@@ -62,41 +62,47 @@ dtoa::boundaries Boundaries(double value) {
     return {Normalized(v), dtoa::diyfp::normalize_to(minus, plus.e), plus};
 }
 
+// The count of decimal digits of a number from 1 to 2^32 - 1: the bit length times log10 2
+// (1233 / 4096) is the count or one more. (Found apart from the digits, so that what is
+// written after them need not wait for them.)
+int DigitCount(std::uint32_t number) {
+    const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
+    return estimate - (number < PowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
+}
+
 // The digits of a number from 1 to 2^32 - 1 from out on, with room for 8 bytes beyond them;
-// returns their count. The last eight at once as a word (numbers/digit_values.h), whose
-// leading zeros, its lowest zero bytes, are shifted out where the number is shorter.
+// returns their count. The last eight at once as a word (numbers/digit_values.h), the
+// leading zeros of a shorter number shifted out of it.
 int WriteWholeDigits(char* out, std::uint32_t number) {
     constexpr std::uint32_t LastEight = 100'000'000;
-    if (number >= LastEight) {
+    const int count = DigitCount(number);
+    if (count > 8) {
         const std::uint32_t leading = number / LastEight; // 1 to 42
-        const int count = leading >= 10 ? 2 : 1;
         out[0] = static_cast<char>('0' + leading / 10);
-        out[count - 1] = static_cast<char>('0' + leading % 10);
+        out[count - 9] = static_cast<char>('0' + leading % 10);
         const std::uint64_t characters = EightDigitValues(number % LastEight) | DigitZeros;
-        std::memcpy(out + count, &characters, 8);
-        return count + 8;
+        std::memcpy(out + count - 8, &characters, 8);
+        return count;
     }
-    const std::uint64_t values = EightDigitValues(number);
-    const int zeros = std::countr_zero(values) / 8;
-    const std::uint64_t characters = (values | DigitZeros) >> (8 * zeros);
+    const std::uint64_t characters = (EightDigitValues(number) | DigitZeros) >> (8 * (8 - count));
     std::memcpy(out, &characters, 8);
-    return 8 - zeros;
+    return count;
 }
 
 // The library's grisu2_round: the last digit lowered while that brings the digits nearer
 // to w (it is never '0' there), rest and dist being M+ less the digits and less w. Written
-// out for where w then lies from the digits, in units of their last digit.
+// out for where w then lies from the digits, in units of their last digit (tenK, of which
+// unitsPerTenK is the reciprocal).
 void Rounded(TJsonDigits& digits, std::uint64_t dist, std::uint64_t delta, std::uint64_t rest,
-             std::uint64_t tenK) {
+             std::uint64_t tenK, double unitsPerTenK) {
     while (rest < dist && delta - rest >= tenK &&
            (rest + tenK < dist || dist - rest > rest + tenK - dist)) {
         --digits.characters[static_cast<std::size_t>(digits.length - 1)];
         rest += tenK;
     }
-    digits.offset =
-        digits.length > TJsonDigits::ReadOffsetFrom
-            ? (static_cast<double>(rest) - static_cast<double>(dist)) / static_cast<double>(tenK)
-            : 0;
+    digits.offset = digits.length > TJsonDigits::ReadOffsetFrom
+                        ? (static_cast<double>(rest) - static_cast<double>(dist)) * unitsPerTenK
+                        : 0;
 }
 
 // The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
@@ -129,7 +135,8 @@ void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa:
             const std::uint64_t rest = (remainder << shift) + p2;
             if (rest <= delta) {
                 digits.decimalExponent += n;
-                Rounded(digits, dist, delta, rest, std::uint64_t{PowersOfTen[n]} << shift);
+                // At most 10 digits here: no offset is asked for.
+                Rounded(digits, dist, delta, rest, std::uint64_t{PowersOfTen[n]} << shift, 0);
                 return;
             }
         }
@@ -148,7 +155,9 @@ void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa:
     const int m = static_cast<int>(digit - fraction);
     length += m;
     digits.decimalExponent -= m;
-    Rounded(digits, dist * PowersOfTen[static_cast<std::size_t>(m)], delta, p2, one);
+    // 1 / 2^shift, a product in place of a division.
+    const auto reciprocal = BitCast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
+    Rounded(digits, dist * PowersOfTen[static_cast<std::size_t>(m)], delta, p2, one, reciprocal);
 }
 
 } // namespace
