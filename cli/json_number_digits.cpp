@@ -17,17 +17,6 @@ namespace {
 
 namespace dtoa = nlohmann::detail::dtoa_impl;
 
-// 10^0 to 10^19, every power of ten below 2^64.
-constexpr auto PowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 // x shifted left until its top bit is set, as the library's diyfp::normalize does a bit at a
 // time: by the count of its leading zeros at once.
 dtoa::diyfp Normalized(dtoa::diyfp x) {
@@ -62,17 +51,10 @@ dtoa::boundaries Boundaries(double value) {
     return {Normalized(v), dtoa::diyfp::normalize_to(minus, plus.e), plus};
 }
 
-// The count of decimal digits of a number from 1 to 2^32 - 1: the bit length times log10 2
-// (1233 / 4096) is the count or one more. (Found apart from the digits, so that what is
-// written after them need not wait for them.)
-int DigitCount(std::uint32_t number) {
-    const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
-    return estimate - (number < PowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
-}
-
 // The digits of a number from 1 to 2^32 - 1 from out on, with room for 8 bytes beyond them;
 // returns their count. The last eight at once as a word (numbers/digit_values.h), the
-// leading zeros of a shorter number shifted out of it.
+// leading zeros of a shorter number shifted out of it; the count is found apart from the
+// characters, so that what is written after them need not wait for them.
 int WriteWholeDigits(char* out, std::uint32_t number) {
     constexpr std::uint32_t LastEight = 100'000'000;
     const int count = DigitCount(number);
@@ -131,12 +113,12 @@ void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa:
             buffer[length++] = whole[count - n];
             leading = leading * 10 + static_cast<std::uint64_t>(whole[count - n] - '0');
             --n;
-            const std::uint64_t remainder = p1 - leading * PowersOfTen[n]; // p1 mod 10^n
+            const std::uint64_t remainder = p1 - leading * WholePowersOfTen[n]; // p1 mod 10^n
             const std::uint64_t rest = (remainder << shift) + p2;
             if (rest <= delta) {
                 digits.decimalExponent += n;
                 // At most 10 digits here: no offset is asked for.
-                Rounded(digits, dist, delta, rest, std::uint64_t{PowersOfTen[n]} << shift, 0);
+                Rounded(digits, dist, delta, rest, std::uint64_t{WholePowersOfTen[n]} << shift, 0);
                 return;
             }
         }
@@ -157,7 +139,8 @@ void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa:
     digits.decimalExponent -= m;
     // 1 / 2^shift, a product in place of a division.
     const auto reciprocal = BitCast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
-    Rounded(digits, dist * PowersOfTen[static_cast<std::size_t>(m)], delta, p2, one, reciprocal);
+    Rounded(digits, dist * WholePowersOfTen[static_cast<std::size_t>(m)], delta, p2, one,
+            reciprocal);
 }
 
 } // namespace

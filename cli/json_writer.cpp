@@ -5,6 +5,7 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
+#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
 
@@ -191,16 +192,17 @@ char* Number(char* out, double value) {
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value) {
     if (WholeBelowLimit(value)) {
-        // A sign and at most 15 digits, copied as 16 bytes.
-        constexpr std::size_t WholeCopy = 16;
-        char digits[NumberBound]{};
-        const std::size_t size = static_cast<std::size_t>(
-            std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr -
-            digits);
-        std::memcpy(out, digits, WholeCopy);
-        out = Copy(out + size, ValueKey);
-        std::memcpy(out, digits, WholeCopy);
-        return out + size;
+        // The characters stored from registers at both places.
+        const TDigitCharacters digits =
+            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
+        const auto write = [&](char* at) {
+            if (value < 0)
+                *at++ = '-';
+            std::memcpy(at, &digits.first, 8);
+            std::memcpy(at + 8, &digits.last, 8);
+            return at + digits.count;
+        };
+        return write(Copy(write(out), ValueKey));
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
