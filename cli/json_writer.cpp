@@ -5,6 +5,7 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
+#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 // Written here rather than by building a JSON value for each text and number: that is most
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
@@ -155,11 +157,20 @@ char* NumberTextContent(char* out, const TNumberText& text) {
     return out + text.View().size();
 }
 
+constexpr std::string_view ValueKey = "\", \"value\": ";
+
 // Below 10^15 a whole number other than 0 comes from the library as its own digits: no
 // shorter digits lie within half a unit of it, the unit being 1 or less, and the library
 // writes up to 15 digits before the point in full; so it is written as an integer here, at a
-// fraction of the cost.
+// fraction of the cost. Its number text is the same digits.
 constexpr double WholeNumberLimit = 1e15;
+
+// Below the limit the integer holds the value's whole part exactly (and a cast takes less
+// than the library's trunc).
+bool WholeBelowLimit(double value) {
+    return value != 0 && std::fabs(value) < WholeNumberLimit &&
+           static_cast<double>(static_cast<std::int64_t>(value)) == value;
+}
 
 // The library's own digits, which read back to the same double, without its writer; "null"
 // for what JSON has no number for, as the library writes it. At most 25 characters.
@@ -167,13 +178,46 @@ constexpr std::size_t NumberBound = 25;
 char* Number(char* out, double value) {
     if (!std::isfinite(value))
         return Copy(out, "null");
-    if (value != 0 && std::fabs(value) < WholeNumberLimit && std::trunc(value) == value)
+    if (WholeBelowLimit(value))
         return std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
     char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.
     if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
         end -= 2;
     return end;
+}
+
+// A value's number text, the key after it and its number: the two from the same digits where
+// they can be. A whole number's are the same; otherwise the library's digits most often tell
+// the shown digits too. A value that is not whole has no ".0" to drop.
+char* TextAndNumber(char* out, double value) {
+    if (WholeBelowLimit(value)) {
+        // The characters stored from registers at both places.
+        const TDigitCharacters digits =
+            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
+        const auto write = [&](char* at) {
+            if (value < 0)
+                *at++ = '-';
+            std::memcpy(at, &digits.first, 8);
+            std::memcpy(at + 8, &digits.last, 8);
+            return at + digits.count;
+        };
+        return write(Copy(write(out), ValueKey));
+    }
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
+        return Number(Copy(NumberTextContent(out, TNumberText(value)), ValueKey), value);
+    const TJsonDigits digits = JsonDigits(magnitude);
+    const bool negative = std::signbit(value);
+    TShownCharacters shown;
+    out = ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
+                                    digits.decimalExponent, digits.offset, shown)
+              ? WriteShownText(out, negative, shown)
+              : NumberTextContent(out, TNumberText(value));
+    out = Copy(out, ValueKey);
+    if (negative)
+        *out++ = '-';
+    return JsonNumberLayout(out, digits);
 }
 
 char* NumberOrNull(char* out, const std::optional<double>& value) {
@@ -210,7 +254,6 @@ const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
 constexpr std::string_view LineOpening = "{\"line\": ";
 constexpr std::string_view InputsOpening = ", \"inputs\": {";
 constexpr std::string_view ValuesOpening = "}, \"values\": [";
-constexpr std::string_view ValueKey = "\", \"value\": ";
 constexpr std::string_view MessageKey = "], \"message\": ";
 constexpr std::string_view ErrorKey = ", \"error\": ";
 constexpr std::string_view ClassKey = "{\"class\": ";
@@ -227,7 +270,8 @@ const std::size_t FixedBound = [] {
     for (const TValueOpening& opening : ValueOpenings)
         bound += opening.size() + mostText + ValueKey.size() + NumberBound + 1;
     // What a fixed copy writes beyond its text.
-    return bound + std::max(TValueOpening::Room, TNumberText::Capacity);
+    return bound +
+           std::max({TValueOpening::Room, TNumberText::Capacity, NumberTextRoom, JsonNumberRoom});
 }();
 
 // The values of a record repeat: a temperature, a load or a tension stands in several of its
@@ -259,8 +303,11 @@ private:
 // or beyond out and never over the bytes copied, which end before out.
 constexpr std::size_t RepeatChunk = 32;
 char* Repeated(char* out, const char* first, std::size_t size) {
-    for (std::size_t i = 0; i < size; i += RepeatChunk)
-        std::memmove(out + i, first + i, RepeatChunk);
+    for (std::size_t i = 0; i < size; i += RepeatChunk) {
+        char chunk[RepeatChunk];
+        std::memcpy(chunk, first + i, RepeatChunk);
+        std::memcpy(out + i, chunk, RepeatChunk);
+    }
     return out + size;
 }
 
@@ -273,7 +320,7 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string JsonNumber(double value) {
-    char chars[NumberBound];
+    char chars[JsonNumberRoom];
     return std::string(chars, Number(chars, value));
 }
 
@@ -306,8 +353,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
             out = Repeated(out, buffer_.data() + slot.offset, slot.size);
         } else {
             char* const first = out;
-            out = NumberTextContent(out, TNumberText(published.value));
-            out = Number(Copy(out, ValueKey), published.value);
+            out = TextAndNumber(out, published.value);
             slot = {bits, static_cast<std::size_t>(first - buffer_.data()),
                     static_cast<std::size_t>(out - first)};
         }

@@ -2,6 +2,7 @@
 // laid out plainly for decimal exponents 1 to 15, with leading zeros down to 0.0001, and in
 // the scientific form beyond.
 #include "numbers/decimal_mark.h"
+#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
 #include "platform/bit_cast.h"
@@ -23,40 +24,16 @@ constexpr int ShownDigits = 15;
 // is then taken, and what stands beyond it is overwritten or lies beyond the text's end.
 // Copies of a size known when compiling are a few word moves rather than calls of memmove.
 constexpr std::size_t DigitCopy = 16;
-
-// |v| is 0.digits * 10^exponent; the first count digits have neither leading nor trailing
-// zeros.
-struct DecimalDigits {
-    // Room after the digits for the copies of a fixed size in Layout.
-    std::array<char, 2 * DigitCopy> digits;
-    int count;
-    int exponent;
-};
-
-// The eight digits of a number below 10^8 as the values of eight bytes, the first digit in
-// the lowest, divided in all lanes of one word at once: by 10^4 into two 32-bit halves, by
-// 100 into four 16-bit quarters, by 10 into eight bytes. Each lane's division by a constant
-// is a product and a shift, exact over the lane's range, that stays within the lane.
-std::uint64_t EightDigitValues(std::uint32_t number) {
-    const std::uint64_t halves = number / 10'000 | std::uint64_t{number % 10'000} << 32;
-    const std::uint64_t hundreds = (halves * 10'486 >> 20) & 0x0000'007F'0000'007F; // x / 100
-    const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
-    const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F'000F'000F'000F; // x / 10
-    return tens | (quarters - tens * 10) << 8;
-}
+static_assert(std::tuple_size_v<decltype(TShownCharacters::digits)> >= 2 * DigitCopy);
 
 // The 15 digits as characters from two words of eight, the first with a leading zero, which
 // is shifted out; their trailing zeros are the zero bytes at the top of the words.
-DecimalDigits Trimmed(TShownDigits shown) {
+TShownCharacters Trimmed(TShownDigits shown) {
     static_assert(std::endian::native == std::endian::little, "the first digit in the lowest byte");
-    constexpr std::uint64_t LowLimit = 100'000'000;
-    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030; // '0' in every byte
-    const std::uint64_t high =
-        EightDigitValues(static_cast<std::uint32_t>(shown.digits / LowLimit));
-    const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown.digits % LowLimit));
-    const std::uint64_t first = ((high | Zeros) >> 8) | (low | Zeros) << 56;
-    const std::uint64_t last = (low | Zeros) >> 8;
-    DecimalDigits number{};
+    const auto [high, low] = SixteenDigitValues(shown.digits);
+    const std::uint64_t first = ((high | DigitZeros) >> 8) | (low | DigitZeros) << 56;
+    const std::uint64_t last = (low | DigitZeros) >> 8;
+    TShownCharacters number{};
     std::memcpy(number.digits.data(), &first, 8);
     std::memcpy(number.digits.data() + 8, &last, 8);
     const int trailingZeros = low != 0 ? std::countl_zero(low) / 8 : 8 + std::countl_zero(high) / 8;
@@ -97,7 +74,7 @@ char* CopyDigits(char* text, const char* digits, int count) {
 }
 
 // The text of the digits from text on, in a buffer of TNumberText's room; returns its end.
-char* Layout(const DecimalDigits& number, char mark, char* text) {
+char* Layout(const TShownCharacters& number, char mark, char* text) {
     const char* digits = number.digits.data();
     const int count = number.count;
     const int exponent = number.exponent;
@@ -130,6 +107,12 @@ char* Layout(const DecimalDigits& number, char mark, char* text) {
 
 } // namespace
 
+char* WriteShownText(char* out, bool negative, const TShownCharacters& shown) {
+    if (negative)
+        *out++ = '-';
+    return Layout(shown, DecimalMark, out);
+}
+
 TNumberText::TNumberText(Extended value) {
     char* text = chars_.data();
     if (IsNaN(value)) {
@@ -156,11 +139,17 @@ TNumberText::TNumberText(double value) {
     // digits exactly (its 18-digit scaled number ends in 000, and the scaling errs by less
     // than one unit of it), and with its decimal exponent the count of its digits, from 1 to
     // 15, the layout is plain with the zeros up to the point: the integer's own digits.
-    if (value != 0 && std::fabs(value) < 1e15 && std::trunc(value) == value) {
-        const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(),
-                                        static_cast<std::int64_t>(value))
-                              .ptr;
-        size_ = static_cast<std::uint8_t>(end - chars_.data());
+    // The integer holds the whole part of such a value exactly.
+    if (value != 0 && std::fabs(value) < 1e15 &&
+        static_cast<double>(static_cast<std::int64_t>(value)) == value) {
+        const TDigitCharacters digits =
+            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
+        char* text = chars_.data();
+        if (value < 0)
+            *text++ = '-';
+        std::memcpy(text, &digits.first, 8);
+        std::memcpy(text + 8, &digits.last, 8);
+        size_ = static_cast<std::uint8_t>(text + digits.count - chars_.data());
         return;
     }
     constexpr int FractionBits = 52;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "numbers/powers_of_ten.h"
+#include "numbers/shown_digits.h"
 #include "platform/extended.h"
 
 #include <array>
@@ -26,6 +27,12 @@ double StoredInputValue(const std::string& text);
 std::string NumberToText(Extended value);
 std::string NumberToText(double value);
 
+// NumberToText's text of a value from its shown digits (numbers/shown_digits.h), written from
+// out on for a writer that lays out many texts in one buffer; returns its end. It may write
+// up to NumberTextRoom bytes from out, beyond the text too.
+inline constexpr std::size_t NumberTextRoom = 40;
+char* WriteShownText(char* out, bool negative, const TShownCharacters& shown);
+
 // NumberToText's text in a buffer of its own, for a writer that appends many texts: no
 // string is made for it.
 class TNumberText {
@@ -40,6 +47,6 @@ public:
 
 private:
     // With room beyond the longest text for the copies of a fixed size that lay it out.
-    std::array<char, 40> chars_;
+    std::array<char, NumberTextRoom> chars_;
     std::uint8_t size_;
 };

@@ -3,7 +3,10 @@
 #include "numbers/powers_of_ten.h"
 #include "platform/wide_integer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -169,4 +172,53 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
         rounding < RoundingMargin || rounding > 999 - RoundingMargin)
         return std::nullopt;
     return RoundedToFifteenDigits(scaled, exponent);
+}
+
+// From other digits
+// -----------------
+// Digits N of a normal double's magnitude v that read back to it lie within half its last
+// place of it, and that is at most 2^-53 v: less than 111.1 units of the 18-digit number X
+// of v (v * 10^q between 10^17 and 10^18). With L digits N stands for X0 = N * 10^(18 - L),
+// and X = X0 + offset * 10^(18 - L). Let Q be N's first 15 digits (with zeros after N's
+// own): X = 1000 Q + t, t between -112 and 1112.
+// - The product's rounding margin asks (floor(X) + 500) mod 1000 from 4 to 995 of its W
+//   (X - 2 < W <= X); that holds unless t lies from 491 to 509. Then the shown digits are
+//   (W + 500) div 1000: Q below 491, Q + 1 from 509.
+// - Up to 15 digits t is 0 give or take 112: Q, N with zeros. Otherwise t comes from the
+//   digits after the 15th and the offset.
+// - The range's margin, W 40 or more inside [10^17, 10^18), holds unless Q is 10^14 (first
+//   digits 100000000000000, or N a power of ten) or Q + 1 is 10^15 (all nines raised); both
+//   are left to the rule. Other values of Q lie 888 or more inside.
+// The proof of the product above then gives the rule's digits.
+bool ShownCharactersFromDigits(double magnitude, const char* digits, int length, int exponent,
+                               double offset, TShownCharacters& shown) {
+    if (!(magnitude >= std::numeric_limits<double>::min() &&
+          magnitude <= std::numeric_limits<double>::max()) ||
+        length < 1 || length > 17)
+        return false;
+    constexpr int Shown = 15;
+    std::memcpy(shown.digits.data(), digits, 16);
+    int count = std::min(length, Shown);
+    if (length > Shown) {
+        const int rest = length == 17 ? (digits[15] - '0') * 100 + (digits[16] - '0') * 10
+                                      : (digits[15] - '0') * 100;
+        const double t = rest + offset * (length == 17 ? 10 : 100);
+        if ((t >= 491 && t < 509) || std::memcmp(digits, "100000000000000", Shown) == 0)
+            return false;
+        if (t >= 509) { // Q + 1, carried through the nines
+            int last = Shown - 1;
+            for (; last >= 0 && shown.digits[static_cast<std::size_t>(last)] == '9'; --last)
+                shown.digits[static_cast<std::size_t>(last)] = '0';
+            if (last < 0)
+                return false;
+            ++shown.digits[static_cast<std::size_t>(last)];
+        }
+    }
+    while (count > 1 && shown.digits[static_cast<std::size_t>(count - 1)] == '0')
+        --count;
+    if (count == 1 && shown.digits[0] == '1' && length <= Shown)
+        return false;
+    shown.count = count;
+    shown.exponent = length + exponent;
+    return true;
 }

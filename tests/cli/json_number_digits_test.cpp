@@ -2,6 +2,8 @@
 // the same characters for the values at the edges of its layout and of the double range, and
 // for millions of random bit patterns.
 #include "cli/json_number_digits.h"
+#include "numbers/decimal_mark.h"
+#include "numbers/numbers.h"
 
 #include <bit>
 #include <cmath>
@@ -10,14 +12,16 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A buffer of just the room the writer may use: AddressSanitizer reports a write beyond it.
 std::string Ours(double value) {
-    char text[32];
+    char text[JsonNumberRoom];
     return std::string(text, JsonNumberChars(text, value));
 }
 
@@ -72,6 +76,56 @@ TEST(JsonNumberChars, WritesTheLibrarysTextForMillionsOfRandomValues) {
     for (int i = 0; i < 300'000; ++i) {
         const double value = digits(random) * std::pow(10.0, exponent(random));
         ASSERT_EQ(Ours(value), Library(value)) << std::hexfloat << value;
+    }
+}
+
+// The shown digits told from the library's digits, where they can be, give the number text
+// of the value: for random values, for values beside the rounding's boundary (a 16th digit 5,
+// the 15th a 9 or not), and beside powers of ten, of either sign.
+void ExpectTheNumberText(double value) {
+    if (!std::isfinite(value))
+        return;
+    const double magnitude = std::fabs(value);
+    const TJsonDigits digits = JsonDigits(magnitude);
+    TShownCharacters shown;
+    if (!ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
+                                   digits.decimalExponent, digits.offset, shown))
+        return;
+    char text[NumberTextRoom];
+    char* end = WriteShownText(text, std::signbit(value), shown);
+    ASSERT_EQ(std::string(text, end), NumberToText(value)) << std::hexfloat << value;
+}
+
+TEST(JsonDigits, TellTheShownDigitsAsTheNumberTextDoes) {
+    DecimalMark = '.';
+    std::mt19937_64 random(25);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value) && value != 0)
+            ExpectTheNumberText(value);
+    }
+    std::uniform_int_distribution<std::uint64_t> fifteen(100'000'000'000'000, 999'999'999'999'999);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int i = 0; i < 200'000; ++i) {
+        std::uint64_t digits = fifteen(random);
+        if (i % 2 == 0)
+            digits = digits / 10 * 10 + 9;
+        const double tie = std::strtod(
+            (std::to_string(digits) + "5e" + std::to_string(exponent(random))).c_str(), nullptr);
+        double value = tie;
+        for (int step = 0; step < 4; ++step)
+            value = std::nextafter(value, 0.0);
+        for (int step = 0; step < 8; ++step, value = std::nextafter(value, HUGE_VAL)) {
+            ExpectTheNumberText(value);
+            ExpectTheNumberText(-value);
+        }
+    }
+    for (int p = -307; p <= 308; ++p) {
+        double value = std::strtod(("1e" + std::to_string(p)).c_str(), nullptr);
+        for (int step = 0; step < 4; ++step)
+            value = std::nextafter(value, 0.0);
+        for (int step = 0; step < 8; ++step, value = std::nextafter(value, HUGE_VAL))
+            ExpectTheNumberText(value);
     }
 }
 
