@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,10 +44,16 @@ public:
 
 private:
     void Poll() {
+        // A dialog stays handled while it is open: when a message box over it closes, it is
+        // the active modal widget again, and no new dialog.
+        std::erase_if(handled_, [](const QPointer<QWidget>& dialog) {
+            return dialog == nullptr || !dialog->isVisible();
+        });
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_)
+        if (modal == nullptr ||
+            std::find(handled_.begin(), handled_.end(), modal) != handled_.end())
             return;
-        handled_ = modal;
+        handled_.emplace_back(modal);
         // The check runs from its own event, not from this timer's: a timer is not fired
         // again while its handler runs, so a dialog that the check opens would go unseen.
         QTimer::singleShot(0, modal, [this, modal] { Handle(modal); });
@@ -68,7 +76,7 @@ private:
 
     QTimer timer_;
     std::deque<std::function<void(QWidget*)>> pending_;
-    QPointer<QWidget> handled_;
+    std::vector<QPointer<QWidget>> handled_;
     int checksRun_ = 0;
 };
 
