@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -236,14 +237,16 @@ const std::array<TInputOpening, InputFields.size()> InputOpenings = [] {
 }();
 
 // The fixed beginning of each value's object, from the comma before it up to its text and
-// the quote that opens it, by field number: made once, before any thread writes, rather than
+// the quote that opens it, by place in the order of publication (a record's values stand in
+// that order): made once, before any thread writes, rather than
 // from its pieces for every value of every record.
 using TValueOpening = TFixedPiece<96>;
 const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
     std::array<TValueOpening, PublishedValueCount> openings;
-    for (const TValueId id : PublicationOrder) {
+    for (std::size_t place = 0; place < PublicationOrder.size(); ++place) {
+        const TValueId id = PublicationOrder[place];
         const int number = PublishedFieldNumber(id);
-        openings[static_cast<std::size_t>(number - FirstResultField)] = TValueOpening(
+        openings[place] = TValueOpening(
             ", {\"field\": \"Edit" + std::to_string(number) +
             "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
             ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"");
@@ -344,8 +347,8 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     TWrittenValues written;
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        const TValueOpening& opening = ValueOpenings[static_cast<std::size_t>(
-            PublishedFieldNumber(published.id) - FirstResultField)];
+        assert(PublishedFieldNumber(published.id) == FirstResultField + static_cast<int>(i));
+        const TValueOpening& opening = ValueOpenings[i];
         out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
         const auto bits = BitCast<std::uint64_t>(published.value);
         TWrittenValues::TSlot& slot = written.SlotFor(bits);
