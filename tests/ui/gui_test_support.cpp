@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,11 +43,17 @@ public:
     }
 
 private:
+    // A dialog handled and still open is not a new one when it is the active modal dialog
+    // again, once a dialog that it opened has closed; one closed and opened again is.
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_)
+        std::erase_if(handled_, [](const QPointer<QWidget>& dialog) {
+            return dialog == nullptr || !dialog->isVisible();
+        });
+        if (modal == nullptr ||
+            std::find(handled_.begin(), handled_.end(), modal) != handled_.end())
             return;
-        handled_ = modal;
+        handled_.emplace_back(modal);
         // The check runs from its own event, not from this timer's: a timer is not fired
         // again while its handler runs, so a dialog that the check opens would go unseen.
         QTimer::singleShot(0, modal, [this, modal] { Handle(modal); });
@@ -68,7 +76,7 @@ private:
 
     QTimer timer_;
     std::deque<std::function<void(QWidget*)>> pending_;
-    QPointer<QWidget> handled_;
+    std::vector<QPointer<QWidget>> handled_;
     int checksRun_ = 0;
 };
 
