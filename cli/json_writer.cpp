@@ -5,7 +5,6 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
-#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
 
@@ -193,17 +192,10 @@ char* Number(char* out, double value) {
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value) {
     if (WholeBelowLimit(value)) {
-        // The characters stored from registers at both places.
-        const TDigitCharacters digits =
-            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
-        const auto write = [&](char* at) {
-            if (value < 0)
-                *at++ = '-';
-            std::memcpy(at, &digits.first, 8);
-            std::memcpy(at + 8, &digits.last, 8);
-            return at + digits.count;
-        };
-        return write(Copy(write(out), ValueKey));
+        const auto whole = static_cast<std::int64_t>(value);
+        out = std::to_chars(out, out + NumberBound, whole).ptr;
+        out = Copy(out, ValueKey);
+        return std::to_chars(out, out + NumberBound, whole).ptr;
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
