@@ -5,12 +5,12 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "numbers/decimal_mark.h"
-#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -192,17 +192,10 @@ char* Number(char* out, double value) {
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value) {
     if (WholeBelowLimit(value)) {
-        // The characters stored from registers at both places.
-        const TDigitCharacters digits =
-            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
-        const auto write = [&](char* at) {
-            if (value < 0)
-                *at++ = '-';
-            std::memcpy(at, &digits.first, 8);
-            std::memcpy(at + 8, &digits.last, 8);
-            return at + digits.count;
-        };
-        return write(Copy(write(out), ValueKey));
+        const auto whole = static_cast<std::int64_t>(value);
+        out = std::to_chars(out, out + NumberBound, whole).ptr;
+        out = Copy(out, ValueKey);
+        return std::to_chars(out, out + NumberBound, whole).ptr;
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
@@ -236,14 +229,16 @@ const std::array<TInputOpening, InputFields.size()> InputOpenings = [] {
 }();
 
 // The fixed beginning of each value's object, from the comma before it up to its text and
-// the quote that opens it, by field number: made once, before any thread writes, rather than
+// the quote that opens it, by place in the order of publication (a record's values stand in
+// that order): made once, before any thread writes, rather than
 // from its pieces for every value of every record.
 using TValueOpening = TFixedPiece<96>;
 const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
     std::array<TValueOpening, PublishedValueCount> openings;
-    for (const TValueId id : PublicationOrder) {
+    for (std::size_t place = 0; place < PublicationOrder.size(); ++place) {
+        const TValueId id = PublicationOrder[place];
         const int number = PublishedFieldNumber(id);
-        openings[static_cast<std::size_t>(number - FirstResultField)] = TValueOpening(
+        openings[place] = TValueOpening(
             ", {\"field\": \"Edit" + std::to_string(number) +
             "\", \"case\": " + (id.caseNumber == 0 ? "null" : std::to_string(id.caseNumber)) +
             ", \"name\": \"" + std::string(ResultFieldName(id.field)) + "\", \"text\": \"");
@@ -344,8 +339,8 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     TWrittenValues written;
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
-        const TValueOpening& opening = ValueOpenings[static_cast<std::size_t>(
-            PublishedFieldNumber(published.id) - FirstResultField)];
+        assert(PublishedFieldNumber(published.id) == FirstResultField + static_cast<int>(i));
+        const TValueOpening& opening = ValueOpenings[i];
         out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
         const auto bits = BitCast<std::uint64_t>(published.value);
         TWrittenValues::TSlot& slot = written.SlotFor(bits);

@@ -3,8 +3,6 @@
 // many numbers.
 #pragma once
 
-#include "platform/wide_integer.h"
-
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -52,21 +50,4 @@ inline constexpr auto WholePowersOfTen = [] {
 constexpr int DigitCount(std::uint64_t number) {
     const int estimate = (std::bit_width(number) * 1233 >> 12) + 1;
     return estimate - (number < WholePowersOfTen[static_cast<std::size_t>(estimate - 1)] ? 1 : 0);
-}
-
-// The digits of a number from 1 to 10^16 - 1 as characters in two words, the first digit in
-// the lowest byte of first, the bytes after the last digit zero; stored as they are, they
-// write the number without a load of what was just stored.
-struct TDigitCharacters {
-    std::uint64_t first;
-    std::uint64_t last;
-    int count;
-};
-
-inline TDigitCharacters DigitCharacters(std::uint64_t number) {
-    const int count = DigitCount(number);
-    const auto [high, low] = SixteenDigitValues(number);
-    const wide_integer::Uint128 characters =
-        wide_integer::MakeWide(low | DigitZeros, high | DigitZeros) >> (8 * (16 - count));
-    return {wide_integer::Low(characters), wide_integer::High(characters), count};
 }

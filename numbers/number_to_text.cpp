@@ -142,14 +142,10 @@ TNumberText::TNumberText(double value) {
     // The integer holds the whole part of such a value exactly.
     if (value != 0 && std::fabs(value) < 1e15 &&
         static_cast<double>(static_cast<std::int64_t>(value)) == value) {
-        const TDigitCharacters digits =
-            DigitCharacters(static_cast<std::uint64_t>(std::fabs(value)));
-        char* text = chars_.data();
-        if (value < 0)
-            *text++ = '-';
-        std::memcpy(text, &digits.first, 8);
-        std::memcpy(text + 8, &digits.last, 8);
-        size_ = static_cast<std::uint8_t>(text + digits.count - chars_.data());
+        const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(),
+                                        static_cast<std::int64_t>(value))
+                              .ptr;
+        size_ = static_cast<std::uint8_t>(end - chars_.data());
         return;
     }
     constexpr int FractionBits = 52;

@@ -43,13 +43,13 @@ public:
     }
 
 private:
+    // A dialog handled and still open is not a new one when it is the active modal dialog
+    // again, once a dialog that it opened has closed; one closed and opened again is.
     void Poll() {
-        // A dialog stays handled while it is open: when a message box over it closes, it is
-        // the active modal widget again, and no new dialog.
+        QWidget* modal = QApplication::activeModalWidget();
         std::erase_if(handled_, [](const QPointer<QWidget>& dialog) {
             return dialog == nullptr || !dialog->isVisible();
         });
-        QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr ||
             std::find(handled_.begin(), handled_.end(), modal) != handled_.end())
             return;
