@@ -9,7 +9,7 @@ namespace {
 
 const std::string Line = BatchLine(WorkedExampleInputTexts());
 
-std::string Lines(int count) {
+std::string WorkedExampleLines(int count) {
     std::string lines;
     for (int i = 0; i < count; ++i)
         lines += Line;
@@ -28,13 +28,14 @@ TEST_P(StrelaCliFailures, AFailedReadOrWriteNamesWhatFailedAndEndsWithStatus3) {
         std::string redirections;
         std::string message;
     } cases[] = {
-        {"--format=tsv", Lines(3), ">/dev/full",
+        {"--format=tsv", WorkedExampleLines(3), ">/dev/full",
          "cannot write the results: No space left on device"},
-        {"--format=json", Lines(2000), ">/dev/full", // the buffer fills before the end
+        {"--format=json", WorkedExampleLines(2000), ">/dev/full", // the buffer fills before the end
          "cannot write the results: No space left on device"},
         {"A=1", "", ">/dev/full", "cannot write the results: No space left on device"},
         {"--help", "", ">/dev/full", "cannot write the results: No space left on device"},
-        {"--format=tsv", Lines(3), ">&-", "cannot write the results: Bad file descriptor"},
+        {"--format=tsv", WorkedExampleLines(3), ">&-",
+         "cannot write the results: Bad file descriptor"},
         {"--format=tsv", "", "</", "cannot read standard input: Is a directory"},
         {"--format=tsv", "", "<&-", "cannot read standard input: Bad file descriptor"},
     };
@@ -53,7 +54,8 @@ TEST_P(StrelaCliFailures, AReadErrorAfterTheStartEndsTheBatchWithTheResultsBefor
         "LD_PRELOAD='" STRELA_READ_ERROR_SHIM "' STRELA_TEST_READ_ERROR_AFTER=" +
         std::to_string(failsAfter) + " ASAN_OPTIONS='" +
         (sanitizerOptions ? std::string(sanitizerOptions) + ":" : "") + "verify_asan_link_order=0'";
-    const ProgramRun run = RunProgram(Jobs() + " --format=tsv", Lines(1000), "", environment);
+    const ProgramRun run =
+        RunProgram(Jobs() + " --format=tsv", WorkedExampleLines(1000), "", environment);
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.errors, "strela-cli: cannot read standard input: Input/output error\n");
     // Each line read whole has its result, and the one cut off has none.

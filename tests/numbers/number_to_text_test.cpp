@@ -31,7 +31,8 @@ TEST_P(DisplayTest, ShowsTheText) {
     EXPECT_EQ(NumberToText(display.value), expected);
 }
 
-volatile double zero = 0.0;
+// Read at run time, so that the sum below is the program's and not the compiler's.
+volatile double RuntimeZero = 0.0;
 
 INSTANTIATE_TEST_SUITE_P(
     UnderBothMarks, DisplayTest,
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
             Display{1.5, "1,5"}, Display{-40.0, "-40"}, Display{100000.0, "100000"},
             Display{-0.5, "-0,5"}, Display{0.0001, "0,0001"}, Display{0.00009, "9E-5"},
             Display{0.00001, "1E-5"}, Display{0.000123456789012345678, "0,000123456789012346"},
-            Display{2.5E-7, "2,5E-7"}, Display{0.1 + zero + 0.2, "0,3"},
+            Display{2.5E-7, "2,5E-7"}, Display{0.1 + RuntimeZero + 0.2, "0,3"},
             Display{1.0 / 3, "0,333333333333333"}, Display{2.0 / 3, "0,666666666666667"},
             Display{1e15 - 1, "999999999999999"},
             // The rounding to 15 digits carries into a sixteenth integer digit.

@@ -95,39 +95,43 @@ TEST_P(FaultTest, RaisesItsErrorAtTheFaultingOperation) {
     EXPECT_EQ(state.statusWord & 0x3F, 0);
 }
 
-volatile double zero = 0.0;
-volatile double one = 1.0;
-volatile double huge = Huge;
+// Read at run time, so that each fault happens in the test and not in the compiler.
+volatile double RuntimeZero = 0.0;
+volatile double RuntimeOne = 1.0;
+volatile double RuntimeHuge = Huge;
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTest,
     testing::Values(
-        FaultCase{"ZeroOverZero", [] { (void)(Extended(zero) / zero); }, "EInvalidOp",
+        FaultCase{"ZeroOverZero", [] { (void)(Extended(RuntimeZero) / RuntimeZero); }, "EInvalidOp",
                   "Invalid floating point operation"},
-        FaultCase{"SquareRootOfNegative", [] { (void)SquareRoot(Extended(-one)); }, "EInvalidOp",
-                  "Invalid floating point operation"},
-        FaultCase{"OneOverZero", [] { (void)(Extended(one) / zero); }, "EZeroDivide",
+        FaultCase{"SquareRootOfNegative", [] { (void)SquareRoot(Extended(-RuntimeOne)); },
+                  "EInvalidOp", "Invalid floating point operation"},
+        FaultCase{"OneOverZero", [] { (void)(Extended(RuntimeOne) / RuntimeZero); }, "EZeroDivide",
                   "Floating point division by zero"},
-        FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-one) / -zero); }, "EZeroDivide",
-                  "Floating point division by zero"},
+        FaultCase{"NegativeOverNegativeZero", [] { (void)(Extended(-RuntimeOne) / -RuntimeZero); },
+                  "EZeroDivide", "Floating point division by zero"},
         FaultCase{"ExtendedProductOverflows", [] { (void)RoundToDouble(LargestExtended * 2 * 0); },
                   "EOverflow", "Floating point overflow"},
         FaultCase{"ExtendedQuotientOverflows",
                   [] { (void)RoundToDouble(LargestExtended / 0.5 - LargestExtended); }, "EOverflow",
                   "Floating point overflow"},
-        FaultCase{"OverflowBeforeADivisionByZero", [] { (void)(LargestExtended * 2 / zero); },
-                  "EOverflow", "Floating point overflow"},
-        FaultCase{"OverflowInADivisor", [] { (void)(Extended(one) / (LargestExtended * 2)); },
-                  "EOverflow", "Floating point overflow"},
+        FaultCase{"OverflowBeforeADivisionByZero",
+                  [] { (void)(LargestExtended * 2 / RuntimeZero); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"OverflowInADivisor",
+                  [] { (void)(Extended(RuntimeOne) / (LargestExtended * 2)); }, "EOverflow",
+                  "Floating point overflow"},
         FaultCase{"OverflowUnderASquareRoot", [] { (void)SquareRoot(-LargestExtended * 2); },
                   "EOverflow", "Floating point overflow"},
-        FaultCase{"StoreIntoDoubleOverflows", [] { (void)RoundToDouble(Extended(huge) * 2); },
-                  "EOverflow", "Floating point overflow"}),
+        FaultCase{"StoreIntoDoubleOverflows",
+                  [] { (void)RoundToDouble(Extended(RuntimeHuge) * 2); }, "EOverflow",
+                  "Floating point overflow"}),
     [](const testing::TestParamInfo<FaultCase>& test) { return test.param.name; });
 
 TEST(RoundToDouble, AFaultingStoreWritesNothing) {
     double stored = 7.0;
-    EXPECT_THROW(stored = RoundToDouble(Extended(huge) * huge), EOverflow);
+    EXPECT_THROW(stored = RoundToDouble(Extended(RuntimeHuge) * RuntimeHuge), EOverflow);
     EXPECT_EQ(stored, 7.0);
 }
 

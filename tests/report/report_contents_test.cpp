@@ -5,6 +5,7 @@
 #include "calc/run_results.h"
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
+#include "part_count.h"
 #include "report/course_of_calculation.h"
 #include "report/program_version.h"
 #include "report/report_captions.h"
@@ -20,13 +21,6 @@ namespace {
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 // A light conductor with ice, whose critical span lies near 88 m.

@@ -1,5 +1,6 @@
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
+#include "part_count.h"
 #include "report/report_document.h"
 #include "run_of.h"
 #include "tests/numbers/decimal_mark_scope.h"
@@ -47,13 +48,6 @@ bool HasAttributeWithDecimalComma(const std::string& markup) {
             return true;
     }
     return false;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
 }
 
 TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
