@@ -6,7 +6,6 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -87,10 +86,12 @@ void Rounded(TJsonDigits& digits, std::uint64_t dist, std::uint64_t delta, std::
                         : 0;
 }
 
-// The library's grisu2_digit_gen, step for step, with one difference: its first loop divides
-// the integer part p1 by 10^(n-1) at each step for the next digit and the remainder, while
-// here all of p1's digits are written at once and each remainder is p1 less the digits so
-// far times 10^(n-1) (a product rather than a division; the same number).
+// The library's grisu2_digit_gen, step for step, with two differences that give the same
+// digits: its first loop divides the integer part p1 by 10^(n-1) at each step for the next
+// digit and the remainder, while here all of p1's digits are written at once and each
+// remainder is p1 less the digits so far times 10^(n-1) (a product rather than a division;
+// the same number); and its second loop's dist, only multiplied by 10 at each digit, is
+// multiplied once after it.
 void GenerateDigits(TJsonDigits& digits, dtoa::diyfp minus, dtoa::diyfp w, dtoa::diyfp plus) {
     char* const buffer = digits.characters.data();
     int& length = digits.length;

@@ -192,10 +192,8 @@ char* Number(char* out, double value) {
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value) {
     if (WholeBelowLimit(value)) {
-        const auto whole = static_cast<std::int64_t>(value);
-        out = std::to_chars(out, out + NumberBound, whole).ptr;
-        out = Copy(out, ValueKey);
-        return std::to_chars(out, out + NumberBound, whole).ptr;
+        out = std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
+        return Number(Copy(out, ValueKey), value);
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
@@ -230,8 +228,8 @@ const std::array<TInputOpening, InputFields.size()> InputOpenings = [] {
 
 // The fixed beginning of each value's object, from the comma before it up to its text and
 // the quote that opens it, by place in the order of publication (a record's values stand in
-// that order): made once, before any thread writes, rather than
-// from its pieces for every value of every record.
+// that order): made once, before any thread writes, rather than from its pieces for every
+// value of every record.
 using TValueOpening = TFixedPiece<96>;
 const std::array<TValueOpening, PublishedValueCount> ValueOpenings = [] {
     std::array<TValueOpening, PublishedValueCount> openings;

@@ -39,8 +39,8 @@ struct TShownCharacters {
 // the same double (as the shortest digits do): length of them (1 to 17) as characters, 16
 // bytes readable from digits on, the magnitude being (digits + offset) * 10^exponent, offset
 // in units of the last digit and within 2^-20 of one (read for 16 and 17 digits only).
-// False where they cannot tell the rule's digits for certain (about one value in 20); shown
-// is then left undefined. (Written into the caller's digits: a copy of them just written
-// would wait for the writes.)
+// False where they cannot tell the rule's digits for certain (about one value in 50, beside the
+// rounding's boundary); shown is then left undefined. (Written into the caller's digits: a copy of
+// them just written would wait for the writes.)
 bool ShownCharactersFromDigits(double magnitude, const char* digits, int length, int exponent,
                                double offset, TShownCharacters& shown);
