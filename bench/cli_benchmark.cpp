@@ -81,6 +81,26 @@ void WriteRecord(benchmark::State& state, TOutputFormat format) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The span sweep's records, computed once and written over and over: each writer alone on
+// records that differ, against RunCalculationAlone/SpanSweep on the same inputs.
+void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
+    std::vector<TCalculationRecord> records;
+    for (int L = 100; L <= 400; L += 20) {
+        TCalculationRecord& record = records.emplace_back();
+        record.texts = {"0.00012", std::to_string(L), "500",         "0.01",     "0.0152",
+                        "4.9",     "120000000",       "82500000000", "0.0000192"};
+        Calculate(record);
+    }
+    DecimalMark = '.';
+    DiscardingBuffer buffer;
+    std::ostream output(&buffer);
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
+    for (auto _ : state)
+        for (const TCalculationRecord& record : records)
+            writer->Write(record);
+    state.SetItemsProcessed(state.iterations() * records.size());
+}
+
 void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>& batch) {
     DiscardingSink sink;
     for (auto _ : state)
@@ -117,6 +137,10 @@ BENCHMARK_CAPTURE(Batch, AllOnes_tsv, AllOnesLine, TOutputFormat::Tsv)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Batch, AllOnes_json, AllOnesLine, TOutputFormat::Json)
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(WriteSweepRecords, table, TOutputFormat::Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteSweepRecords, tsv, TOutputFormat::Tsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WriteSweepRecords, json, TOutputFormat::Json)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(WriteRecord, table, TOutputFormat::Table)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WriteRecord, tsv, TOutputFormat::Tsv)->Unit(benchmark::kMicrosecond);
