@@ -24,20 +24,40 @@ const std::string EveryScanToTheEndLine = "1\t1\t0\t0\t1\t1\t200000\t1\t1\n";
 // Every scan stops at 1 or 2: what is left is the cost of the command line itself.
 const std::string AllOnesLine = "1\t1\t0\t0\t1\t1\t1\t1\t1\n";
 
+// The worked example's input texts.
+const TInputTexts WorkedExampleTexts = {"0.00012", "200",       "500",         "0.01",     "0.0152",
+                                        "4.9",     "120000000", "82500000000", "0.0000192"};
+
 // A sweep of the span length of the worked example from 100 to 400 metres.
+std::vector<int> SweepSpans() {
+    std::vector<int> spans;
+    for (int L = 100; L <= 400; L += 20)
+        spans.push_back(L);
+    return spans;
+}
+
 std::vector<TLineInputs> SpanSweep() {
     std::vector<TLineInputs> sweep;
-    for (int L = 100; L <= 400; L += 20)
+    for (const int L : SweepSpans())
         sweep.push_back({0.00012, static_cast<double>(L), 500, 0.01, 0.0152, 4.9, 120000000,
                          82500000000, 0.0000192});
     return sweep;
 }
 
+std::vector<TInputTexts> SpanSweepTexts() {
+    std::vector<TInputTexts> sweep;
+    for (const int L : SweepSpans()) {
+        TInputTexts& texts = sweep.emplace_back(WorkedExampleTexts);
+        texts[1] = std::to_string(L);
+    }
+    return sweep;
+}
+
 std::string SpanSweepLines() {
     std::string lines;
-    for (int L = 100; L <= 400; L += 20)
-        lines += "0.00012\t" + std::to_string(L) + "\t500\t0.01\t0.0152\t4.9\t120000000\t" +
-                 "82500000000\t0.0000192\n";
+    for (const TInputTexts& texts : SpanSweepTexts())
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            lines += *texts[i] + (i + 1 < texts.size() ? "\t" : "\n");
     return lines;
 }
 
@@ -69,8 +89,7 @@ void Batch(benchmark::State& state, const std::string& lines, TOutputFormat form
 // The worked example's record, written over and over.
 void WriteRecord(benchmark::State& state, TOutputFormat format) {
     TCalculationRecord record;
-    record.texts = {"0.00012", "200",       "500",         "0.01",     "0.0152",
-                    "4.9",     "120000000", "82500000000", "0.0000192"};
+    record.texts = WorkedExampleTexts;
     DecimalMark = '.';
     Calculate(record);
     DiscardingBuffer buffer;
@@ -84,14 +103,13 @@ void WriteRecord(benchmark::State& state, TOutputFormat format) {
 // The span sweep's records, computed once and written over and over: each writer alone on
 // records that differ, against RunCalculationAlone/SpanSweep on the same inputs.
 void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
+    DecimalMark = '.';
     std::vector<TCalculationRecord> records;
-    for (int L = 100; L <= 400; L += 20) {
+    for (const TInputTexts& texts : SpanSweepTexts()) {
         TCalculationRecord& record = records.emplace_back();
-        record.texts = {"0.00012", std::to_string(L), "500",         "0.01",     "0.0152",
-                        "4.9",     "120000000",       "82500000000", "0.0000192"};
+        record.texts = texts;
         Calculate(record);
     }
-    DecimalMark = '.';
     DiscardingBuffer buffer;
     std::ostream output(&buffer);
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
