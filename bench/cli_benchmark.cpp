@@ -119,6 +119,22 @@ void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
     state.SetItemsProcessed(state.iterations() * records.size());
 }
 
+// What strela-cli does for a line between reading it and writing it: the input texts read
+// by the number syntax, the calculation, and its record.
+void CalculateRecords(benchmark::State& state, const std::vector<TInputTexts>& batch) {
+    DecimalMark = '.';
+    std::vector<TCalculationRecord> records(batch.size());
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        records[i].texts = batch[i];
+    for (auto _ : state)
+        for (TCalculationRecord& record : records)
+            Calculate(record);
+    state.SetItemsProcessed(state.iterations() * records.size());
+}
+BENCHMARK_CAPTURE(CalculateRecords, WorkedExample, {WorkedExampleTexts})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CalculateRecords, SpanSweep, SpanSweepTexts())->Unit(benchmark::kMicrosecond);
+
 void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>& batch) {
     DiscardingSink sink;
     for (auto _ : state)

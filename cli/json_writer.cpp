@@ -4,6 +4,7 @@
 #include "calc/result_map.h"
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
+#include "cli/repeated_values.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
@@ -267,28 +268,11 @@ const std::size_t FixedBound = [] {
            std::max({TValueOpening::Room, TNumberText::Capacity, NumberTextRoom, JsonNumberRoom});
 }();
 
-// The values of a record repeat: a temperature, a load or a tension stands in several of its
-// cases. The text and the number written after a value's opening depend on its bits alone
-// (and the decimal mark, the same for the whole record), so a value already written in the
-// record is copied from there rather than formatted again. A table of the values written so
-// far, each slot holding the last one whose bits fall there; a value that finds another's
-// bits in its slot is formatted and takes the slot.
-class TWrittenValues {
-    static constexpr int SlotBits = 5;
-
-public:
-    struct TSlot {
-        std::uint64_t bits = 0;
-        std::size_t offset = 0; // in the record's buffer
-        std::size_t size = 0;   // 0 for a slot that holds nothing
-    };
-
-    TSlot& SlotFor(std::uint64_t bits) {
-        return slots_[static_cast<std::size_t>((bits * 0x9E37'79B9'7F4A'7C15) >> (64 - SlotBits))];
-    }
-
-private:
-    std::array<TSlot, std::size_t{1} << SlotBits> slots_{};
+// Where a value's text, key and number were written in the record's buffer, for a value
+// that stands again in the record: they are copied from there.
+struct TWritten {
+    std::size_t offset = 0;
+    std::size_t size = 0;
 };
 
 // Copied in chunks of a fixed size (few word moves) from earlier in the same buffer, each
@@ -334,21 +318,21 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         out = NumberOrNull(InputOpenings[i].CopyTo(out), record.inputs[i]);
     out = Copy(out, ValuesOpening);
-    TWrittenValues written;
+    TRepeatedValues<TWritten> written;
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         const TPublishedValue& published = record.values[i];
         assert(PublishedFieldNumber(published.id) == FirstResultField + static_cast<int>(i));
         const TValueOpening& opening = ValueOpenings[i];
         out = i == 0 ? opening.CopyTo<2>(out) : opening.CopyTo(out); // the first without its comma
         const auto bits = BitCast<std::uint64_t>(published.value);
-        TWrittenValues::TSlot& slot = written.SlotFor(bits);
-        if (slot.size != 0 && slot.bits == bits) {
-            out = Repeated(out, buffer_.data() + slot.offset, slot.size);
+        TRepeatedValues<TWritten>::TSlot& slot = written.SlotFor(bits);
+        if (slot.Holds(bits)) {
+            out = Repeated(out, buffer_.data() + slot.place.offset, slot.place.size);
         } else {
             char* const first = out;
             out = TextAndNumber(out, published.value);
-            slot = {bits, static_cast<std::size_t>(first - buffer_.data()),
-                    static_cast<std::size_t>(out - first)};
+            slot.Keep(bits, {static_cast<std::size_t>(first - buffer_.data()),
+                             static_cast<std::size_t>(out - first)});
         }
         *out++ = '}';
     }

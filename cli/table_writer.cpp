@@ -3,6 +3,7 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "cli/fixed_piece.h"
+#include "cli/value_texts.h"
 #include "numbers/numbers.h"
 #include "report/captions.h"
 
@@ -220,10 +221,11 @@ void TTableWriter::WriteCompleteResults(const TCalculationRecord& record) {
     const TCompleteLayout& layout = CompleteLayout();
     if (results_.size() < layout.bound)
         results_.resize(layout.bound);
+    MakeValueTexts(texts_, record.values);
     char* out = results_.data();
     for (const TCompleteLayout::TPiece& piece : layout.pieces) {
         out = piece.before.CopyTo(out);
-        const TNumberText number(record.values[piece.value].value);
+        const TNumberText& number = texts_[piece.value];
         std::memcpy(out, number.View().data(), TNumberText::Capacity);
         out += number.View().size();
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/record_writer.h"
+#include "numbers/numbers.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ private:
     void WriteCompleteResults(const TCalculationRecord& record);
 
     std::ostream& output_;
-    std::string text_;          // the record's text, written to the output at once
-    std::vector<char> results_; // the results of a complete calculation, before they join it
+    std::string text_;               // the record's text, written to the output at once
+    std::vector<char> results_;      // the results of a complete calculation, before they join it
+    std::vector<TNumberText> texts_; // the texts of its values
 };

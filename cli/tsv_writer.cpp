@@ -2,6 +2,7 @@
 
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
+#include "cli/value_texts.h"
 #include "numbers/numbers.h"
 #include "report/results_line.h"
 
@@ -20,9 +21,7 @@ void TTsvWriter::Begin() {
 }
 
 void TTsvWriter::Write(const TCalculationRecord& record) {
-    texts_.clear();
-    for (const TPublishedValue& published : record.values)
-        texts_.emplace_back(published.value);
+    MakeValueTexts(texts_, record.values);
     line_.clear();
     AppendTabSeparatedResults(line_, texts_);
     if (!record.Complete())

@@ -153,8 +153,9 @@ TEST_F(Writers, JsonHoldsTheLongestTextsWhole) {
 // A value that stands again in the same record is copied from where it was first written:
 // records drawn from a few values, signed zeros, NaN and infinities among them, more of
 // them than the record's table of written values has slots, and under a mark that makes a
-// value's text longer than one chunk of the copy.
-TEST_F(Writers, JsonWritesARepeatedValueAsItsFirst) {
+// value's text longer than one chunk of the copy. The tsv line's texts, made the same way,
+// alike.
+TEST_F(Writers, JsonAndTsvWriteARepeatedValueAsItsFirst) {
     const std::vector<double> pool = {0.0,
                                       -0.0,
                                       NAN,
@@ -195,6 +196,14 @@ TEST_F(Writers, JsonWritesARepeatedValueAsItsFirst) {
                 at += piece.size();
             }
             EXPECT_TRUE(nlohmann::json::accept(line));
+
+            std::ostringstream tsv;
+            MakeRecordWriter(TOutputFormat::Tsv, tsv)->Write(record);
+            const std::vector<std::string> fields = Split(tsv.str(), '\t');
+            ASSERT_EQ(fields.size(), values.size());
+            for (std::size_t i = 0; i < values.size(); ++i)
+                EXPECT_EQ(fields[i], NumberToText(values[i]) + (i + 1 < values.size() ? "" : "\n"))
+                    << stride << ' ' << i;
         }
     }
 }
