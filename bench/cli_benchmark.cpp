@@ -24,9 +24,11 @@ const std::string EveryScanToTheEndLine = "1\t1\t0\t0\t1\t1\t200000\t1\t1\n";
 // Every scan stops at 1 or 2: what is left is the cost of the command line itself.
 const std::string AllOnesLine = "1\t1\t0\t0\t1\t1\t1\t1\t1\n";
 
-// The worked example's input texts.
+// The worked example's input texts, and the numbers that they give.
 const TInputTexts WorkedExampleTexts = {"0.00012", "200",       "500",         "0.01",     "0.0152",
                                         "4.9",     "120000000", "82500000000", "0.0000192"};
+const TLineInputs WorkedExample{0.00012, 200,       500,         0.01,     0.0152,
+                                4.9,     120000000, 82500000000, 0.0000192};
 
 // A sweep of the span length of the worked example from 100 to 400 metres.
 std::vector<int> SweepSpans() {
@@ -39,8 +41,7 @@ std::vector<int> SweepSpans() {
 std::vector<TLineInputs> SpanSweep() {
     std::vector<TLineInputs> sweep;
     for (const int L : SweepSpans())
-        sweep.push_back({0.00012, static_cast<double>(L), 500, 0.01, 0.0152, 4.9, 120000000,
-                         82500000000, 0.0000192});
+        sweep.emplace_back(WorkedExample).L = L;
     return sweep;
 }
 
@@ -86,26 +87,12 @@ void Batch(benchmark::State& state, const std::string& lines, TOutputFormat form
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
 
-// The worked example's record, written over and over.
-void WriteRecord(benchmark::State& state, TOutputFormat format) {
-    TCalculationRecord record;
-    record.texts = WorkedExampleTexts;
-    DecimalMark = '.';
-    Calculate(record);
-    DiscardingBuffer buffer;
-    std::ostream output(&buffer);
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
-    for (auto _ : state)
-        writer->Write(record);
-    state.SetItemsProcessed(state.iterations());
-}
-
-// The span sweep's records, computed once and written over and over: each writer alone on
-// records that differ, against RunCalculationAlone/SpanSweep on the same inputs.
-void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
+// The records of the texts, computed once and written over and over.
+void WriteRecords(benchmark::State& state, const std::vector<TInputTexts>& batch,
+                  TOutputFormat format) {
     DecimalMark = '.';
     std::vector<TCalculationRecord> records;
-    for (const TInputTexts& texts : SpanSweepTexts()) {
+    for (const TInputTexts& texts : batch) {
         TCalculationRecord& record = records.emplace_back();
         record.texts = texts;
         Calculate(record);
@@ -117,6 +104,17 @@ void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
         for (const TCalculationRecord& record : records)
             writer->Write(record);
     state.SetItemsProcessed(state.iterations() * records.size());
+}
+
+// The worked example's record.
+void WriteRecord(benchmark::State& state, TOutputFormat format) {
+    WriteRecords(state, {WorkedExampleTexts}, format);
+}
+
+// Each writer alone on records that differ, against RunCalculationAlone/SpanSweep on the
+// same inputs.
+void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
+    WriteRecords(state, SpanSweepTexts(), format);
 }
 
 // What strela-cli does for a line between reading it and writing it: the input texts read
@@ -144,8 +142,7 @@ void RunCalculationAlone(benchmark::State& state, const std::vector<TLineInputs>
 }
 
 // The worked example alone, against which each writer alone (WriteRecord) is measured.
-BENCHMARK_CAPTURE(RunCalculationAlone, WorkedExample,
-                  {{0.00012, 200, 500, 0.01, 0.0152, 4.9, 120000000, 82500000000, 0.0000192}})
+BENCHMARK_CAPTURE(RunCalculationAlone, WorkedExample, {WorkedExample})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(RunCalculationAlone, EveryScanToTheEnd, {EveryScanToTheEnd})
