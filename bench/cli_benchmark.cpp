@@ -6,7 +6,6 @@
 #include "cli/command_line.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
-#include "numbers/decimal_mark.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -81,7 +80,7 @@ void Batch(benchmark::State& state, const std::string& lines, TOutputFormat form
     for (auto _ : state) {
         std::istringstream stream(lines);
         TStreamInput input(stream);
-        if (CalculateBatch(input, format, {}, output, 1) != ExitAllComplete)
+        if (CalculateBatch(input, format, '.', {}, output, 1) != ExitAllComplete)
             state.SkipWithError("a calculation did not complete");
     }
     state.SetItemsProcessed(state.iterations() * lineCount);
@@ -90,16 +89,15 @@ void Batch(benchmark::State& state, const std::string& lines, TOutputFormat form
 // The records of the texts, computed once and written over and over.
 void WriteRecords(benchmark::State& state, const std::vector<TInputTexts>& batch,
                   TOutputFormat format) {
-    DecimalMark = '.';
     std::vector<TCalculationRecord> records;
     for (const TInputTexts& texts : batch) {
         TCalculationRecord& record = records.emplace_back();
         record.texts = texts;
-        Calculate(record);
+        Calculate(record, '.');
     }
     DiscardingBuffer buffer;
     std::ostream output(&buffer);
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output);
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output, '.');
     for (auto _ : state)
         for (const TCalculationRecord& record : records)
             writer->Write(record);
@@ -120,13 +118,12 @@ void WriteSweepRecords(benchmark::State& state, TOutputFormat format) {
 // What strela-cli does for a line between reading it and writing it: the input texts read
 // by the number syntax, the calculation, and its record.
 void CalculateRecords(benchmark::State& state, const std::vector<TInputTexts>& batch) {
-    DecimalMark = '.';
     std::vector<TCalculationRecord> records(batch.size());
     for (std::size_t i = 0; i < batch.size(); ++i)
         records[i].texts = batch[i];
     for (auto _ : state)
         for (TCalculationRecord& record : records)
-            Calculate(record);
+            Calculate(record, '.');
     state.SetItemsProcessed(state.iterations() * records.size());
 }
 BENCHMARK_CAPTURE(CalculateRecords, WorkedExample, {WorkedExampleTexts})

@@ -52,7 +52,7 @@ void BM_ReportDocument_WorkedExample(benchmark::State& state) {
     const TReportParameters parameters;
     const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReportDocument(WorkedExample, results, figures, parameters));
+        benchmark::DoNotOptimize(ReportDocument(WorkedExample, results, figures, parameters, '.'));
 }
 BENCHMARK(BM_ReportDocument_WorkedExample)->Unit(benchmark::kMicrosecond);
 

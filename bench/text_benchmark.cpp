@@ -1,6 +1,5 @@
 // Both number conversions on the texts that the nine input fields typically hold and on the
 // values that a run shows: one conversion runs on every keystroke, 39 on every run.
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <benchmark/benchmark.h>
@@ -28,29 +27,26 @@ const std::vector<double> ShownValues = {0.0004906,
                                          1e15 - 0.1};
 
 void BM_TextToNumber(benchmark::State& state) {
-    DecimalMark = ',';
     for (auto _ : state)
         for (const std::string& text : FieldTexts)
-            benchmark::DoNotOptimize(TextToNumber(text));
+            benchmark::DoNotOptimize(TextToNumber(text, ','));
     state.SetItemsProcessed(state.iterations() * FieldTexts.size());
 }
 BENCHMARK(BM_TextToNumber);
 
 void BM_NumberToText(benchmark::State& state) {
-    DecimalMark = ',';
     for (auto _ : state)
         for (double value : ShownValues)
-            benchmark::DoNotOptimize(NumberToText(value));
+            benchmark::DoNotOptimize(NumberToText(value, ','));
     state.SetItemsProcessed(state.iterations() * ShownValues.size());
 }
 BENCHMARK(BM_NumberToText);
 
 // The same texts in their own buffers, as the writers take them: no string is made.
 void BM_NumberText(benchmark::State& state) {
-    DecimalMark = ',';
     for (auto _ : state)
         for (double value : ShownValues)
-            benchmark::DoNotOptimize(TNumberText(value));
+            benchmark::DoNotOptimize(TNumberText(value, ','));
     state.SetItemsProcessed(state.iterations() * ShownValues.size());
 }
 BENCHMARK(BM_NumberText);

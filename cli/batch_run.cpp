@@ -4,10 +4,10 @@
 #include "cli/parallel_batch.h"
 #endif
 
-void RunBatch(TBatchIo& io, unsigned jobs) {
+void RunBatch(TBatchIo& io, char mark, unsigned jobs) {
 #if STRELA_CLI_THREADS
     if (jobs > 1) {
-        RunParallelBatch(io, jobs);
+        RunParallelBatch(io, mark, jobs);
         return;
     }
 #else
@@ -17,7 +17,7 @@ void RunBatch(TBatchIo& io, unsigned jobs) {
     TCalculationRecord record;
     std::string text;
     while (io.Read(record)) {
-        Calculate(record);
+        Calculate(record, mark);
         formatter->Format(record, text);
         io.Write(record, text);
         if (!io.LineAtHand())

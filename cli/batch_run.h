@@ -46,9 +46,10 @@ public:
 // The number of processors this process may run on; 1 in a build without threads.
 unsigned ProcessorCount();
 
-// Calculates every record that Read gives on jobs threads and writes them in input order.
+// Calculates every record that Read gives on jobs threads, its texts read with decimal mark
+// `mark`, and writes them in input order.
 // With one job no thread is started: each result is written, and flushed before the batch
 // waits for more input. With more, at most a few dozen lines per job are in flight. An exception
 // from Read ends the batch after the records read before it are written; one from Write or Flush
 // ends it at once. Either is passed on once every thread has ended.
-void RunBatch(TBatchIo& io, unsigned jobs);
+void RunBatch(TBatchIo& io, char mark, unsigned jobs);

@@ -23,11 +23,11 @@ void Fail(TCalculationRecord& record, const TFault& fault) {
 }
 
 // Fills inputs from the texts; false when a text fails, which then decides the error.
-bool StoreInputs(TCalculationRecord& record, TLineInputs& inputs) {
+bool StoreInputs(TCalculationRecord& record, TLineInputs& inputs, char mark) {
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const std::optional<std::string>& text = record.texts[i];
         const std::optional<TFault> fault = GuardedCall(
-            [&] { inputs.*InputFields[i].value = text ? StoredInputValue(*text) : 0.0; });
+            [&] { inputs.*InputFields[i].value = text ? StoredInputValue(*text, mark) : 0.0; });
         if (fault) {
             Fail(record, *fault);
             return false;
@@ -39,7 +39,7 @@ bool StoreInputs(TCalculationRecord& record, TLineInputs& inputs) {
 
 } // namespace
 
-void Calculate(TCalculationRecord& record) {
+void Calculate(TCalculationRecord& record, char mark) {
     record.inputs.fill(std::nullopt);
     record.values.clear();
     record.validityMessage.reset();
@@ -50,7 +50,7 @@ void Calculate(TCalculationRecord& record) {
     }
 
     TLineInputs inputs;
-    if (!StoreInputs(record, inputs))
+    if (!StoreInputs(record, inputs, mark))
         return;
     RecordSink sink(record);
     if (const std::optional<TFault> fault = GuardedCall([&] { RunCalculation(inputs, sink); }))

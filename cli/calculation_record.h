@@ -38,6 +38,7 @@ struct TCalculationRecord {
     bool Complete() const { return values.size() == PublishedValueCount; }
 };
 
-// Converts the texts as the window's change handlers do, A to alfa, and runs the
-// calculation unless a text fails; fills in every field of the record after lineError.
-void Calculate(TCalculationRecord& record);
+// Converts the texts as the window's change handlers do, A to alfa, with decimal mark `mark`,
+// and runs the calculation unless a text fails; fills in every field of the record after
+// lineError.
+void Calculate(TCalculationRecord& record, char mark);

@@ -29,8 +29,8 @@ const char* OptionOf(TParameterField field) {
 } // namespace
 
 std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
-                                                       std::ostream& errors) {
-    auto parameters = ReadReportParameters(texts);
+                                                       char mark, std::ostream& errors) {
+    auto parameters = ReadReportParameters(texts, mark);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters)) {
         errors << "strela-cli: ";
         // A number text that does not convert is told with its option, as it was typed.
@@ -71,20 +71,21 @@ std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, TOutputF
     return texts;
 }
 
-int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameters,
+int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameters, char mark,
                     std::ostream& output, std::ostream& errors) {
     TCalculationRecord record;
     record.texts = texts;
-    Calculate(record);
+    Calculate(record, mark);
     if (!record.Complete()) {
         errors << "strela-cli: no report: " << ClosingMessage(record) << '\n';
         return ExitIncomplete;
     }
-    output << ReportOf(record, parameters);
+    output << ReportOf(record, parameters, mark);
     return ExitAllComplete;
 }
 
-std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters) {
+std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters,
+                     char mark) {
     TLineInputs inputs;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         inputs.*InputFields[i].value = *record.inputs[i];
@@ -92,5 +93,6 @@ std::string ReportOf(const TCalculationRecord& record, const TReportParameters& 
     for (const TPublishedValue& published : record.values)
         run.Store(published.id, published.value);
     return ReportDocument(inputs, run.Results(),
-                          ComputeReportFigures(inputs, run.Results(), parameters), parameters);
+                          ComputeReportFigures(inputs, run.Results(), parameters), parameters,
+                          mark);
 }

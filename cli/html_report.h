@@ -20,15 +20,17 @@
 std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, TOutputFormat format,
                                                      std::ostream& errors);
 
-// The report's parameters from their texts, each number read as a field reads it with the
-// decimal mark in force, or the exit status of a usage error after telling what was wrong.
+// The report's parameters from their texts, each number read as a field reads it with decimal
+// mark `mark`, or the exit status of a usage error after telling what was wrong.
 std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
-                                                       std::ostream& errors);
+                                                       char mark, std::ostream& errors);
 
-// The report of a calculated record that published all its values.
-std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters);
+// The report of a calculated record that published all its values, with decimal mark `mark`.
+std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters,
+                     char mark);
 
 // Writes the report of the calculation to output and returns the exit status; a calculation
-// that did not complete is told on errors instead.
-int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameters,
+// that did not complete is told on errors instead. The texts are read and the numbers written
+// with decimal mark `mark`.
+int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameters, char mark,
                     std::ostream& output, std::ostream& errors);

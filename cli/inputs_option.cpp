@@ -3,7 +3,6 @@
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/input_output_error.h"
-#include "numbers/decimal_mark.h"
 #include "session/inputs_file.h"
 
 #include <cerrno>
@@ -45,22 +44,23 @@ TInputTexts InputTextsOf(const TKeptWork& work) {
     return texts;
 }
 
-TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& report) {
+TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& report, char mark) {
     TKeptWork work;
     for (std::size_t i = 0; i < texts.size(); ++i)
         work.inputs[i] = texts[i].value_or("");
-    work.mark = DecimalMark;
+    work.mark = mark;
     work.report = report;
     return work;
 }
 
-std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, std::ostream& errors) {
+std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, char mark,
+                                              std::ostream& errors) {
     const std::string bytes = FileBytes(path);
     if (bytes.size() > LongestInputsFile) {
         errors << "strela-cli: " << path << ": longer than " << LongestInputsFile << " bytes\n";
         return ExitUsageError;
     }
-    auto read = ReadInputsFile(bytes);
+    auto read = ReadInputsFile(bytes, mark);
     if (const auto* problem = std::get_if<TInputsFileProblem>(&read)) {
         errors << "strela-cli: " << path << ": " << problem->message << '\n';
         return ExitUsageError;

@@ -17,13 +17,14 @@ inline constexpr std::size_t LongestInputsFile = 32 * 1024 * 1024;
 
 // The texts of a work's inputs: an empty text is an input nobody typed.
 TInputTexts InputTextsOf(const TKeptWork& work);
-// The work of a calculation's texts, typed with the decimal mark in force.
-TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& report);
+// The work of a calculation's texts, typed with decimal mark `mark`.
+TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& report, char mark);
 
-// The work of the file under the decimal mark in force, or the exit status of a usage error
-// after telling on errors why the file was refused. Throws TInputOutputError when the file
-// cannot be read.
-std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, std::ostream& errors);
+// The work of the file under decimal mark `mark`, the one in force, or the exit status of a
+// usage error after telling on errors why the file was refused. Throws TInputOutputError when
+// the file cannot be read.
+std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, char mark,
+                                              std::ostream& errors);
 
 // The report's parameters of a file with the fields that the command line gave (by their
 // names in ReportParameterFields) taken from the options in place of the file's.

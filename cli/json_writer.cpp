@@ -5,7 +5,6 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number_digits.h"
 #include "cli/repeated_values.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
 
@@ -149,8 +148,8 @@ constexpr std::size_t StringBound(std::string_view text) {
 
 // A number text holds digits, "-", "E", "INF" or "NAN" and the decimal mark: all plain
 // unless the mark is not.
-char* NumberTextContent(char* out, const TNumberText& text) {
-    if (!Plain(DecimalMark))
+char* NumberTextContent(char* out, const TNumberText& text, char mark) {
+    if (!Plain(mark))
         return StringContent(out, text);
     // The text's whole buffer, a copy of a fixed size; what follows the text overwrites the
     // rest.
@@ -191,21 +190,22 @@ char* Number(char* out, double value) {
 // A value's number text, the key after it and its number: the two from the same digits where
 // they can be. A whole number's are the same; otherwise the library's digits most often tell
 // the shown digits too. A value that is not whole has no ".0" to drop.
-char* TextAndNumber(char* out, double value) {
+char* TextAndNumber(char* out, double value, char mark) {
     if (WholeBelowLimit(value)) {
         out = std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
         return Number(Copy(out, ValueKey), value);
     }
     const double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || value == 0 || !Plain(DecimalMark))
-        return Number(Copy(NumberTextContent(out, TNumberText(value)), ValueKey), value);
+    if (!std::isfinite(value) || value == 0 || !Plain(mark))
+        return Number(Copy(NumberTextContent(out, TNumberText(value, mark), mark), ValueKey),
+                      value);
     const TJsonDigits digits = JsonDigits(magnitude);
     const bool negative = std::signbit(value);
     TShownCharacters shown;
     out = ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
                                     digits.decimalExponent, digits.offset, shown)
-              ? WriteShownText(out, negative, shown)
-              : NumberTextContent(out, TNumberText(value));
+              ? WriteShownText(out, negative, shown, mark)
+              : NumberTextContent(out, TNumberText(value, mark), mark);
     out = Copy(out, ValueKey);
     if (negative)
         *out++ = '-';
@@ -330,7 +330,7 @@ void TJsonWriter::Write(const TCalculationRecord& record) {
             out = Repeated(out, buffer_.data() + slot.place.offset, slot.place.size);
         } else {
             char* const first = out;
-            out = TextAndNumber(out, published.value);
+            out = TextAndNumber(out, published.value, mark_);
             slot.Keep(bits, {static_cast<std::size_t>(first - buffer_.data()),
                              static_cast<std::size_t>(out - first)});
         }

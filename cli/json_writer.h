@@ -11,11 +11,12 @@
 
 class TJsonWriter : public TRecordWriter {
 public:
-    explicit TJsonWriter(std::ostream& output) : output_(output) {}
+    TJsonWriter(std::ostream& output, char mark) : output_(output), mark_(mark) {}
     void Write(const TCalculationRecord& record) override;
 
 private:
     std::ostream& output_;
+    char mark_;
     std::vector<char> buffer_; // the record's text, kept for the next record
 };
 

@@ -5,6 +5,6 @@
 
 void TLinksWriter::Write(const TCalculationRecord& record) {
     if (!record.lineError)
-        output_ << InputsLink(baseUrl_, KeptWorkOf(record.texts, {}));
+        output_ << InputsLink(baseUrl_, KeptWorkOf(record.texts, {}, mark_));
     output_ << '\n';
 }

@@ -9,11 +9,12 @@
 
 class TLinksWriter : public TRecordWriter {
 public:
-    TLinksWriter(std::ostream& output, std::string baseUrl)
-        : output_(output), baseUrl_(std::move(baseUrl)) {}
+    TLinksWriter(std::ostream& output, char mark, std::string baseUrl)
+        : output_(output), mark_(mark), baseUrl_(std::move(baseUrl)) {}
     void Write(const TCalculationRecord& record) override;
 
 private:
     std::ostream& output_;
+    char mark_;
     std::string baseUrl_;
 };

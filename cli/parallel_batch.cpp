@@ -13,8 +13,8 @@
 #include <vector>
 
 // Why the calculation may run on several threads at once:
-// - A calculation reads only its own record and DecimalMark, which is set before the batch
-//   starts and never changes during it, and writes only its own record. Nothing else that
+// - A calculation reads only its own record and the decimal mark, which is the batch's own and
+//   never changes during it, and writes only its own record. Nothing else that
 //   the calculation or the number texts touch is shared.
 // - The floating-point state that the results depend on (precision, rounding, the fault
 //   flags) belongs to each thread, and a new thread does not take over the state its creator
@@ -29,7 +29,8 @@ namespace {
 
 class TParallelBatch {
 public:
-    TParallelBatch(TBatchIo& io, unsigned jobs) : io_(io), slots_(BlocksInFlightPerJob * jobs) {}
+    TParallelBatch(TBatchIo& io, char mark, unsigned jobs)
+        : io_(io), mark_(mark), slots_(BlocksInFlightPerJob * jobs) {}
 
     void Run(unsigned jobs);
 
@@ -63,6 +64,7 @@ private:
     bool NextWritable() { return written_ < read_ && Slot(written_).calculated; }
 
     TBatchIo& io_;
+    const char mark_;
     std::mutex mutex_; // guards everything below; a slot's block belongs, outside the mutex,
                        // to the one thread that its state gives it to
     std::condition_variable slotFreed_, blockRead_, blockCalculated_;
@@ -172,7 +174,7 @@ void TParallelBatch::CalculateLines() {
         lock.unlock();
         try {
             for (std::size_t i = 0; i < slot.block.count; ++i) {
-                Calculate(slot.block.records[i]);
+                Calculate(slot.block.records[i], mark_);
                 formatter->Format(slot.block.records[i], slot.block.texts[i]);
             }
         } catch (...) {
@@ -225,8 +227,8 @@ void TParallelBatch::Stop(std::exception_ptr failure) {
 
 } // namespace
 
-void RunParallelBatch(TBatchIo& io, unsigned jobs) {
-    TParallelBatch(io, jobs).Run(jobs);
+void RunParallelBatch(TBatchIo& io, char mark, unsigned jobs) {
+    TParallelBatch(io, mark, jobs).Run(jobs);
 }
 
 unsigned ProcessorCount() {

@@ -4,4 +4,4 @@
 
 #include "cli/batch_run.h"
 
-void RunParallelBatch(TBatchIo& io, unsigned jobs);
+void RunParallelBatch(TBatchIo& io, char mark, unsigned jobs);

@@ -9,16 +9,16 @@
 #include <algorithm>
 
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
-                                                const TWriterOptions& options) {
+                                                char mark, const TWriterOptions& options) {
     switch (format) {
     case TOutputFormat::Table:
-        return std::make_unique<TTableWriter>(output);
+        return std::make_unique<TTableWriter>(output, mark);
     case TOutputFormat::Tsv:
-        return std::make_unique<TTsvWriter>(output, options.tsvHeader);
+        return std::make_unique<TTsvWriter>(output, mark, options.tsvHeader);
     case TOutputFormat::Json:
-        return std::make_unique<TJsonWriter>(output);
+        return std::make_unique<TJsonWriter>(output, mark);
     case TOutputFormat::Links:
-        return std::make_unique<TLinksWriter>(output, options.baseUrl);
+        return std::make_unique<TLinksWriter>(output, mark, options.baseUrl);
     case TOutputFormat::Html:
     case TOutputFormat::Inputs:
         break;

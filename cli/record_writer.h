@@ -29,9 +29,9 @@ public:
     virtual std::string_view Separator() const { return {}; }
 };
 
-// Nothing for Html and Inputs.
+// Nothing for Html and Inputs. Numbers are written with decimal mark `mark`.
 std::unique_ptr<TRecordWriter> MakeRecordWriter(TOutputFormat format, std::ostream& output,
-                                                const TWriterOptions& options = {});
+                                                char mark, const TWriterOptions& options = {});
 
 // The message that ends an incomplete calculation in the table and tsv formats: the
 // validity message unchanged, an error as the error box shows it, as a visible text.

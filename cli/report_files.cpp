@@ -16,14 +16,16 @@ namespace {
 
 class TReportFormatter : public TRecordFormatter {
 public:
-    explicit TReportFormatter(const TReportParameters& parameters) : parameters_(parameters) {}
+    TReportFormatter(const TReportParameters& parameters, char mark)
+        : parameters_(parameters), mark_(mark) {}
 
     void Format(const TCalculationRecord& record, std::string& text) override {
-        text = record.Complete() ? ReportOf(record, parameters_) : std::string();
+        text = record.Complete() ? ReportOf(record, parameters_, mark_) : std::string();
     }
 
 private:
     const TReportParameters& parameters_;
+    char mark_;
 };
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -43,12 +45,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 class TReportFilesBatch : public TLineBatch {
 public:
-    TReportFilesBatch(TByteInput& input, const TReportParameters& parameters,
+    TReportFilesBatch(TByteInput& input, const TReportParameters& parameters, char mark,
                       const std::string& directory, std::ostream& errors)
-        : TLineBatch(input), parameters_(parameters), directory_(directory), errors_(errors) {}
+        : TLineBatch(input), parameters_(parameters), mark_(mark), directory_(directory),
+          errors_(errors) {}
 
     std::unique_ptr<TRecordFormatter> NewFormatter() override {
-        return std::make_unique<TReportFormatter>(parameters_);
+        return std::make_unique<TReportFormatter>(parameters_, mark_);
     }
 
     void Write(const TCalculationRecord& record, const std::string& text) override {
@@ -67,19 +70,20 @@ public:
 
 private:
     const TReportParameters& parameters_;
+    char mark_;
     std::string directory_;
     std::ostream& errors_;
 };
 
 } // namespace
 
-int WriteReportFiles(TByteInput& input, const TReportParameters& parameters,
+int WriteReportFiles(TByteInput& input, const TReportParameters& parameters, char mark,
                      const std::string& directory, unsigned jobs, std::ostream& errors) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
         throw TInputOutputError("cannot make the directory " + directory, error.value());
-    TReportFilesBatch batch(input, parameters, directory, errors);
-    RunBatch(batch, jobs);
+    TReportFilesBatch batch(input, parameters, mark, directory, errors);
+    RunBatch(batch, mark, jobs);
     return batch.Status();
 }

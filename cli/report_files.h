@@ -14,5 +14,6 @@
 
 // Returns the exit status as for a batch; throws TInputOutputError when DIR cannot be made or
 // a report cannot be written, which ends the batch there.
-int WriteReportFiles(TByteInput& input, const TReportParameters& parameters,
+// The lines' texts are read and the reports' numbers written with decimal mark `mark`.
+int WriteReportFiles(TByteInput& input, const TReportParameters& parameters, char mark,
                      const std::string& directory, unsigned jobs, std::ostream& errors);

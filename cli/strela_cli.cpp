@@ -29,14 +29,16 @@ struct TOneCalculation {
 };
 
 std::variant<TOneCalculation, int> OneCalculation(const TCommandLine& commandLine,
-                                                  const TNamedInputs& named, std::ostream& errors) {
+                                                  const TNamedInputs& named, char mark,
+                                                  std::ostream& errors) {
     TOneCalculation one;
     one.report = commandLine.report;
     if (!commandLine.namedInputs.empty())
         one.texts = named.texts;
     if (!commandLine.inputsFile)
         return one;
-    const std::variant<TKeptWork, int> read = ReadInputsOption(*commandLine.inputsFile, errors);
+    const std::variant<TKeptWork, int> read =
+        ReadInputsOption(*commandLine.inputsFile, mark, errors);
     if (const int* status = std::get_if<int>(&read))
         return *status;
     const TKeptWork& work = std::get<TKeptWork>(read);
@@ -62,14 +64,11 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     }
 
     ResetFloatingPointUnit();
-    if (commandLine.decimalMark)
-        DecimalMark = *commandLine.decimalMark;
-    else
-        LoadDecimalMark();
+    const char mark = commandLine.decimalMark ? *commandLine.decimalMark : LoadDecimalMark();
 
     // The file is read under the mark in force.
     const std::variant<TOneCalculation, int> calculation =
-        OneCalculation(commandLine, named, console.errors);
+        OneCalculation(commandLine, named, mark, console.errors);
     if (const int* status = std::get_if<int>(&calculation))
         return *status;
     const TOneCalculation& one = std::get<TOneCalculation>(calculation);
@@ -79,12 +78,12 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
     const TOutputFormat format = commandLine.format;
     if (format == TOutputFormat::Html || format == TOutputFormat::Inputs) {
         const std::variant<TReportParameters, int> parameters =
-            ReadReportOptions(one.report, console.errors);
+            ReadReportOptions(one.report, mark, console.errors);
         if (const int* status = std::get_if<int>(&parameters))
             return *status;
         const TReportParameters& checked = std::get<TReportParameters>(parameters);
         if (commandLine.outputDirectory)
-            return WriteReportFiles(console.input, checked, *commandLine.outputDirectory,
+            return WriteReportFiles(console.input, checked, mark, *commandLine.outputDirectory,
                                     commandLine.jobs, console.errors);
         const std::variant<TInputTexts, int> read =
             one.texts ? std::variant<TInputTexts, int>(*one.texts)
@@ -93,16 +92,19 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
             return *status;
         const TInputTexts& texts = std::get<TInputTexts>(read);
         if (format == TOutputFormat::Inputs)
-            return WriteInputsFile(KeptWorkOf(texts, one.report), console.output, console.errors);
-        return WriteHtmlReport(texts, checked, console.output, console.errors);
+            return WriteInputsFile(KeptWorkOf(texts, one.report, mark), console.output,
+                                   console.errors);
+        return WriteHtmlReport(texts, checked, mark, console.output, console.errors);
     }
 
     const TWriterOptions options{commandLine.tsvHeader, commandLine.baseUrl};
     if (!one.texts)
-        return CalculateBatch(console.input, format, options, console.output, commandLine.jobs);
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, console.output, options);
+        return CalculateBatch(console.input, format, mark, options, console.output,
+                              commandLine.jobs);
+    const std::unique_ptr<TRecordWriter> writer =
+        MakeRecordWriter(format, console.output, mark, options);
     writer->Begin();
-    const int status = CalculateOnce(*one.texts, *writer);
+    const int status = CalculateOnce(*one.texts, mark, *writer);
     writer->End();
     return status;
 }
@@ -110,8 +112,8 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
 // A record as its writer shows it, through a writer of its own into a string.
 class TTextFormatter : public TRecordFormatter {
 public:
-    TTextFormatter(TOutputFormat format, const TWriterOptions& options)
-        : writer_(MakeRecordWriter(format, text_, options)) {}
+    TTextFormatter(TOutputFormat format, char mark, const TWriterOptions& options)
+        : writer_(MakeRecordWriter(format, text_, mark, options)) {}
 
     void Format(const TCalculationRecord& record, std::string& text) override {
         text_.str(std::string());
@@ -127,13 +129,13 @@ private:
 // The batch's lines, records and output.
 class TStreamBatch : public TLineBatch {
 public:
-    TStreamBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
+    TStreamBatch(TByteInput& input, TOutputFormat format, char mark, const TWriterOptions& options,
                  std::string_view separator, std::ostream& output)
-        : TLineBatch(input), format_(format), options_(options), separator_(separator),
+        : TLineBatch(input), format_(format), mark_(mark), options_(options), separator_(separator),
           output_(output) {}
 
     std::unique_ptr<TRecordFormatter> NewFormatter() override {
-        return std::make_unique<TTextFormatter>(format_, options_);
+        return std::make_unique<TTextFormatter>(format_, mark_, options_);
     }
 
     void Write(const TCalculationRecord& record, const std::string& text) override {
@@ -148,6 +150,7 @@ public:
 
 private:
     TOutputFormat format_;
+    char mark_;
     TWriterOptions options_;
     std::string_view separator_;
     std::ostream& output_;
@@ -174,20 +177,20 @@ int RunStrelaCli(int argc, const char* const* argv, const TConsole& console) {
     return ExitInputOutputError;
 }
 
-int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer) {
+int CalculateOnce(const TInputTexts& texts, char mark, TRecordWriter& writer) {
     TCalculationRecord record;
     record.texts = texts;
-    Calculate(record);
+    Calculate(record, mark);
     writer.Write(record);
     return record.Complete() ? ExitAllComplete : ExitIncomplete;
 }
 
-int CalculateBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
-                   std::ostream& output, unsigned jobs) {
-    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output, options);
-    TStreamBatch batch(input, format, options, writer->Separator(), output);
+int CalculateBatch(TByteInput& input, TOutputFormat format, char mark,
+                   const TWriterOptions& options, std::ostream& output, unsigned jobs) {
+    const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output, mark, options);
+    TStreamBatch batch(input, format, mark, options, writer->Separator(), output);
     writer->Begin();
-    RunBatch(batch, jobs);
+    RunBatch(batch, mark, jobs);
     writer->End();
     output.flush();
     return batch.Status();

@@ -18,12 +18,14 @@ struct TConsole {
 // status. Results go to output; usage errors, and a failed read or write, to errors.
 int RunStrelaCli(int argc, const char* const* argv, const TConsole& console);
 
-// One calculation from NAME=TEXT arguments; returns its exit status.
-int CalculateOnce(const TInputTexts& texts, TRecordWriter& writer);
+// One calculation from NAME=TEXT arguments, read with decimal mark `mark`; returns its exit
+// status.
+int CalculateOnce(const TInputTexts& texts, char mark, TRecordWriter& writer);
 
-// Every calculation of the input on jobs threads, written in the format in input order and
+// Every calculation of the input on jobs threads, its texts read and its numbers written with
+// decimal mark `mark`, written in the format in input order and
 // flushed as it comes; returns the exit status of the calculations. Throws TInputOutputError
 // when reading or writing fails, after the results of the lines read before a failed read are
 // written; the output's exceptions must include badbit for a failed write to be seen.
-int CalculateBatch(TByteInput& input, TOutputFormat format, const TWriterOptions& options,
-                   std::ostream& output, unsigned jobs);
+int CalculateBatch(TByteInput& input, TOutputFormat format, char mark,
+                   const TWriterOptions& options, std::ostream& output, unsigned jobs);

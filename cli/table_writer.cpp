@@ -126,19 +126,20 @@ void WriteResults(TResultText& text, const TShownFields& shown) {
 class TAppendedResults : public TResultText {
 public:
     TAppendedResults(std::string& text, const std::vector<TPublishedValue>& values,
-                     const TShownFields& shown)
-        : text_(text), values_(values), shown_(shown) {}
+                     const TShownFields& shown, char mark)
+        : text_(text), values_(values), shown_(shown), mark_(mark) {}
     void Fixed(std::string_view text) override { text_ += text; }
     void Field(int number) override {
         // The values come in the order of publication, as far as the calculation reached.
         if (shown_[number])
-            text_ += TNumberText(values_[PublicationPlaces[number]].value).View();
+            text_ += TNumberText(values_[PublicationPlaces[number]].value, mark_).View();
     }
 
 private:
     std::string& text_;
     const std::vector<TPublishedValue>& values_;
     const TShownFields& shown_;
+    char mark_;
 };
 
 // The results of a complete calculation, in whose text only the numbers change: the fixed
@@ -208,7 +209,7 @@ void TTableWriter::Write(const TCalculationRecord& record) {
         TShownFields shown{};
         for (const TPublishedValue& published : record.values)
             shown[FieldNumber(published.id.caseNumber, published.id.field)] = true;
-        TAppendedResults results(text_, record.values, shown);
+        TAppendedResults results(text_, record.values, shown, mark_);
         WriteResults(results, shown);
         text_ += ClosingMessage(record) + '\n';
     }
@@ -221,7 +222,7 @@ void TTableWriter::WriteCompleteResults(const TCalculationRecord& record) {
     const TCompleteLayout& layout = CompleteLayout();
     if (results_.size() < layout.bound)
         results_.resize(layout.bound);
-    MakeValueTexts(texts_, record.values);
+    MakeValueTexts(texts_, record.values, mark_);
     char* out = results_.data();
     for (const TCompleteLayout::TPiece& piece : layout.pieces) {
         out = piece.before.CopyTo(out);

@@ -12,7 +12,7 @@
 
 class TTableWriter : public TRecordWriter {
 public:
-    explicit TTableWriter(std::ostream& output) : output_(output) {}
+    TTableWriter(std::ostream& output, char mark) : output_(output), mark_(mark) {}
     void Write(const TCalculationRecord& record) override;
     std::string_view Separator() const override { return "\n"; } // an empty line
 
@@ -20,6 +20,7 @@ private:
     void WriteCompleteResults(const TCalculationRecord& record);
 
     std::ostream& output_;
+    char mark_;
     std::string text_;               // the record's text, written to the output at once
     std::vector<char> results_;      // the results of a complete calculation, before they join it
     std::vector<TNumberText> texts_; // the texts of its values

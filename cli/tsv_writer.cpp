@@ -21,7 +21,7 @@ void TTsvWriter::Begin() {
 }
 
 void TTsvWriter::Write(const TCalculationRecord& record) {
-    MakeValueTexts(texts_, record.values);
+    MakeValueTexts(texts_, record.values, mark_);
     line_.clear();
     AppendTabSeparatedResults(line_, texts_);
     if (!record.Complete())

@@ -13,12 +13,14 @@
 
 class TTsvWriter : public TRecordWriter {
 public:
-    TTsvWriter(std::ostream& output, bool header) : output_(output), header_(header) {}
+    TTsvWriter(std::ostream& output, char mark, bool header)
+        : output_(output), mark_(mark), header_(header) {}
     void Begin() override;
     void Write(const TCalculationRecord& record) override;
 
 private:
     std::ostream& output_;
+    char mark_;
     bool header_;
     std::vector<TNumberText> texts_; // kept for the next record, which then needs no memory
     std::string line_;

@@ -2,7 +2,8 @@
 
 #include "cli/repeated_values.h"
 
-void MakeValueTexts(std::vector<TNumberText>& texts, const std::vector<TPublishedValue>& values) {
+void MakeValueTexts(std::vector<TNumberText>& texts, const std::vector<TPublishedValue>& values,
+                    char mark) {
     texts.clear();
     texts.reserve(values.size()); // no text moves while the earlier ones are copied
     TRepeatedValues<std::size_t> made;
@@ -13,7 +14,7 @@ void MakeValueTexts(std::vector<TNumberText>& texts, const std::vector<TPublishe
             texts.push_back(texts[slot.place]);
         } else {
             slot.Keep(bits, texts.size());
-            texts.emplace_back(published.value);
+            texts.emplace_back(published.value, mark);
         }
     }
 }

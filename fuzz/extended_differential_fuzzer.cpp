@@ -14,7 +14,6 @@
 #include "fuzz/extended_side.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/two_word_integer_check.h"
-#include "numbers/decimal_mark.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -222,13 +221,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const char mark : {',', '.'}) {
-        DecimalMark = mark;
         if (choice == ReadText) {
             const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-            Compare(x87_side::ReadText(text), soft_side::ReadText(text), "the text '" + text + "'");
+            Compare(x87_side::ReadText(text, mark), soft_side::ReadText(text, mark),
+                    "the text '" + text + "'");
         } else if (choice == ShowNumber) {
             const ExtendedBits value = ReadOperand(data, size, 1);
-            Compare(x87_side::ShowNumber(value), soft_side::ShowNumber(value),
+            Compare(x87_side::ShowNumber(value, mark), soft_side::ShowNumber(value, mark),
                     "showing " + Show(value));
         }
     }

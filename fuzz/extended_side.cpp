@@ -1,10 +1,9 @@
 // Built twice: with STRELA_EXTENDED_SOFT=1 as soft_side, without as x87_side (EXTENDED_SIDE
 // names the namespace). The number texts are compiled into the same namespace, so that each
 // side converts with its own Extended; what is shared stays outside it: the headers of the
-// standard library and of the platform layer, the error classes and DecimalMark.
+// standard library and of the platform layer and the error classes.
 #include "fuzz/extended_side.h"
 
-#include "numbers/decimal_mark.h"
 #include "platform/bit_cast.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
@@ -106,17 +105,17 @@ SideResult Operate(Operation operation, ExtendedBits aBits, ExtendedBits bBits) 
     });
 }
 
-SideResult ReadText(const std::string& text) {
+SideResult ReadText(const std::string& text, char mark) {
     return Run([&](SideResult& result) {
-        const Extended value = TextToNumber(text);
-        result.text = NumberToText(value);
+        const Extended value = TextToNumber(text, mark);
+        result.text = NumberToText(value, mark);
         return value;
     });
 }
 
-SideResult ShowNumber(ExtendedBits value) {
+SideResult ShowNumber(ExtendedBits value, char mark) {
     SideResult result;
-    result.text = NumberToText(Of(value));
+    result.text = NumberToText(Of(value), mark);
     return result;
 }
 

@@ -36,8 +36,8 @@ enum class Operation {
 #define STRELA_DECLARE_EXTENDED_SIDE(side)                                                         \
     namespace side {                                                                               \
     SideResult Operate(Operation operation, ExtendedBits a, ExtendedBits b);                       \
-    SideResult ReadText(const std::string& text);                                                  \
-    SideResult ShowNumber(ExtendedBits value);                                                     \
+    SideResult ReadText(const std::string& text, char mark);                                       \
+    SideResult ShowNumber(ExtendedBits value, char mark);                                          \
     }
 
 STRELA_DECLARE_EXTENDED_SIDE(x87_side)

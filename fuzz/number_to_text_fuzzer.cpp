@@ -3,7 +3,6 @@
 // text that the display's steps give when repeated in exact arithmetic.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_text_steps.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
@@ -45,10 +44,9 @@ Extended ValueOf(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Extended value = ValueOf(data, size);
     for (const char mark : {',', '.'}) {
-        DecimalMark = mark;
         std::string text;
         try {
-            text = NumberToText(value);
+            text = NumberToText(value, mark);
         } catch (...) {
             FuzzFailure("NumberToText never fails", Describe(value.Bits(), "", ""));
         }

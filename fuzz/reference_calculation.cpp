@@ -1,6 +1,6 @@
 // The number texts and the calculation are compiled into the namespace reference, with the
 // other Extended; what is shared stays outside it: the standard library, the platform
-// layer with its error classes, and DecimalMark. The run calls the step-by-step scan in
+// layer with its error classes. The run calls the step-by-step scan in
 // place of FindTension; the rows of the sag-tension table are written here from their rule.
 #ifdef STRELA_REFERENCE_X87
 #undef STRELA_EXTENDED_SOFT
@@ -10,7 +10,6 @@
 
 #include "fuzz/reference_calculation.h"
 
-#include "numbers/decimal_mark.h"
 #include "platform/bit_cast.h"
 #include "platform/errors.h"
 #include "platform/extended.h"
@@ -51,10 +50,10 @@ namespace {
 
 class Sink : public TCalculationSink {
 public:
-    explicit Sink(TReferenceCalculation& calculation) : calculation_(calculation) {}
+    Sink(TReferenceCalculation& calculation, char mark) : calculation_(calculation), mark_(mark) {}
     void Publish(TValueId id, double value) override {
         calculation_.values.push_back(
-            {id.caseNumber, static_cast<int>(id.field), value, NumberToText(value)});
+            {id.caseNumber, static_cast<int>(id.field), value, NumberToText(value, mark_)});
     }
     void ShowValidityMessage(const std::string& message) override {
         calculation_.validityMessage = message;
@@ -62,6 +61,7 @@ public:
 
 private:
     TReferenceCalculation& calculation_;
+    char mark_;
 };
 
 } // namespace
@@ -77,17 +77,18 @@ std::array<double*, 9> FieldsOf(reference::TLineInputs& inputs) {
 
 } // namespace
 
-TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts) {
+TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts,
+                                         char mark) {
     using namespace reference;
     TReferenceCalculation calculation;
     TLineInputs inputs;
     const std::array<double*, 9> fields = FieldsOf(inputs);
     try {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            *fields[i] = texts[i] ? StoredInputValue(*texts[i]) : 0.0;
+            *fields[i] = texts[i] ? StoredInputValue(*texts[i], mark) : 0.0;
             calculation.inputs[i] = *fields[i];
         }
-        Sink sink(calculation);
+        Sink sink(calculation, mark);
         RunCalculation(inputs, sink);
     } catch (const Exception& error) {
         calculation.errorClass = error.ClassName();

@@ -25,8 +25,10 @@ struct TReferenceCalculation {
     std::optional<std::string> errorClass, errorMessage;
 };
 
-// Each text as an input field holds it, A to alfa; no text stands for 0.
-TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts);
+// Each text as an input field holds it, A to alfa, read with decimal mark `mark`; no text
+// stands for 0.
+TReferenceCalculation CalculateReference(const std::array<std::optional<std::string>, 9>& texts,
+                                         char mark);
 
 // A row of the sag-tension table: the state of the conductor at a temperature, or the class
 // of the error that ended it; computed from the rule of the table, not by its code.

@@ -10,11 +10,13 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "calc/sag_tension.h"
+#include "cli/command_line.h"
 #include "cli/json_writer.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz/reference_calculation.h"
 #include "fuzz_check.h"
+#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
@@ -58,6 +60,18 @@ std::vector<std::string> Split(std::string_view text, char separator) {
             return parts;
         start = end + 1;
     }
+}
+
+// The decimal mark that the runs take from the command line, by the tool's own reading of it.
+char MarkOf(const std::vector<std::string>& words) {
+    std::vector<const char*> argv{"strela-cli"};
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
+    std::ostringstream ignored;
+    const auto parsed =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), ignored, ignored);
+    const auto* commandLine = std::get_if<TCommandLine>(&parsed);
+    return commandLine && commandLine->decimalMark ? *commandLine->decimalMark : LoadDecimalMark();
 }
 
 // The output's lines, each without its line break; the output must end with one.
@@ -110,7 +124,7 @@ struct TExpectedRecord {
     TReferenceCalculation calculation;
 };
 
-TExpectedRecord Expected(const TSplitLine& line) {
+TExpectedRecord Expected(const TSplitLine& line, char mark) {
     TExpectedRecord expected{line.number, {}};
     if (line.fields.size() != InputFields.size()) {
         expected.calculation.errorClass = "BadInputLine";
@@ -121,7 +135,7 @@ TExpectedRecord Expected(const TSplitLine& line) {
     }
     std::array<std::optional<std::string>, 9> texts;
     std::copy(line.fields.begin(), line.fields.end(), texts.begin());
-    expected.calculation = CalculateReference(texts);
+    expected.calculation = CalculateReference(texts, mark);
     return expected;
 }
 
@@ -304,11 +318,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (named) {
         FuzzCheck(records.size() == 1, "NAME=TEXT arguments: one record", commandLine);
     } else {
-        // DecimalMark is now the one the runs took from the command line.
+        const char mark = MarkOf(words);
         const std::vector<TSplitLine> expected = SplitLines(input);
         FuzzCheck(records.size() == expected.size(), "one record per non-empty line", input);
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const TExpectedRecord record = Expected(expected[i]);
+            const TExpectedRecord record = Expected(expected[i], mark);
             CheckJsonLine(records[i], record, jsonLines[i]);
             if (record.calculation.values.size() == PublishedValueCount)
                 CheckSagTensionStates(record.calculation, jsonLines[i]);

@@ -8,7 +8,6 @@
 // character; the expanded text is at most 1 MiB, the longest line that strela-cli takes.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_text_steps.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
@@ -51,9 +50,9 @@ std::string Show(ExtendedBits x) {
     return text;
 }
 
-std::optional<ExtendedBits> Convert(const std::string& text) {
+std::optional<ExtendedBits> Convert(const std::string& text, char mark) {
     try {
-        return TextToNumber(text).Bits();
+        return TextToNumber(text, mark).Bits();
     } catch (const EConvertError& error) {
         FuzzCheck(error.Message() == "'" + text + "' is not a valid floating point value",
                   "the conversion error names the whole text", Describe(text));
@@ -64,7 +63,7 @@ std::optional<ExtendedBits> Convert(const std::string& text) {
 }
 
 void CheckConversion(const std::string& text, char mark) {
-    const std::optional<ExtendedBits> value = Convert(text);
+    const std::optional<ExtendedBits> value = Convert(text, mark);
     FuzzCheck(ReadFloatingPointUnit().controlWord == StartupControlWord,
               "the conversion restores the control word", Describe(text));
     const std::optional<ExtendedBits> expected = ReferenceTextToNumber(text, mark);
@@ -77,9 +76,7 @@ void CheckConversion(const std::string& text, char mark) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = Expanded(data, size);
-    for (const char mark : {',', '.'}) {
-        DecimalMark = mark;
+    for (const char mark : {',', '.'})
         CheckConversion(text, mark);
-    }
     return 0;
 }

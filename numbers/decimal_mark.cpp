@@ -1,13 +1,7 @@
 #include "numbers/decimal_mark.h"
 
-char DecimalMark = '.';
-
-void LoadDecimalMark() {
-    LoadDecimalMark(UserDecimalSymbol());
-}
-
-void LoadDecimalMark(const std::optional<std::string>& symbol) {
-    DecimalMark = DecimalMarkFromSymbol(symbol);
+char LoadDecimalMark() {
+    return DecimalMarkFromSymbol(UserDecimalSymbol());
 }
 
 char DecimalMarkFromSymbol(const std::optional<std::string>& symbol) {

@@ -5,18 +5,16 @@
 #include <string>
 #include <string_view>
 
-// One 8-bit character for the whole process; "." until LoadDecimalMark has run.
-extern char DecimalMark;
+// The mark is one 8-bit character, held by whoever converts texts (the session of a window,
+// strela-cli's options) and passed to every conversion; nothing holds it for the process.
 
-// Sets DecimalMark from the regional settings: the first character of the decimal symbol
-// when that is a single 8-bit character, "." otherwise.
-void LoadDecimalMark();
+// The decimal mark of the regional settings: the first character of the decimal symbol when
+// that is a single 8-bit character, "." otherwise. A window takes it at start-up and again on
+// a change of the settings.
+char LoadDecimalMark();
 
-// The same from a given decimal symbol; nothing stands for settings that give none.
-void LoadDecimalMark(const std::optional<std::string>& symbol);
-
-// The mark that a decimal symbol gives: its one byte, or "." when there is none, when it is
-// empty or when it is longer (a multibyte character included).
+// The mark that a decimal symbol gives: its one byte, or "." when there is none (settings that
+// give none), when it is empty or when it is longer (a multibyte character included).
 char DecimalMarkFromSymbol(const std::optional<std::string>& symbol);
 
 // The decimal symbol of the user's regional settings: the numeric category of the locale

@@ -1,6 +1,5 @@
 #include "numbers/fixed_text.h"
 
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <cctype>
@@ -14,9 +13,9 @@ constexpr int ExactPlaces = 1100;
 
 } // namespace
 
-std::string FixedText(double value, int decimals, int shift) {
+std::string FixedText(double value, int decimals, int shift, char mark) {
     if (!std::isfinite(value))
-        return NumberToText(value);
+        return NumberToText(value, mark);
     // The exact digits of |value|, whatever point the C library's locale writes.
     std::string exact(ExactPlaces + 400, '\0');
     exact.resize(static_cast<std::size_t>(
@@ -55,7 +54,7 @@ std::string FixedText(double value, int decimals, int shift) {
         ++first;
     std::string text = digits.substr(first, static_cast<std::size_t>(point) - first);
     if (decimals > 0)
-        text += DecimalMark + digits.substr(static_cast<std::size_t>(point));
+        text += mark + digits.substr(static_cast<std::size_t>(point));
     const bool zero = digits.find_first_not_of('0') == std::string::npos;
     return (value < 0 && !zero ? "-" : "") + text;
 }

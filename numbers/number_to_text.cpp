@@ -1,7 +1,6 @@
 // Showing a number: at most 15 significant digits from an 18-digit scaled whole number,
 // laid out plainly for decimal exponents 1 to 15, with leading zeros down to 0.0001, and in
 // the scientific form beyond.
-#include "numbers/decimal_mark.h"
 #include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
@@ -107,13 +106,13 @@ char* Layout(const TShownCharacters& number, char mark, char* text) {
 
 } // namespace
 
-char* WriteShownText(char* out, bool negative, const TShownCharacters& shown) {
+char* WriteShownText(char* out, bool negative, const TShownCharacters& shown, char mark) {
     if (negative)
         *out++ = '-';
-    return Layout(shown, DecimalMark, out);
+    return Layout(shown, mark, out);
 }
 
-TNumberText::TNumberText(Extended value) {
+TNumberText::TNumberText(Extended value, char mark) {
     char* text = chars_.data();
     if (IsNaN(value)) {
         text = std::copy_n("NAN", 3, text);
@@ -125,7 +124,7 @@ TNumberText::TNumberText(Extended value) {
         else if (value == 0)
             *text++ = '0';
         else
-            text = Layout(Trimmed(ShownDigitsOf(value)), DecimalMark, text);
+            text = Layout(Trimmed(ShownDigitsOf(value)), mark, text);
     }
     size_ = static_cast<std::uint8_t>(text - chars_.data());
 }
@@ -134,7 +133,7 @@ TNumberText::TNumberText(Extended value) {
 // shown without the extended unit: the value it would be given is the same, and so are its
 // digits wherever the product decides them. Zeros, infinities, NaNs and the digits that the
 // product leaves undecided are the extended value's.
-TNumberText::TNumberText(double value) {
+TNumberText::TNumberText(double value, char mark) {
     // A whole number below 10^15 other than 0 has at most 15 digits: they are its shown
     // digits exactly (its 18-digit scaled number ends in 000, and the scaling errs by less
     // than one unit of it), and with its decimal exponent the count of its digits, from 1 to
@@ -163,20 +162,20 @@ TNumberText::TNumberText(double value) {
                                          1 - DoubleExponentBias - FractionBits + 63 - shift);
     }
     if (!byProduct) {
-        *this = TNumberText(Extended(value));
+        *this = TNumberText(Extended(value), mark);
         return;
     }
     char* text = chars_.data();
     if (bits >> 63 != 0)
         *text++ = '-';
-    text = Layout(Trimmed(*byProduct), DecimalMark, text);
+    text = Layout(Trimmed(*byProduct), mark, text);
     size_ = static_cast<std::uint8_t>(text - chars_.data());
 }
 
-std::string NumberToText(Extended value) {
-    return std::string(TNumberText(value).View());
+std::string NumberToText(Extended value, char mark) {
+    return std::string(TNumberText(value, mark).View());
 }
 
-std::string NumberToText(double value) {
-    return std::string(TNumberText(value).View());
+std::string NumberToText(double value, char mark) {
+    return std::string(TNumberText(value, mark).View());
 }

@@ -1,6 +1,5 @@
 // Reading a number text: spaces, one sign, a mantissa, an optional exponent, spaces, and
 // nothing else. The value is built in extended precision with every step rounded.
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 
@@ -57,8 +56,7 @@ private:
 
 } // namespace
 
-Extended TextToNumber(const std::string& text) {
-    const char mark = DecimalMark;
+Extended TextToNumber(const std::string& text, char mark) {
     TextReader reader(text);
     reader.SkipSpaces();
     const bool negative = reader.ReadSign();
@@ -101,6 +99,6 @@ Extended TextToNumber(const std::string& text) {
     return negative ? -value : value;
 }
 
-double StoredInputValue(const std::string& text) {
-    return RoundToDouble(TextToNumber(text));
+double StoredInputValue(const std::string& text, char mark) {
+    return RoundToDouble(TextToNumber(text, mark));
 }

@@ -90,7 +90,7 @@ TCourseSection CriticalSpan(const TLineInputs& in, const TLineResults& results,
 }
 
 TCourseSection Case(const TLineInputs& in, const TLineResults& results,
-                    const TReportFigures& figures, int number) {
+                    const TReportFigures& figures, int number, char mark) {
     const TCaseResult& r = results.cases[number - 1];
     const TCaseFigures& figure = figures.cases[number - 1];
     const TDesignCase& design = DesignCases[number - 1];
@@ -120,14 +120,14 @@ TCourseSection Case(const TLineInputs& in, const TLineResults& results,
     TCourseLine scan =
         Guarded(figure.fAt, "f(H2)", "{H2}³ + {K}·{H2}² − {B}",
                 {{"H2", H2}, {"K", r.K}, {"H2", H2}, {"B", r.B}}, "Н³", [](double f) { return f; });
-    scan.note = "H2 = " + NumberToText(r.H2) +
+    scan.note = "H2 = " + NumberToText(r.H2, mark) +
                 " Н — наименьшее целое от 0 до 100000, при котором f(H2) > 0";
     if (figure.fBefore)
         scan.note +=
             figure.fBefore->value
-                ? "; f(" + NumberToText(r.H2 - 1) + ") = " + NumberToText(*figure.fBefore->value) +
-                      " ≤ 0"
-                : "; f(" + NumberToText(r.H2 - 1) + "): " + FaultText(figure.fBefore->fault);
+                ? "; f(" + NumberToText(r.H2 - 1, mark) +
+                      ") = " + NumberToText(*figure.fBefore->value, mark) + " ≤ 0"
+                : "; f(" + NumberToText(r.H2 - 1, mark) + "): " + FaultText(figure.fBefore->fault);
     lines.push_back(scan);
 
     if (design.Sag)
@@ -202,11 +202,11 @@ std::string Substituted(const TCourseLine& line, Write operand) {
 
 std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
                                                 const TLineResults& results,
-                                                const TReportFigures& figures) {
+                                                const TReportFigures& figures, char mark) {
     std::vector<TCourseSection> sections{Loads(inputs, results),
                                          CriticalSpan(inputs, results, figures)};
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
-        sections.push_back(Case(inputs, results, figures, number));
+        sections.push_back(Case(inputs, results, figures, number, mark));
     if (figures.section)
         sections.push_back(Section(*figures.section));
     return sections;
@@ -216,14 +216,14 @@ std::string FormulaWithNames(const TCourseLine& line) {
     return Substituted(line, [](const TCourseOperand& operand) { return operand.name; });
 }
 
-std::string FormulaWithNumbers(const TCourseLine& line) {
-    return Substituted(line, [](const TCourseOperand& operand) {
-        const std::string text = NumberToText(operand.value);
+std::string FormulaWithNumbers(const TCourseLine& line, char mark) {
+    return Substituted(line, [mark](const TCourseOperand& operand) {
+        const std::string text = NumberToText(operand.value, mark);
         return text[0] == '-' ? "(" + text + ")" : text;
     });
 }
 
-std::string CourseHtml(const std::vector<TCourseSection>& sections) {
+std::string CourseHtml(const std::vector<TCourseSection>& sections, char mark) {
     std::string html;
     for (const TCourseSection& section : sections) {
         html += "<div class=\"course-section\">\n<h3>" + Escaped(section.heading) + "</h3>\n";
@@ -231,9 +231,9 @@ std::string CourseHtml(const std::vector<TCourseSection>& sections) {
             const std::string names = FormulaWithNames(line);
             html += "<p class=\"step\">" + Escaped(line.symbol) + " = " +
                     (names == line.symbol ? "" : Escaped(names) + " = ") +
-                    Escaped(FormulaWithNumbers(line)) + " = ";
+                    Escaped(FormulaWithNumbers(line, mark)) + " = ";
             if (line.fault.empty())
-                html += "<b>" + Number(line.result) + "</b> " + Escaped(line.unit);
+                html += "<b>" + Number(line.result, mark) + "</b> " + Escaped(line.unit);
             else
                 html += "<span class=\"error\">" + Escaped(line.fault) + "</span>";
             if (!line.note.empty())

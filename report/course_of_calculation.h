@@ -31,14 +31,16 @@ struct TCourseSection {
     std::vector<TCourseLine> lines;
 };
 
+// The notes' numbers are written with decimal mark `mark`.
 std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
                                                 const TLineResults& results,
-                                                const TReportFigures& figures);
+                                                const TReportFigures& figures, char mark);
 
 // The formula with its names ("A·sigma") and with the numbers of its operands, each as
-// NumberToText writes it and in parentheses when negative ("0.00012·120000000").
+// NumberToText writes it with decimal mark `mark` and in parentheses when negative
+// ("0.00012·120000000").
 std::string FormulaWithNames(const TCourseLine& line);
-std::string FormulaWithNumbers(const TCourseLine& line);
+std::string FormulaWithNumbers(const TCourseLine& line, char mark);
 
 // The sections as HTML, each line a paragraph.
-std::string CourseHtml(const std::vector<TCourseSection>& sections);
+std::string CourseHtml(const std::vector<TCourseSection>& sections, char mark);

@@ -28,8 +28,8 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Number(Extended value) {
-    return Escaped(NumberToText(value));
+std::string Number(Extended value, char mark) {
+    return Escaped(NumberToText(value, mark));
 }
 
 // Written from the whole number of hundredths, so that neither the C library's locale nor

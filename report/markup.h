@@ -10,8 +10,8 @@
 // The text with &, <, > and " written as entities, for element content and attributes.
 std::string Escaped(std::string_view text);
 
-// NumberToText of the value, with the decimal mark in force, escaped.
-std::string Number(Extended value);
+// NumberToText of the value with decimal mark `mark`, escaped.
+std::string Number(Extended value, char mark);
 
 // A drawing coordinate in pixels, with two decimals and a point whatever the decimal mark,
 // as SVG reads it.

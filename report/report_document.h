@@ -5,7 +5,7 @@
 // runs on over further pages with its header repeated). Then, when asked for, the stringing
 // table of an anchor section and the course of the calculation, each on pages of its own.
 // The exact texts of the cases are NumberToText's, the tables' readable ones rounded to fixed
-// places, all with the decimal mark in force.
+// places, all with the decimal mark that the caller passes.
 #pragma once
 
 #include "calc/calculation_run.h"
@@ -16,4 +16,5 @@
 // The inputs are those the run used; the results those of a run that published all its
 // values; the figures those computed for them with the parameters (ComputeReportFigures).
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
-                           const TReportFigures& figures, const TReportParameters& parameters);
+                           const TReportFigures& figures, const TReportParameters& parameters,
+                           char mark);

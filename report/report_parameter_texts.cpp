@@ -52,9 +52,9 @@ TParameterField FieldOf(TFigureProblem problem) {
 
 // The number of one field's text, or its problem.
 std::variant<double, TParameterProblem> ReadNumber(TParameterField field, std::size_t span,
-                                                   const std::string& text) {
+                                                   const std::string& text, char mark) {
     double value = 0;
-    std::optional<TFault> fault = GuardedCall([&] { value = StoredInputValue(text); });
+    std::optional<TFault> fault = GuardedCall([&] { value = StoredInputValue(text, mark); });
     if (!fault)
         return value;
     TParameterProblem problem;
@@ -172,7 +172,7 @@ std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const st
 }
 
 std::variant<TReportParameters, TParameterProblem>
-ReadReportParameters(const TReportParameterTexts& texts) {
+ReadReportParameters(const TReportParameterTexts& texts, char mark) {
     TReportParameters parameters;
     parameters.title = texts.title;
     parameters.steps = texts.steps;
@@ -183,7 +183,7 @@ ReadReportParameters(const TReportParameterTexts& texts) {
         parameters.temperatures = std::get<TTemperatureRange>(range);
     }
     for (std::size_t i = 0; i < texts.spans.size(); ++i) {
-        auto span = ReadNumber(TParameterField::Span, i, texts.spans[i]);
+        auto span = ReadNumber(TParameterField::Span, i, texts.spans[i], mark);
         if (auto* problem = std::get_if<TParameterProblem>(&span))
             return std::move(*problem);
         parameters.sectionSpans.push_back(std::get<double>(span));
@@ -194,7 +194,7 @@ ReadReportParameters(const TReportParameterTexts& texts) {
           std::tuple{TParameterField::Clearance, &texts.clearance, &parameters.clearance}}) {
         if (!*text)
             continue;
-        auto number = ReadNumber(field, 0, **text);
+        auto number = ReadNumber(field, 0, **text, mark);
         if (auto* problem = std::get_if<TParameterProblem>(&number))
             return std::move(*problem);
         *value = std::get<double>(number);

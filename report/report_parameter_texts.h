@@ -56,9 +56,10 @@ std::string_view ReportParameterFieldName(TParameterField field);
 // FROM:TO:STEP in whole degrees, each a plain decimal whole number, usable for a table.
 std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const std::string& text);
 
-// The parameters from their texts, or the first problem found.
+// The parameters from their texts, the number texts read with decimal mark `mark`, or the
+// first problem found.
 std::variant<TReportParameters, TParameterProblem>
-ReadReportParameters(const TReportParameterTexts& texts);
+ReadReportParameters(const TReportParameterTexts& texts, char mark);
 
 // What is wrong, in strela-cli's English (without the option that the problem lies in) and
 // in the dialog's Russian (naming its field).

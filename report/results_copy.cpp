@@ -10,8 +10,9 @@ namespace {
 
 class TTableBuilder {
 public:
+    explicit TTableBuilder(char mark) : mark_(mark) {}
     void Add(std::string_view caption, Extended value) {
-        const std::string text = NumberToText(value);
+        const std::string text = NumberToText(value, mark_);
         copied_.tabSeparated += std::string(caption) + '\t' + text + '\n';
         copied_.html +=
             "<tr><td>" + Escaped(caption) + "</td><td>" + Escaped(text) + "</td></tr>\n";
@@ -22,13 +23,14 @@ public:
     }
 
 private:
+    char mark_;
     TCopiedResults copied_;
 };
 
 } // namespace
 
-TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& results) {
-    TTableBuilder table;
+TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& results, char mark) {
+    TTableBuilder table(mark);
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         table.Add(InputCaptions[i], inputs.*InputFields[i].value);
     for (const TValueId id : PublicationOrder)

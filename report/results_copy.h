@@ -1,7 +1,7 @@
 // The inputs and results of a complete run as a two-column table, caption and value, to
 // paste into a spreadsheet (tab-separated lines) or a word processor (an HTML table): the
 // nine inputs, then the 39 results in the order of the window's fields Edit10 to Edit48.
-// Every number is written by NumberToText with the decimal mark in force.
+// Every number is written by NumberToText with decimal mark `mark`.
 #pragma once
 
 #include "calc/calculation_run.h"
@@ -13,4 +13,4 @@ struct TCopiedResults {
     std::string html;         // the same rows as an HTML table
 };
 
-TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& results);
+TCopiedResults CopiedResults(const TLineInputs& inputs, const TLineResults& results, char mark);

@@ -7,5 +7,5 @@
 #include <string>
 #include <vector>
 
-// An SVG element for the rows.
-std::string SagTensionChart(const std::vector<TSagTensionRow>& rows);
+// An SVG element for the rows, its numbers written with decimal mark `mark`.
+std::string SagTensionChart(const std::vector<TSagTensionRow>& rows, char mark);

@@ -54,7 +54,7 @@ struct TVerticalScale {
     std::string statement;
 };
 
-TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
+TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit, char mark) {
     TVerticalScale scale;
     if (largestSag == 0.0) {
         scale.statement = "Масштабы по горизонтали и по вертикали одинаковы";
@@ -65,13 +65,13 @@ TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
         scale.factor = RoundNumberAtMost(fit);
         scale.statement = RoundToDouble(scale.factor) == 1.0
                               ? "Масштабы по горизонтали и по вертикали одинаковы"
-                              : "Масштаб по вертикали в " + Number(scale.factor) + " " +
+                              : "Масштаб по вертикали в " + Number(scale.factor, mark) + " " +
                                     std::string(TimesWord(Times(scale.factor))) +
                                     " крупнее, чем по горизонтали";
     } else {
         const Extended shrink = RoundNumberAtLeast(RoundToDouble(Extended(1) / fit));
         scale.factor = Extended(1) / shrink;
-        scale.statement = "Масштаб по вертикали в " + Number(shrink) + " " +
+        scale.statement = "Масштаб по вертикали в " + Number(shrink, mark) + " " +
                           std::string(TimesWord(Times(shrink))) + " мельче, чем по горизонтали";
     }
     return scale;
@@ -80,7 +80,8 @@ TVerticalScale VerticalScale(double largestSag, Extended pixelsPerUnit) {
 } // namespace
 
 std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
-                        std::optional<double> supportHeight, std::optional<double> clearance) {
+                        std::optional<double> supportHeight, std::optional<double> clearance,
+                        char mark) {
     const std::vector<TCurve> curves = Curves(results);
     const double span = inputs.L < 0 ? -inputs.L : inputs.L;
     const Extended pixelsPerUnit = Extended(SpanWidth) / span;
@@ -93,7 +94,8 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
     // The ground at the supports' height, in the same vertical scale as the sags, when given.
     const bool trueGround = supportHeight && *supportHeight > 0.0;
     const double depth = trueGround ? *supportHeight : lowest;
-    const TVerticalScale scale = VerticalScale(std::max({lowest, highest, depth}), pixelsPerUnit);
+    const TVerticalScale scale =
+        VerticalScale(std::max({lowest, highest, depth}), pixelsPerUnit, mark);
     const Extended verticalPixels = pixelsPerUnit * scale.factor;
 
     const Extended suspension = Extended(Top + ArmHeight) + Extended(highest) * verticalPixels;
@@ -156,7 +158,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                 break;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
-            svg += SvgText(x - 7, y + 4, Number(value), "text-anchor=\"end\"");
+            svg += SvgText(x - 7, y + 4, Number(value, mark), "text-anchor=\"end\"");
             last = value;
         }
         svg += SvgLine(x, suspension, x, suspension + last * verticalPixels, "stroke=\"#1a1a1a\"");
@@ -168,7 +170,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         const Extended y = ground - Extended(*clearance) * verticalPixels;
         svg += SvgLine(left - 40, y, right + 40, y,
                        "stroke=\"#b00020\" stroke-width=\"1\" stroke-dasharray=\"6 4\"");
-        svg += SvgText(right - 12, y - 4, "габарит " + FixedText(*clearance, 2) + " м",
+        svg += SvgText(right - 12, y - 4, "габарит " + FixedText(*clearance, 2, 0, mark) + " м",
                        "text-anchor=\"end\" fill=\"#b00020\"");
     }
 
@@ -181,9 +183,9 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
             break;
         const Extended x = left + value * pixelsPerUnit;
         svg += SvgLine(x, rulerTop, x, rulerTop + 5, "stroke=\"#1a1a1a\"");
-        svg += SvgText(x, rulerTop + 18, Number(value), "text-anchor=\"middle\"");
+        svg += SvgText(x, rulerTop + 18, Number(value, mark), "text-anchor=\"middle\"");
     }
-    svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L) + " м", "");
+    svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L, mark) + " м", "");
 
     // The legend: each case with its state and sag.
     Extended y = legendTop;
@@ -192,13 +194,13 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         svg += SvgLine(left, y - 4, left + 28, y - 4,
                        std::string("stroke=\"") + curve.colour + "\" stroke-width=\"2\"");
         const TDesignCase& design = DesignCases[curve.caseNumber - 1];
-        svg +=
-            SvgText(left + 36, y,
-                    "Случай " + std::to_string(curve.caseNumber) +
-                        ": T2 = " + Number(result.SecondTemperature) +
-                        " °C, q2 = " + std::string(LoadSymbol(design.SecondLoad)) + " = " +
-                        Number(result.SecondLoad) + " Н/м, f = " + FixedText(curve.sag, 2) + " м",
-                    "");
+        svg += SvgText(left + 36, y,
+                       "Случай " + std::to_string(curve.caseNumber) +
+                           ": T2 = " + Number(result.SecondTemperature, mark) +
+                           " °C, q2 = " + std::string(LoadSymbol(design.SecondLoad)) + " = " +
+                           Number(result.SecondLoad, mark) +
+                           " Н/м, f = " + FixedText(curve.sag, 2, 0, mark) + " м",
+                       "");
         y = y + LegendLine;
     }
     svg += SvgText(left, y + 6, scale.statement, "font-style=\"italic\"");

@@ -11,6 +11,7 @@
 // An SVG element for the results of a complete run. With the height of the supports the
 // ground lies that far below the points of suspension, in the scale of the sags, with the
 // required clearance above it when that is given too.
+// Its numbers are written with decimal mark `mark`.
 std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
-                        std::optional<double> supportHeight = {},
-                        std::optional<double> clearance = {});
+                        std::optional<double> supportHeight, std::optional<double> clearance,
+                        char mark);

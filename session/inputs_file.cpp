@@ -130,7 +130,7 @@ std::string InputsFileText(const TKeptWork& work) {
     return text;
 }
 
-std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text) {
+std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text, char mark) {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
     TKeptWork work;
@@ -180,8 +180,8 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
     if (lineOf[MarkIndex] == 0)
         return Problem(1, "нет строки mark= с десятичным знаком чисел файла.");
 
-    work = UnderDecimalMark(std::move(work), DecimalMark);
-    const auto parameters = ReadReportParameters(work.report);
+    work = UnderDecimalMark(std::move(work), mark);
+    const auto parameters = ReadReportParameters(work.report, mark);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters)) {
         const std::size_t index = IndexOf(ReportParameterFieldName(problem->field));
         const std::size_t line = index < NameCount && lineOf[index] != 0 ? lineOf[index] : 1;

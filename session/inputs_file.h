@@ -37,9 +37,9 @@ struct TInputsFileProblem {
     friend bool operator==(const TInputsFileProblem&, const TInputsFileProblem&) = default;
 };
 
-// The work that a file's text holds, under the decimal mark in force (DecimalMark), its
-// report's parameters read as the dialog reads them; or the first problem found. A UTF-8
+// The work that a file's text holds, under the decimal mark in force `mark`, its report's
+// parameters read as the dialog reads them; or the first problem found. A UTF-8
 // byte-order mark before the first line and a CR before each LF are taken; the lines may come
 // in any order, each name at most once; "mark=" is required, the inputs and the parameters
 // not given are empty.
-std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text);
+std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text, char mark);

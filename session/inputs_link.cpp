@@ -78,7 +78,7 @@ std::string InputsLinkFragment(const TKeptWork& work) {
     return fragment;
 }
 
-TKeptWork ReadInputsLinkFragment(std::string_view fragment) {
+TKeptWork ReadInputsLinkFragment(std::string_view fragment, char markInForce) {
     TKeptWork work;
     std::array<bool, InputFields.size()> given{};
     std::optional<std::string> mark;
@@ -101,7 +101,7 @@ TKeptWork ReadInputsLinkFragment(std::string_view fragment) {
                 work.inputs[i] = text;
             }
     }
-    work.mark = mark && IsUsableDecimalMark(*mark) ? mark->front() : DecimalMark;
+    work.mark = mark && IsUsableDecimalMark(*mark) ? mark->front() : markInForce;
     return work;
 }
 

@@ -14,11 +14,11 @@ std::string InputsLinkFragment(const TKeptWork& work);
 
 // The inputs that a fragment (without the "#") carries, decoded as URLSearchParams decodes
 // them ("+" a space, %XX a byte, a "%" without two hexadecimal digits as it is, bytes that are
-// not UTF-8 as U+FFFD), under the link's own mark (DecimalMark when the link names none or
-// one that is not a usable mark); names not given leave their inputs empty, unknown names are
+// not UTF-8 as U+FFFD), under the link's own mark (`markInForce` when the link names none
+// or one that is not a usable mark); names not given leave their inputs empty, unknown names are
 // passed over, of a name given twice the first counts (as URLSearchParams.get takes it), the
 // report's parameters are empty.
-TKeptWork ReadInputsLinkFragment(std::string_view fragment);
+TKeptWork ReadInputsLinkFragment(std::string_view fragment, char markInForce);
 
 // The link for the work: `base` up to any "#" of its own, then "#" and the fragment.
 std::string InputsLink(std::string_view base, const TKeptWork& work);

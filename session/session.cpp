@@ -1,7 +1,6 @@
 #include "session/session.h"
 
 #include "calc/result_map.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/guarded_call.h"
 #include "report/report_document.h"
@@ -20,10 +19,11 @@ std::size_t InputIndex(int field) {
 // Keeps what a run publishes as the texts of its fields and as its results.
 class TRunSink : public TCalculationSink {
 public:
-    explicit TRunSink(std::vector<TPublishedText>& published) : published_(published) {}
+    TRunSink(std::vector<TPublishedText>& published, char mark)
+        : published_(published), mark_(mark) {}
 
     void Publish(TValueId id, double value) override {
-        published_.push_back({ResultFieldNumber(id), NumberToText(value)});
+        published_.push_back({ResultFieldNumber(id), NumberToText(value, mark_)});
         run.Store(id, value);
     }
     void ShowValidityMessage(const std::string& message) override { validityMessage = message; }
@@ -33,6 +33,7 @@ public:
 
 private:
     std::vector<TPublishedText>& published_;
+    char mark_;
 };
 
 TOutcome OutcomeOf(const std::optional<TFault>& fault) {
@@ -47,7 +48,7 @@ TOutcome TSession::ChangeInput(int field, std::string text) {
     const std::size_t index = InputIndex(field);
     texts_[index] = std::move(text);
     double& stored = inputs_.*InputFields[index].value;
-    return OutcomeOf(GuardedCall([&] { stored = StoredInputValue(texts_[index]); }));
+    return OutcomeOf(GuardedCall([&] { stored = StoredInputValue(texts_[index], mark_); }));
 }
 
 const std::string& TSession::InputText(int field) const {
@@ -57,7 +58,7 @@ const std::string& TSession::InputText(int field) const {
 TOutcome TSession::Run() {
     published_.clear();
     lastCompleteRun_.reset();
-    TRunSink sink(published_);
+    TRunSink sink(published_, mark_);
     if (const std::optional<TFault> fault = GuardedCall([&] { RunCalculation(inputs_, sink); }))
         return OutcomeOf(fault);
     if (sink.validityMessage)
@@ -67,7 +68,7 @@ TOutcome TSession::Run() {
 }
 
 TOutcome TSession::SetReportParameters(const TReportParameterTexts& texts) {
-    auto parameters = ReadReportParameters(texts);
+    auto parameters = ReadReportParameters(texts, mark_);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters))
         return {TEnding::Error, DialogText(*problem),
                 std::string(ReportParameterFieldName(problem->field))};
@@ -82,13 +83,13 @@ std::string TSession::ReportDocument() const {
     const TCompleteRun& run = *lastCompleteRun_;
     return ::ReportDocument(run.inputs, run.results,
                             ComputeReportFigures(run.inputs, run.results, reportParameters_),
-                            reportParameters_);
+                            reportParameters_, mark_);
 }
 
 TCopiedResults TSession::CopiedResults() const {
     if (!lastCompleteRun_)
         return {};
-    return ::CopiedResults(lastCompleteRun_->inputs, lastCompleteRun_->results);
+    return ::CopiedResults(lastCompleteRun_->inputs, lastCompleteRun_->results, mark_);
 }
 
 std::string TSession::TabSeparatedLine() const {
@@ -96,10 +97,10 @@ std::string TSession::TabSeparatedLine() const {
         return "";
     std::vector<std::string> texts;
     for (const TValueId id : PublicationOrder)
-        texts.push_back(NumberToText(ResultValue(lastCompleteRun_->results, id)));
+        texts.push_back(NumberToText(ResultValue(lastCompleteRun_->results, id), mark_));
     return TabSeparatedResults(texts) + '\n';
 }
 
 TKeptWork TSession::KeptWork() const {
-    return {texts_, DecimalMark, reportTexts_};
+    return {texts_, mark_, reportTexts_};
 }

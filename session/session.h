@@ -48,6 +48,11 @@ struct TCompleteRun {
 
 class TSession {
 public:
+    // The decimal mark of every text that the session reads and writes: "." until set. A
+    // change takes effect at the next conversion; texts already kept stay as they are.
+    void SetDecimalMark(char mark) { mark_ = mark; }
+    char DecimalMark() const { return mark_; }
+
     // The change handler of input field `field` (1 to 9): keeps its whole text and stores
     // the text's value in the input record. A text that does not convert, or a value beyond
     // the double range, stores nothing and ends in its error. Raises std::out_of_range for
@@ -86,6 +91,7 @@ public:
     std::string TabSeparatedLine() const;
 
 private:
+    char mark_ = '.';
     std::array<std::string, InputFields.size()> texts_;
     TLineInputs inputs_;
     std::vector<TPublishedText> published_;

@@ -1,12 +1,14 @@
 #include "ui/Unit1.h"
 
 #include "forms/form_facts.h"
+#include "numbers/decimal_mark.h"
 #include "platform/guarded_call.h"
 #include "session/inputs_file.h"
 #include "ui/Unit2.h"
 #include "ui/accessible_names.h"
 #include "ui/application.h"
 #include "ui/clipped_text_hint.h"
+#include "ui/decimal_mark_refresh.h"
 #include "ui/error_guard.h"
 #include "ui/file_dialog.h"
 #include "ui/kept_report_parameters.h"
@@ -67,6 +69,9 @@ void WriteWholeFile(const QString& path, const std::string& text, const std::str
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    SetDecimalMark(LoadDecimalMark());
+    QCoreApplication::instance()->installEventFilter(
+        new DecimalMarkRefresh(this, [this](char mark) { SetDecimalMark(mark); }));
     ui->setupUi(this);
     legacyCaption_ = windowTitle();
     // The form declares the whole classic palette, so that no desktop theme puts its own
@@ -287,7 +292,8 @@ void TForm1::OpenFile(const QString& path) {
     if (bytes.size() > LargestInputsFile)
         throw Exception("Файл " + path.toStdString() + " не открыт: это не файл исходных данных, " +
                         "он больше " + std::to_string(LargestInputsFile >> 20) + " МиБ");
-    const auto read = ReadInputsFile(std::string_view(bytes.constData(), bytes.size()));
+    const auto read =
+        ReadInputsFile(std::string_view(bytes.constData(), bytes.size()), Session.DecimalMark());
     if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
         throw Exception("Файл " + path.toStdString() + " не открыт. " + problem->message);
     const TKeptWork& work = std::get<TKeptWork>(read);

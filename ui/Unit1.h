@@ -32,6 +32,11 @@ public:
     // The values of the last texts of Edit1 to Edit9 that converted and fitted in a double.
     const TLineInputs& LineInputs() const { return Session.Inputs(); }
 
+    // The decimal mark of the regional settings, as LoadDecimalMark gives it: taken when the
+    // window is made and again on a change of the settings. Texts already in the fields stay.
+    void SetDecimalMark(char mark) { Session.SetDecimalMark(mark); }
+    char DecimalMark() const { return Session.DecimalMark(); }
+
     // The inputs file that the program's command line names (its first argument after the
     // program's own; any others are left aside), opened once the event loop runs.
     void OpenFromCommandLine(const QStringList& arguments);

@@ -9,6 +9,6 @@ bool DecimalMarkRefresh::eventFilter(QObject* watched, QEvent* event) {
     // Qt passes the change on to every window as well; the application's own event is the
     // one to act on.
     if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        LoadDecimalMark();
+        useMark_(LoadDecimalMark());
     return false;
 }

@@ -1,6 +1,5 @@
 // The program strela: the main window of the span calculation, until it is closed; started
 // as `strela FILE`, with that inputs file open.
-#include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
@@ -11,7 +10,6 @@
 
 int main(int argc, char** argv) {
     ResetFloatingPointUnit();
-    LoadDecimalMark();
     std::optional<TApplication> application;
     {
         const NoDisplayReport noDisplayReport;

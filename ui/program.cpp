@@ -1,7 +1,6 @@
 #include "ui/program.h"
 
 #include "ui/application.h"
-#include "ui/decimal_mark_refresh.h"
 #include "ui/quit_on_signals.h"
 
 #include <QIcon>
@@ -37,8 +36,6 @@ int RunProgram(const std::function<QWidget*()>& createMainWindow) {
     // Lets a Wayland desktop match the window to its menu entry, named by the same id.
     QGuiApplication::setDesktopFileName(STRELA_APP_ID);
 
-    DecimalMarkRefresh decimalMarkRefresh;
-    Application()->installEventFilter(&decimalMarkRefresh);
     QuitOnSignals quitOnSignals;
 
     std::unique_ptr<QWidget> mainWindow;

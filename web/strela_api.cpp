@@ -68,15 +68,12 @@ const char* MarkText(char mark) {
 
 int strela_load_decimal_mark(const char* symbol) {
     const bool usable = symbol != nullptr && IsUsableDecimalMark(symbol);
-    if (usable)
-        LoadDecimalMark(std::optional<std::string>(symbol));
-    else
-        LoadDecimalMark();
+    Page().session.SetDecimalMark(usable ? symbol[0] : LoadDecimalMark());
     return usable ? 1 : 0;
 }
 
 const char* strela_decimal_mark(void) {
-    return MarkText(DecimalMark);
+    return MarkText(Page().session.DecimalMark());
 }
 
 int strela_input_changed(int field, const char* text) {
@@ -182,7 +179,8 @@ const char* strela_inputs_link(const char* base) {
 int strela_open_inputs_file(const char* bytes, int length) {
     auto read = ReadInputsFile(bytes != nullptr && length > 0
                                    ? std::string_view(bytes, static_cast<std::size_t>(length))
-                                   : std::string_view());
+                                   : std::string_view(),
+                               Page().session.DecimalMark());
     if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
         return Outcome({TEnding::Error, problem->message});
     TKeptWork& work = std::get<TKeptWork>(read);
@@ -193,12 +191,13 @@ int strela_open_inputs_file(const char* bytes, int length) {
 }
 
 void strela_read_inputs_link(const char* fragment) {
-    Page().read = ReadInputsLinkFragment(fragment != nullptr ? fragment : "");
+    Page().read =
+        ReadInputsLinkFragment(fragment != nullptr ? fragment : "", Page().session.DecimalMark());
 }
 
 void strela_read_kept_inputs(const char* fragment) {
     strela_read_inputs_link(fragment);
-    Page().read = UnderDecimalMark(std::move(Page().read), DecimalMark);
+    Page().read = UnderDecimalMark(std::move(Page().read), Page().session.DecimalMark());
 }
 
 const char* strela_read_input(int field) {

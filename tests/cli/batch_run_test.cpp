@@ -86,25 +86,25 @@ class BatchRun : public testing::TestWithParam<unsigned> {};
 
 TEST_P(BatchRun, WritesEveryRecordInInputOrder) {
     TFakeBatch batch(1000, {});
-    RunBatch(batch, GetParam());
+    RunBatch(batch, '.', GetParam());
     EXPECT_EQ(batch.written, LineTexts(1000));
 }
 
 TEST_P(BatchRun, AFailedReadEndsTheBatchAfterTheRecordsReadBeforeIt) {
     TFakeBatch batch(1000, {.readFailsAt = 301});
-    EXPECT_THROW(RunBatch(batch, GetParam()), TInputOutputError);
+    EXPECT_THROW(RunBatch(batch, '.', GetParam()), TInputOutputError);
     EXPECT_EQ(batch.written, LineTexts(300));
 }
 
 TEST_P(BatchRun, AFailedWriteEndsTheBatchAtOnceEvenWhileTheInputStaysOpen) {
     TFakeBatch batch(1000, {.writeFailsAt = 500, .inputStaysOpen = true});
-    EXPECT_THROW(RunBatch(batch, GetParam()), TInputOutputError);
+    EXPECT_THROW(RunBatch(batch, '.', GetParam()), TInputOutputError);
     EXPECT_EQ(batch.written, LineTexts(499));
 }
 
 TEST_P(BatchRun, AFailedFormattingEndsTheBatchWithItsOwnError) {
     TFakeBatch batch(1000, {.formatFailsAt = 700, .inputStaysOpen = true});
-    EXPECT_THROW(RunBatch(batch, GetParam()), std::runtime_error);
+    EXPECT_THROW(RunBatch(batch, '.', GetParam()), std::runtime_error);
     EXPECT_LE(batch.written.size(), 699u);
     EXPECT_EQ(batch.written, LineTexts(static_cast<std::int64_t>(batch.written.size())));
 }

@@ -2,48 +2,44 @@
 #include "cli/calculation_record.h"
 #include "cli_examples.h"
 #include "numbers/numbers.h"
-#include "tests/numbers/decimal_mark_scope.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::vector<std::string> ResultTexts(const TCalculationRecord& record) {
+std::vector<std::string> ResultTexts(const TCalculationRecord& record, char mark) {
     std::vector<std::string> texts;
     for (const TPublishedValue& published : record.values)
-        texts.push_back(NumberToText(published.value));
+        texts.push_back(NumberToText(published.value, mark));
     return texts;
 }
 
-TCalculationRecord Calculated(const TInputTexts& texts) {
+TCalculationRecord Calculated(const TInputTexts& texts, char mark) {
     TCalculationRecord record;
     record.texts = texts;
-    Calculate(record);
+    Calculate(record, mark);
     return record;
 }
 
 TEST(CalculationRecord, WorkedExampleStoresTheNineDoublesAndPublishesAll39) {
-    DecimalMarkScope mark('.');
-    const TCalculationRecord record = Calculated(WorkedExampleInputTexts());
+    const TCalculationRecord record = Calculated(WorkedExampleInputTexts(), '.');
     EXPECT_TRUE(record.Complete());
-    EXPECT_EQ(ResultTexts(record), WorkedExampleResults);
+    EXPECT_EQ(ResultTexts(record, '.'), WorkedExampleResults);
     EXPECT_EQ(record.inputs[0], 0.00012);
     EXPECT_EQ(record.inputs[8], 0.0000192);
     EXPECT_FALSE(record.validityMessage || record.error);
 }
 
 TEST(CalculationRecord, UnderTheCommaTheSameTextsWithCommasGiveTheSameDoubles) {
-    DecimalMarkScope mark(',');
-    const TCalculationRecord record = Calculated(WorkedExampleInputTexts(','));
+    const TCalculationRecord record = Calculated(WorkedExampleInputTexts(','), ',');
     ASSERT_TRUE(record.Complete());
-    EXPECT_EQ(NumberToText(record.values[3].value), "21,3137735539815");
+    EXPECT_EQ(NumberToText(record.values[3].value, ','), "21,3137735539815");
     EXPECT_EQ(record.inputs[3], 0.01);
 }
 
 TEST(CalculationRecord, AFaultKeepsWhatWasPublishedBeforeIt) {
-    DecimalMarkScope mark('.');
-    const TCalculationRecord record = Calculated(NegativeModulusTexts());
-    EXPECT_EQ(ResultTexts(record), NegativeModulusResults());
+    const TCalculationRecord record = Calculated(NegativeModulusTexts(), '.');
+    EXPECT_EQ(ResultTexts(record, '.'), NegativeModulusResults());
     ASSERT_TRUE(record.error);
     EXPECT_EQ(record.error->className, "EZeroDivide");
     EXPECT_EQ(record.error->message, "Floating point division by zero");
@@ -53,7 +49,7 @@ TEST(CalculationRecord, AFaultKeepsWhatWasPublishedBeforeIt) {
 TEST(CalculationRecord, UntouchedInputsHoldZeroAndFailTheValidityRule) {
     TInputTexts texts = WorkedExampleInputTexts();
     texts[1].reset(); // L
-    const TCalculationRecord record = Calculated(texts);
+    const TCalculationRecord record = Calculated(texts, '.');
     EXPECT_TRUE(record.values.empty());
     EXPECT_EQ(record.validityMessage, ValidityMessage);
     EXPECT_FALSE(record.error);
@@ -61,7 +57,6 @@ TEST(CalculationRecord, UntouchedInputsHoldZeroAndFailTheValidityRule) {
 }
 
 TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
-    DecimalMarkScope mark('.');
     const struct {
         std::size_t input; // the first failing one
         std::string text;
@@ -78,7 +73,7 @@ TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
         TInputTexts texts = WorkedExampleInputTexts();
         texts[c.input] = c.text;
         texts[7] = "xyz"; // a later failing text does not count
-        const TCalculationRecord record = Calculated(texts);
+        const TCalculationRecord record = Calculated(texts, '.');
         ASSERT_TRUE(record.error) << c.text;
         EXPECT_EQ(record.error->className, c.className) << c.text;
         EXPECT_EQ(record.error->message, c.message) << c.text;
@@ -89,17 +84,16 @@ TEST(CalculationRecord, TheFirstFailingTextDecidesAndNothingIsComputed) {
 }
 
 TEST(CalculationRecord, AReusedRecordKeepsNothingOfTheCalculationBefore) {
-    DecimalMarkScope mark('.');
     TCalculationRecord record;
     for (const TInputTexts& texts : {NegativeModulusTexts(), TInputTexts{}}) {
         record.texts = texts;
-        Calculate(record);
+        Calculate(record, '.');
     }
     EXPECT_TRUE(record.values.empty());
     EXPECT_FALSE(record.error);
     record.texts = WorkedExampleInputTexts();
-    Calculate(record);
-    EXPECT_EQ(ResultTexts(record), WorkedExampleResults);
+    Calculate(record, '.');
+    EXPECT_EQ(ResultTexts(record, '.'), WorkedExampleResults);
     EXPECT_FALSE(record.validityMessage || record.error);
 }
 

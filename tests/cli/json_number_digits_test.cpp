@@ -2,7 +2,6 @@
 // the same characters for the values at the edges of its layout and of the double range, and
 // for millions of random bit patterns.
 #include "cli/json_number_digits.h"
-#include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 
 #include <bit>
@@ -92,12 +91,11 @@ void ExpectTheNumberText(double value) {
                                    digits.decimalExponent, digits.offset, shown))
         return;
     char text[NumberTextRoom];
-    char* end = WriteShownText(text, std::signbit(value), shown);
-    ASSERT_EQ(std::string(text, end), NumberToText(value)) << std::hexfloat << value;
+    char* end = WriteShownText(text, std::signbit(value), shown, '.');
+    ASSERT_EQ(std::string(text, end), NumberToText(value, '.')) << std::hexfloat << value;
 }
 
 TEST(JsonDigits, TellTheShownDigitsAsTheNumberTextDoes) {
-    DecimalMark = '.';
     std::mt19937_64 random(25);
     for (int i = 0; i < 1'000'000; ++i) {
         const double value = std::bit_cast<double>(random());

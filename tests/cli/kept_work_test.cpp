@@ -226,7 +226,7 @@ TEST(TeacherBatch, ThirtyReportFilesEqualTheSingleReportsAndThirtyLinksReadBack)
     read.erase(read.begin() + 10);
     for (std::size_t k = 0; k < batch.variants.size(); ++k) {
         ASSERT_EQ(read[k].rfind(base + "#", 0), 0u) << read[k];
-        const TKeptWork work = ReadInputsLinkFragment(read[k].substr(base.size() + 1));
+        const TKeptWork work = ReadInputsLinkFragment(read[k].substr(base.size() + 1), '.');
         EXPECT_EQ(work.mark, ',');
         for (std::size_t i = 0; i < InputFields.size(); ++i)
             EXPECT_EQ(work.inputs[i], *batch.variants[k][i]) << read[k];

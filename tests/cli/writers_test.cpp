@@ -4,7 +4,6 @@
 #include "cli/strela_cli.h"
 #include "cli_examples.h"
 #include "numbers/numbers.h"
-#include "tests/numbers/decimal_mark_scope.h"
 
 #include <cfloat>
 #include <cmath>
@@ -31,9 +30,9 @@ protected:
     // The output of one calculation of the texts.
     std::string Written(TOutputFormat format, const TInputTexts& texts) {
         record_.texts = texts;
-        Calculate(record_);
+        Calculate(record_, mark_);
         std::ostringstream output;
-        MakeRecordWriter(format, output)->Write(record_);
+        MakeRecordWriter(format, output, mark_)->Write(record_);
         return output.str();
     }
 
@@ -51,7 +50,7 @@ protected:
         return Split(line, '\t');
     }
 
-    DecimalMarkScope mark_{'.'};
+    char mark_ = '.';
     TCalculationRecord record_;
 };
 
@@ -139,9 +138,9 @@ TEST_F(Writers, JsonHoldsTheLongestTextsWhole) {
     for (const TValueId id : PublicationOrder)
         longest.values.push_back({id, -1.2345678901234567e-300});
     longest.error = TCalculationError{"EOverflow", std::string(3000, '"')};
-    const DecimalMarkScope control('\x01'); // a mark that becomes six characters
+    const char control = '\x01'; // a mark that becomes six characters
     std::ostringstream output;
-    MakeRecordWriter(TOutputFormat::Json, output)->Write(longest);
+    MakeRecordWriter(TOutputFormat::Json, output, control)->Write(longest);
     const nlohmann::json written = nlohmann::json::parse(output.str());
     EXPECT_EQ(written["values"][38]["text"], "-1\x01"
                                              "23456789012346E-300");
@@ -171,7 +170,6 @@ TEST_F(Writers, JsonAndTsvWriteARepeatedValueAsItsFirst) {
                                       DBL_MIN / 4,
                                       DBL_MAX};
     for (const char mark : {'.', '\x01'}) {
-        const DecimalMarkScope scope(mark);
         for (std::size_t stride = 1; stride < 40; ++stride) {
             TCalculationRecord record;
             std::vector<double> values;
@@ -183,12 +181,12 @@ TEST_F(Writers, JsonAndTsvWriteARepeatedValueAsItsFirst) {
                 values.push_back(value);
             }
             std::ostringstream output;
-            MakeRecordWriter(TOutputFormat::Json, output)->Write(record);
+            MakeRecordWriter(TOutputFormat::Json, output, mark)->Write(record);
             // Each value's text and number as the writer's own pieces give them, in order.
             const std::string line = output.str();
             std::size_t at = 0;
             for (std::size_t i = 0; i < values.size(); ++i) {
-                const std::string piece = "\"text\": " + JsonString(NumberToText(values[i])) +
+                const std::string piece = "\"text\": " + JsonString(NumberToText(values[i], mark)) +
                                           ", \"value\": " + JsonNumber(values[i]) + "}";
                 at = line.find("\"text\": ", at);
                 ASSERT_NE(at, std::string::npos);
@@ -198,11 +196,12 @@ TEST_F(Writers, JsonAndTsvWriteARepeatedValueAsItsFirst) {
             EXPECT_TRUE(nlohmann::json::accept(line));
 
             std::ostringstream tsv;
-            MakeRecordWriter(TOutputFormat::Tsv, tsv)->Write(record);
+            MakeRecordWriter(TOutputFormat::Tsv, tsv, mark)->Write(record);
             const std::vector<std::string> fields = Split(tsv.str(), '\t');
             ASSERT_EQ(fields.size(), values.size());
             for (std::size_t i = 0; i < values.size(); ++i)
-                EXPECT_EQ(fields[i], NumberToText(values[i]) + (i + 1 < values.size() ? "" : "\n"))
+                EXPECT_EQ(fields[i],
+                          NumberToText(values[i], mark) + (i + 1 < values.size() ? "" : "\n"))
                     << stride << ' ' << i;
         }
     }
@@ -306,7 +305,8 @@ TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMess
         const std::vector<std::string> fields = TsvOf(c.texts);
         ASSERT_EQ(fields.size(), 40u) << c.message;
         for (std::size_t i = 0; i < 39; ++i)
-            EXPECT_EQ(fields[i], i < c.published ? NumberToText(record_.values[i].value) : "")
+            EXPECT_EQ(fields[i],
+                      i < c.published ? NumberToText(record_.values[i].value, mark_) : "")
                 << c.message << " Edit" << 10 + i;
         EXPECT_EQ(fields[39], c.message);
     }
@@ -315,7 +315,7 @@ TEST_F(Writers, TsvKeepsEveryTextInItsColumnAndClosesAnIncompleteLineWithItsMess
 TEST_F(Writers, TheTsvHeaderNamesEachColumnAsTheJsonNamesItsValue) {
     std::ostringstream output;
     const std::unique_ptr<TRecordWriter> writer =
-        MakeRecordWriter(TOutputFormat::Tsv, output, {.tsvHeader = true, .baseUrl = ""});
+        MakeRecordWriter(TOutputFormat::Tsv, output, '.', {.tsvHeader = true, .baseUrl = ""});
     writer->Begin();
     std::vector<std::string> header = Split(output.str(), '\t');
     ASSERT_EQ(header.size(), 40u);
@@ -399,7 +399,7 @@ TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
     std::istringstream lines(BatchLine(TInputTexts{}) + BatchLine(TInputTexts{}));
     TStreamInput input(lines);
     std::ostringstream output;
-    CalculateBatch(input, TOutputFormat::Table, {}, output, 1);
+    CalculateBatch(input, TOutputFormat::Table, '.', {}, output, 1);
     const std::vector<std::string> written = Split(output.str(), '\n');
     ASSERT_EQ(written.size(), 24u); // two reports of 11 lines, the empty line, the last break
     EXPECT_EQ(written[11], "");
@@ -407,7 +407,7 @@ TEST_F(Table, CalculationsOfABatchAreSeparatedByAnEmptyLine) {
 }
 
 TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
-    DecimalMark = ',';
+    mark_ = ',';
     EXPECT_EQ(TsvOf(WorkedExampleInputTexts(',')).at(3), "21,3137735539815");
     const nlohmann::json json = JsonOf(WorkedExampleInputTexts(','));
     ASSERT_EQ(json["values"].size(), 39u);
@@ -422,7 +422,7 @@ TEST_F(Writers, UnderTheCommaEveryFormatShowsTheComma) {
 TEST_F(Writers, JsonEscapesADecimalMarkAsAnyText) {
     for (const auto& [mark, written] :
          {std::pair<char, std::string>{'"', "\""}, {'\\', "\\"}, {'\xC2', "\xEF\xBF\xBD"}}) {
-        DecimalMark = mark;
+        mark_ = mark;
         const nlohmann::json json = JsonOf(WorkedExampleInputTexts(mark));
         ASSERT_EQ(json["values"].size(), 39u) << mark;
         EXPECT_EQ(json["values"][3]["text"], "21" + written + "3137735539815");

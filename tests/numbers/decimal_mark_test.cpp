@@ -2,7 +2,6 @@
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "tests/environment_scope.h"
-#include "tests/numbers/decimal_mark_scope.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -29,17 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // U+066B, the Arabic decimal separator, is two bytes in UTF-8.
                     SymbolCase{"\xD9\xAB", '.'}));
 
-// Both conversions read the mark at every call: the one loaded last, and never the other.
-TEST(LoadDecimalMark, BothConversionsFollowTheLoadedMarkAndRefuseTheOther) {
-    DecimalMarkScope restore('.');
-    LoadDecimalMark(",");
-    EXPECT_EQ(StoredInputValue("2,25"), 2.25);
-    EXPECT_THROW(TextToNumber("2.25"), EConvertError);
-    EXPECT_EQ(NumberToText(2.25), "2,25");
-    LoadDecimalMark(std::nullopt);
-    EXPECT_EQ(StoredInputValue("2.25"), 2.25);
-    EXPECT_THROW(TextToNumber("2,25"), EConvertError);
-    EXPECT_EQ(NumberToText(2.25), "2.25");
+// Both conversions follow the mark that a symbol gives, and never the other.
+TEST(DecimalMarkFromSymbol, BothConversionsFollowTheMarkAndRefuseTheOther) {
+    const char comma = DecimalMarkFromSymbol(",");
+    EXPECT_EQ(StoredInputValue("2,25", comma), 2.25);
+    EXPECT_THROW(TextToNumber("2.25", comma), EConvertError);
+    EXPECT_EQ(NumberToText(2.25, comma), "2,25");
+    const char point = DecimalMarkFromSymbol(std::nullopt);
+    EXPECT_EQ(StoredInputValue("2.25", point), 2.25);
+    EXPECT_THROW(TextToNumber("2,25", point), EConvertError);
+    EXPECT_EQ(NumberToText(2.25, point), "2.25");
 }
 
 // The locale variables, unset for one test and restored afterwards.
@@ -80,11 +78,9 @@ TEST_F(LocaleEnvironment, LcNumericComesBeforeLangAndEmptyCountsAsUnset) {
 }
 
 TEST_F(LocaleEnvironment, LoadingLeavesTheProcessLocaleAlone) {
-    DecimalMarkScope restore(',');
     Set("LC_ALL", Missing);
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    LoadDecimalMark();
-    EXPECT_EQ(DecimalMark, '.');
+    EXPECT_EQ(LoadDecimalMark(), '.');
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 

@@ -1,6 +1,5 @@
 // The readable texts of the report's tables: rounded half away from zero from the exact
-// binary value, with the decimal mark in force.
-#include "decimal_mark_scope.h"
+// binary value, with the decimal mark given.
 #include "numbers/fixed_text.h"
 
 #include <cmath>
@@ -10,7 +9,6 @@
 namespace {
 
 TEST(FixedText, RoundsTheExactValueHalfAwayFromZero) {
-    DecimalMarkScope point{'.'};
     const struct {
         double value;
         int decimals, shift;
@@ -35,14 +33,13 @@ TEST(FixedText, RoundsTheExactValueHalfAwayFromZero) {
         {21723, 0, 0, "21723"},
     };
     for (const auto& [value, decimals, shift, text] : cases)
-        EXPECT_EQ(FixedText(value, decimals, shift), text) << value;
-    EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2), "INF");
+        EXPECT_EQ(FixedText(value, decimals, shift, '.'), text) << value;
+    EXPECT_EQ(FixedText(std::numeric_limits<double>::infinity(), 2, 0, '.'), "INF");
 }
 
-TEST(FixedText, WritesTheDecimalMarkInForce) {
-    DecimalMarkScope comma{','};
-    EXPECT_EQ(FixedText(6.654, 2), "6,65");
-    EXPECT_EQ(FixedText(181000000, 1, -6), "181,0");
+TEST(FixedText, WritesTheDecimalMarkGiven) {
+    EXPECT_EQ(FixedText(6.654, 2, 0, ','), "6,65");
+    EXPECT_EQ(FixedText(181000000, 1, -6, ','), "181,0");
 }
 
 } // namespace

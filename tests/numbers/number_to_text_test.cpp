@@ -1,6 +1,5 @@
 #include "numbers/numbers.h"
 #include "platform/bit_cast.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/numbers/exact_decimal.h"
 #include "tests/numbers/extended_values.h"
 
@@ -25,10 +24,9 @@ class DisplayTest : public testing::TestWithParam<std::tuple<Display, char>> {};
 
 TEST_P(DisplayTest, ShowsTheText) {
     const auto& [display, mark] = GetParam();
-    DecimalMarkScope scope(mark);
     std::string expected = display.text;
     std::replace(expected.begin(), expected.end(), ',', mark);
-    EXPECT_EQ(NumberToText(display.value), expected);
+    EXPECT_EQ(NumberToText(display.value, mark), expected);
 }
 
 // Read at run time, so that the sum below is the program's and not the compiler's.
@@ -68,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 // At most 15 significant digits, the first of them not zero, and within half a unit of the
 // 15th of them.
 void ExpectShownToFifteenDigits(Extended value) {
-    const std::string text = NumberToText(value);
+    const std::string text = NumberToText(value, '.');
     const std::size_t exponentAt = text.find('E');
     const std::string mantissa = text.substr(0, exponentAt);
     const std::size_t firstSignificant = mantissa.find_first_of("123456789");
@@ -83,7 +81,6 @@ void ExpectShownToFifteenDigits(Extended value) {
 }
 
 TEST(NumberToText, ShowsEveryBinaryDecadeOfTheExtendedRange) {
-    DecimalMarkScope point('.');
     for (int n = -16445; n <= 16383; ++n) {
         ExpectShownToFifteenDigits(extended_values::Scaled(extended_values::IntegerBit, n));
         ExpectShownToFifteenDigits(extended_values::Scaled(~std::uint64_t{0}, n));
@@ -93,14 +90,13 @@ TEST(NumberToText, ShowsEveryBinaryDecadeOfTheExtendedRange) {
 // Around every power of ten the 18-digit scaling lands on 10^17 or 10^18, or just beside
 // them; the value and its two neighbours must all show the power itself.
 TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
-    DecimalMarkScope point('.');
     for (int p = -4931; p <= 4932; ++p) {
         const Extended power = ExactDecimal("1e" + std::to_string(p));
         for (Extended value :
              {extended_values::NextDown(power), power, extended_values::NextUp(power)}) {
             if (IsInfinite(value))
                 continue;
-            const std::string text = NumberToText(value);
+            const std::string text = NumberToText(value, '.');
             EXPECT_EQ(ExactDecimal(text).Bits(), power.Bits())
                 << "10^" << p << " shown as " << text;
         }
@@ -111,7 +107,6 @@ TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
 // either sign, the zeros, the infinities and NaNs, subnormals, a million random patterns and
 // whole numbers.
 TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
-    DecimalMarkScope comma(',');
     std::vector<double> values = {0.0,
                                   std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN(),
@@ -137,9 +132,10 @@ TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
     values.push_back(1e15 - 0.5);
     for (const double value : values) {
         for (const double signed_value : {value, -value}) {
-            ASSERT_EQ(TNumberText(signed_value).View(), TNumberText(Extended(signed_value)).View())
+            ASSERT_EQ(TNumberText(signed_value, ',').View(),
+                      TNumberText(Extended(signed_value), ',').View())
                 << std::hexfloat << signed_value;
-            ASSERT_EQ(NumberToText(signed_value), NumberToText(Extended(signed_value)));
+            ASSERT_EQ(NumberToText(signed_value, ','), NumberToText(Extended(signed_value), ','));
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "numbers/numbers.h"
 #include "platform/errors.h"
-#include "tests/numbers/decimal_mark_scope.h"
 
 #include <bit>
 #include <cmath>
@@ -16,7 +15,7 @@ std::string NotANumberMessage(const std::string& text) {
 
 // The double that the caller stores, compared by its bits so that -0 differs from 0.
 std::uint64_t StoredBits(const std::string& text) {
-    return std::bit_cast<std::uint64_t>(StoredInputValue(text));
+    return std::bit_cast<std::uint64_t>(StoredInputValue(text, ','));
 }
 
 struct AcceptedText {
@@ -24,10 +23,7 @@ struct AcceptedText {
     double stored;
 };
 
-class AcceptedTextTest : public testing::TestWithParam<AcceptedText> {
-protected:
-    DecimalMarkScope comma{','};
-};
+class AcceptedTextTest : public testing::TestWithParam<AcceptedText> {};
 
 TEST_P(AcceptedTextTest, StoresItsDouble) {
     EXPECT_EQ(StoredBits(GetParam().text), std::bit_cast<std::uint64_t>(GetParam().stored))
@@ -54,30 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nextafter(74203219462702.88282, 0.0)}));
 
 TEST(TextToNumber, KeepsTheExtendedValueForTheCaller) {
-    DecimalMarkScope comma(',');
     // 2^63 - 1 needs all 64 bits of the significand.
-    EXPECT_EQ(TextToNumber("9223372036854775807").Bits(),
+    EXPECT_EQ(TextToNumber("9223372036854775807", ',').Bits(),
               Extended::FromBits(0x403D, 0xFFFFFFFFFFFFFFFE).Bits());
-    EXPECT_GT(TextToNumber("1e-400"), 0);
+    EXPECT_GT(TextToNumber("1e-400", ','), 0);
 }
 
 TEST(TextToNumber, BeyondTheDoubleRangeConvertsAndTheStoreOverflows) {
-    DecimalMarkScope comma(',');
     for (const char* text : {"1e309", "1e1000", "1e4932"}) {
         Extended value;
-        ASSERT_NO_THROW(value = TextToNumber(text)) << text;
+        ASSERT_NO_THROW(value = TextToNumber(text, ',')) << text;
         EXPECT_THROW(RoundToDouble(value), EOverflow) << text;
     }
 }
 
-class NotANumberTest : public testing::TestWithParam<std::string> {
-protected:
-    DecimalMarkScope comma{','};
-};
+class NotANumberTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(NotANumberTest, RaisesTheConversionErrorWithTheWholeText) {
     try {
-        (void)TextToNumber(GetParam());
+        (void)TextToNumber(GetParam(), ',');
         FAIL() << "converted: \"" << GetParam() << '"';
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), NotANumberMessage(GetParam()));
@@ -109,19 +100,17 @@ INSTANTIATE_TEST_SUITE_P(UnderTheComma, NotANumberTest,
 // scaled by 10^-5120, which gives zero however large the mantissa; written with 120 zeros,
 // by 10^-5119, which gives 10^-320, a subnormal double.
 TEST(TextToNumber, ScalesDownToTenToTheMinus5119AndGivesZeroBelow) {
-    DecimalMarkScope comma(',');
     const auto text = [](int fractionDigits) {
         return "1" + std::string(4679, '0') + "," + std::string(fractionDigits, '0') + "E-4999";
     };
-    const Extended zero = TextToNumber(text(121));
+    const Extended zero = TextToNumber(text(121), ',');
     EXPECT_EQ(zero.Bits(), Extended(0).Bits());
-    EXPECT_EQ(StoredInputValue(text(120)), 1e-320);
+    EXPECT_EQ(StoredInputValue(text(120), ','), 1e-320);
 }
 
 // Long texts, built here to keep the test names short.
 TEST(TextToNumber, LongTexts) {
-    DecimalMarkScope comma(',');
-    EXPECT_EQ(StoredInputValue("0," + std::string(6000, '0') + "1"), 0.0);
+    EXPECT_EQ(StoredInputValue("0," + std::string(6000, '0') + "1", ','), 0.0);
     // The accumulator goes beyond the extended range, and no scaling brings it back.
     for (const std::string& text :
          {std::string(5000, '9'), std::string(5000, '9') + "," + std::string(6000, '0'),
@@ -129,7 +118,7 @@ TEST(TextToNumber, LongTexts) {
           // Carried whole into the message, however long.
           std::string(300, ' ') + "abc" + std::string(300, ' ')}) {
         try {
-            (void)TextToNumber(text);
+            (void)TextToNumber(text, ',');
             ADD_FAILURE() << "converted a text of " << text.size() << " characters";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), NotANumberMessage(text));

@@ -3,7 +3,6 @@
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
 #include "run_of.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +24,13 @@ std::vector<double> Captures(const std::string& svg, const std::string& pattern)
 }
 
 TEST(SpanDrawing, TheSagRulerEndsAboveTheGround) {
-    DecimalMarkScope point{'.'};
     for (const double L : {30.0, 150.0, 250.0, 300.0, 400.0, 800.0, 2000.0})
         for (const double dL : {0.0, 0.01, 0.03})
             for (const std::optional<double> height : {std::optional<double>(), {25.0}}) {
                 TLineInputs inputs = WorkedExample;
                 inputs.L = L;
                 inputs.dL = dL;
-                const std::string svg = SpanDrawing(inputs, RunOf(inputs), height, {});
+                const std::string svg = SpanDrawing(inputs, RunOf(inputs), height, {}, '.');
                 const std::vector<double> ground =
                     Captures(svg, "<line x1=\"[-0-9.]+\" y1=\"([-0-9.]+)\"[^>]*#7a6a53");
                 ASSERT_EQ(ground.size(), 1u);
@@ -47,7 +45,6 @@ TEST(SpanDrawing, TheSagRulerEndsAboveTheGround) {
 }
 
 TEST(SagTensionChart, TemperatureLabelsAtRoundNumbers) {
-    DecimalMarkScope point{'.'};
     const TLineResults results = RunOf(WorkedExample);
     const struct {
         TTemperatureRange range;
@@ -60,7 +57,7 @@ TEST(SagTensionChart, TemperatureLabelsAtRoundNumbers) {
     };
     for (const auto& [range, labels] : cases) {
         const std::string svg =
-            SagTensionChart(ComputeSagTensionTable(WorkedExample, results.loads, range));
+            SagTensionChart(ComputeSagTensionTable(WorkedExample, results.loads, range), '.');
         EXPECT_EQ(Captures(svg, "y=\"258.00\" text-anchor=\"middle\">(-?[0-9]+)</text>"), labels)
             << range.from << ":" << range.to << ":" << range.step;
     }

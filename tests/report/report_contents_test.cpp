@@ -11,7 +11,6 @@
 #include "report/report_captions.h"
 #include "report/report_document.h"
 #include "run_of.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +28,6 @@ TLineInputs LightConductor(double L) {
 }
 
 TEST(ReportContents, GoverningStateAboveAndBelowTheCriticalSpanAndWithoutIce) {
-    DecimalMarkScope point{'.'};
     TLineInputs noIce = WorkedExample;
     noIce.P = 0;
     noIce.dL = 0;
@@ -50,25 +48,25 @@ TEST(ReportContents, GoverningStateAboveAndBelowTheCriticalSpanAndWithoutIce) {
          8}, // -40 to -5: at -5 the scan stops one past the exact root H1
     };
     for (const auto& [inputs, verdict, overstressed] : cases) {
-        const std::string report = ReportOf(inputs);
+        const std::string report = ReportOf(inputs, '.');
         EXPECT_TRUE(Has(report, verdict)) << verdict;
         EXPECT_EQ(Count(report, "<td class=\"number over\">"), overstressed) << verdict;
         EXPECT_EQ(Has(report, "* Тяжение H2 больше допустимого H1"), overstressed > 0) << verdict;
     }
     // The critical span's value, and case 1 saying the same.
-    const std::string report = ReportOf(LightConductor(60));
+    const std::string report = ReportOf(LightConductor(60), '.');
     const TLineResults results = RunOf(LightConductor(60));
     const TCriticalSpan span = ComputeCriticalSpan(LightConductor(60), results.loads);
-    EXPECT_TRUE(Has(report, "= <b>" + FixedText(*span.Lcr, 2) + "</b> м"));
+    EXPECT_TRUE(Has(report, "= <b>" + FixedText(*span.Lcr, 2, 0, '.') + "</b> м"));
     EXPECT_TRUE(
-        Has(report, "H2 = <b>" + NumberToText(results.cases[0].H2) + "</b> Н не больше H1"));
+        Has(report, "H2 = <b>" + NumberToText(results.cases[0].H2, '.') + "</b> Н не больше H1"));
     EXPECT_TRUE(Has(report, ">11427*<")) << "the tension at -40 degrees, marked";
 }
 
 TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
     TReportParameters parameters;
     parameters.title = {"Иванов И. <И.>", "ЭС-21", "7", "", "24.12.2026"};
-    const std::string report = ReportOf(WorkedExample, parameters);
+    const std::string report = ReportOf(WorkedExample, parameters, '.');
     for (const auto& [caption, value] :
          std::map<std::string, std::string>{{"Студент", "Иванов И. &lt;И.&gt;"},
                                             {"Группа", "ЭС-21"},
@@ -83,7 +81,6 @@ TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
 }
 
 TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {
-    DecimalMarkScope comma{','};
     TReportParameters parameters;
     parameters.supportHeight = 14;
     // The largest sag of the worked example is that of the table at 40 degrees, case 4: 7.15 m.
@@ -91,22 +88,21 @@ TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {
          {std::tuple{6.0, "габарит соблюдён", "0,85"},
           std::tuple{7.0, "габарит не соблюдён", "-0,15"}}) {
         parameters.clearance = clearance;
-        const std::string report = ReportOf(WorkedExample, parameters);
+        const std::string report = ReportOf(WorkedExample, parameters, ',');
         EXPECT_TRUE(Has(report, "f = 7,15 м, низшая точка провода h − f = <b>6,85</b> м"));
         EXPECT_TRUE(Has(report, verdict)) << clearance;
         EXPECT_TRUE(Has(report, "запас " + std::string(margin) + " м")) << clearance;
-        EXPECT_TRUE(Has(report, "габарит " + FixedText(clearance, 2) + " м</text>"));
+        EXPECT_TRUE(Has(report, "габарит " + FixedText(clearance, 2, 0, ',') + " м</text>"));
     }
-    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Габарит:"));
+    EXPECT_FALSE(Has(ReportOf(WorkedExample, ','), "Габарит:"));
 }
 
 TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
-    DecimalMarkScope point{'.'};
     const TLineResults results = RunOf(WorkedExample);
-    const std::string report = ReportOf(WorkedExample);
+    const std::string report = ReportOf(WorkedExample, '.');
     const TLineLoads& loads = results.loads;
-    const std::string Qvert = NumberToText(loads.Qvert), Q2 = NumberToText(loads.Q2),
-                      Q1 = NumberToText(WorkedExample.Q1);
+    const std::string Qvert = NumberToText(loads.Qvert, '.'), Q2 = NumberToText(loads.Q2, '.'),
+                      Q1 = NumberToText(WorkedExample.Q1, '.');
     // In the cases, the drawing's legend and the table's sentence.
     EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
     EXPECT_TRUE(Has(report, "q2 = Qvert = " + Qvert + " Н/м, f = "));
@@ -136,26 +132,25 @@ TEST(ReportContents, TimesAgreesWithItsNumber) {
 }
 
 TEST(ReportContents, AnchorSectionStringingTable) {
-    DecimalMarkScope point{'.'};
     TReportParameters parameters;
     parameters.sectionSpans = {180, 200, 220, 150, 240, 210};
     parameters.temperatures = {-40, 40, 40};
-    const std::string report = ReportOf(WorkedExample, parameters);
+    const std::string report = ReportOf(WorkedExample, parameters, '.');
     const TLineLoads loads = ComputeLoads(WorkedExample);
     const TReducedSpan reduced = ComputeReducedSpan(parameters.sectionSpans);
-    EXPECT_TRUE(Has(report, "L_пр = √(Σl³/Σl) = √(" + NumberToText(reduced.sumOfCubes) + "/" +
-                                NumberToText(reduced.sumOfSpans) + ") = <b>" +
-                                NumberToText(reduced.Lred) + "</b> м"));
+    EXPECT_TRUE(Has(report, "L_пр = √(Σl³/Σl) = √(" + NumberToText(reduced.sumOfCubes, '.') + "/" +
+                                NumberToText(reduced.sumOfSpans, '.') + ") = <b>" +
+                                NumberToText(reduced.Lred, '.') + "</b> м"));
     for (const int T : {-40, 0, 40}) {
         const TStringingRow row =
             ComputeStringingRow(WorkedExample, loads, reduced.Lred, parameters.sectionSpans, T);
-        std::string cells = "<tr><td class=\"number\">" + NumberToText(T) +
-                            "</td><td class=\"number\">" + NumberToText(row.H2) + "</td>";
+        std::string cells = "<tr><td class=\"number\">" + NumberToText(T, '.') +
+                            "</td><td class=\"number\">" + NumberToText(row.H2, '.') + "</td>";
         for (const double sag : row.sags)
-            cells += "<td class=\"number\">" + FixedText(sag, 2) + "</td>";
+            cells += "<td class=\"number\">" + FixedText(sag, 2, 0, '.') + "</td>";
         EXPECT_TRUE(Has(report, cells + "</tr>")) << cells;
     }
-    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Монтажная таблица"));
+    EXPECT_FALSE(Has(ReportOf(WorkedExample, '.'), "Монтажная таблица"));
 }
 
 TEST(ReportContents, ParametersAndTheirLimits) {
@@ -196,13 +191,13 @@ std::map<std::string, double> NamedValues(const TLineInputs& in, const TLineResu
 }
 
 TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
-    DecimalMarkScope comma{','};
     const TLineResults results = RunOf(WorkedExample);
     TReportParameters parameters;
     parameters.steps = true;
     const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
-    const std::vector<TCourseSection> course = CourseOfCalculation(WorkedExample, results, figures);
-    const std::string report = ReportDocument(WorkedExample, results, figures, parameters);
+    const std::vector<TCourseSection> course =
+        CourseOfCalculation(WorkedExample, results, figures, ',');
+    const std::string report = ReportDocument(WorkedExample, results, figures, parameters, ',');
     std::size_t published = 0;
     for (std::size_t s = 0; s < course.size(); ++s) {
         const int caseNumber = s >= 2 && s < 6 ? static_cast<int>(s) - 1 : 0;
@@ -213,17 +208,17 @@ TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
             for (const TCourseOperand& operand : line.operands) {
                 const auto named = values.find(operand.name);
                 if (named != values.end()) {
-                    EXPECT_EQ(NumberToText(operand.value), NumberToText(named->second))
+                    EXPECT_EQ(NumberToText(operand.value, ','), NumberToText(named->second, ','))
                         << operand.name << " in " << line.symbol << " of " << course[s].heading;
                 }
             }
             if (line.published) {
                 ++published;
-                EXPECT_EQ(NumberToText(line.result),
-                          NumberToText(ResultValue(results, *line.published)))
+                EXPECT_EQ(NumberToText(line.result, ','),
+                          NumberToText(ResultValue(results, *line.published), ','))
                     << line.symbol;
             }
-            EXPECT_TRUE(Has(report, FormulaWithNumbers(line) + " = ")) << line.symbol;
+            EXPECT_TRUE(Has(report, FormulaWithNumbers(line, ',') + " = ")) << line.symbol;
         }
     }
     // The seven loads, and K, B, the sag and the length of the cases that have them.
@@ -232,7 +227,7 @@ TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
     // The scan of case 2 stopped at 3682: f(3681) is not positive.
     EXPECT_TRUE(Has(report, "H2 = 3682 Н — наименьшее целое"));
     EXPECT_TRUE(Has(report, "; f(3681) = -"));
-    EXPECT_FALSE(Has(ReportOf(WorkedExample), "Ход расчёта"));
+    EXPECT_FALSE(Has(ReportOf(WorkedExample, ','), "Ход расчёта"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "part_count.h"
 #include "report/report_document.h"
 #include "run_of.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <algorithm>
@@ -19,7 +18,8 @@ std::string WithMark(std::string text, char mark) {
 
 // The text of the table's row for the temperature, from its first cell to its end.
 std::string TableRow(const std::string& report, int temperature) {
-    const std::string start = "<tr><td class=\"number\">" + NumberToText(temperature) + "</td>";
+    const std::string start =
+        "<tr><td class=\"number\">" + NumberToText(temperature, '.') + "</td>";
     const std::size_t at = report.find(start);
     if (at == std::string::npos)
         return "";
@@ -52,14 +52,13 @@ bool HasAttributeWithDecimalComma(const std::string& markup) {
 
 TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
     for (const char mark : {'.', ','}) {
-        DecimalMarkScope scope{mark};
-        const std::string report = ReportOf(WorkedExample);
+        const std::string report = ReportOf(WorkedExample, mark);
         for (const std::string& text : WorkedExampleResults)
             EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
                 << text << " with the mark " << mark;
         // The inputs as the program stored them; alfa is shown as 1.92E-5.
         for (const TInputField& input : InputFields)
-            EXPECT_NE(report.find(Element(NumberToText(WorkedExample.*input.value))),
+            EXPECT_NE(report.find(Element(NumberToText(WorkedExample.*input.value, mark))),
                       std::string::npos)
                 << input.name;
         // Drawing coordinates are SVG numbers with a point, whatever the mark.
@@ -68,15 +67,14 @@ TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) 
 }
 
 TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
-    DecimalMarkScope point{'.'};
     const TLineResults results = RunOf(WorkedExample);
-    const std::string report = ReportOf(WorkedExample);
+    const std::string report = ReportOf(WorkedExample, '.');
     for (const int number : {2, 4}) {
         const TCaseResult& result = results.cases[number - 1];
         const std::string row = TableRow(report, static_cast<int>(result.SecondTemperature));
         ASSERT_FALSE(row.empty()) << "case " << number;
-        EXPECT_NE(row.find(Element(NumberToText(result.H2))), std::string::npos) << row;
-        EXPECT_NE(row.find(Element(FixedText(result.Sag, 2))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(NumberToText(result.H2, '.'))), std::string::npos) << row;
+        EXPECT_NE(row.find(Element(FixedText(result.Sag, 2, 0, '.'))), std::string::npos) << row;
         EXPECT_NE(row.find(Element(std::to_string(number)) + "/td>"), std::string::npos) << row;
     }
     // 3682 N on 0.00012 m² is 30.68 MPa; the catenary of case 2 is 6.66 m against 6.65.
@@ -91,12 +89,11 @@ TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
 TEST(ReportDocument, FaultingRowShowsItsErrorInRussianAndTheOthersStand) {
     // A huge temperature coefficient: the cases all complete, but below -5 degrees K is about
     // -1e300 and the scan's square term overflows.
-    DecimalMarkScope point{'.'};
     TLineInputs inputs = WorkedExample;
     inputs.alfa = 1e292;
     TReportParameters parameters;
     parameters.temperatures = {-10, 0, 5};
-    const std::string report = ReportOf(inputs, parameters);
+    const std::string report = ReportOf(inputs, parameters, '.');
     EXPECT_NE(TableRow(report, -10).find("переполнение"), std::string::npos);
     EXPECT_NE(TableRow(report, -10).find(": Floating point overflow.</td>"), std::string::npos);
     for (const int temperature : {-5, 0}) {

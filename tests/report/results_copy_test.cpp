@@ -1,6 +1,5 @@
 #include "report/results_copy.h"
 #include "run_of.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,7 @@
 namespace {
 
 TEST(CopiedResults, InputsThenThe39ResultsEachWithItsCaption) {
-    DecimalMarkScope point{'.'};
-    const TCopiedResults copied = CopiedResults(WorkedExample, RunOf(WorkedExample));
+    const TCopiedResults copied = CopiedResults(WorkedExample, RunOf(WorkedExample), '.');
     std::istringstream lines(copied.tabSeparated);
     std::vector<std::string> captions, values;
     for (std::string line; std::getline(lines, line);) {

@@ -22,9 +22,14 @@ inline TLineResults RunOf(const TLineInputs& inputs) {
     return sink.run.Results();
 }
 
-// The report of a complete run of the inputs, its figures computed with the parameters.
-inline std::string ReportOf(const TLineInputs& inputs, const TReportParameters& parameters = {}) {
+// The report of a complete run of the inputs, its figures computed with the parameters, its
+// numbers written with the mark.
+inline std::string ReportOf(const TLineInputs& inputs, const TReportParameters& parameters,
+                            char mark) {
     const TLineResults results = RunOf(inputs);
     return ReportDocument(inputs, results, ComputeReportFigures(inputs, results, parameters),
-                          parameters);
+                          parameters, mark);
+}
+inline std::string ReportOf(const TLineInputs& inputs, char mark) {
+    return ReportOf(inputs, {}, mark);
 }

@@ -4,7 +4,6 @@
 #include "cli/json_writer.h"
 #include "cli/line_reader.h"
 #include "cli/strela_cli.h"
-#include "numbers/decimal_mark.h"
 #include "tests/cli/cli_examples.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,6 @@ std::vector<nlohmann::json> ParseJsonLines(const std::string& output) {
 }
 
 TEST(CliBatchRobustness, LongLinesWithNulAndInvalidUtf8GiveValidJsonLines) {
-    DecimalMark = '.';
     // Nearly 1 MiB in blocks of 16 bytes: a byte that is never UTF-8, a NUL, a quote and a
     // backslash that JSON escapes, a control character, and a cut two-byte sequence.
     const std::string block("\xff"
@@ -44,7 +42,7 @@ TEST(CliBatchRobustness, LongLinesWithNulAndInvalidUtf8GiveValidJsonLines) {
                               BatchLine(WorkedExampleInputTexts()));
     TStreamInput input(stream);
     std::ostringstream output;
-    EXPECT_EQ(CalculateBatch(input, TOutputFormat::Json, {}, output, 1), 1);
+    EXPECT_EQ(CalculateBatch(input, TOutputFormat::Json, '.', {}, output, 1), 1);
 
     const std::vector<nlohmann::json> objects = ParseJsonLines(output.str());
     ASSERT_EQ(objects.size(), 5u);

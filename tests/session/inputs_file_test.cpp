@@ -3,7 +3,6 @@
 #include "numbers/numbers.h"
 #include "platform/guarded_call.h"
 #include "session/inputs_file.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +26,15 @@ TKeptWork CommaWork() {
     return work;
 }
 
-std::optional<double> Stored(const std::string& text) {
+std::optional<double> Stored(const std::string& text, char mark) {
     double value = 0;
-    if (GuardedCall([&] { value = StoredInputValue(text); }))
+    if (GuardedCall([&] { value = StoredInputValue(text, mark); }))
         return std::nullopt;
     return value;
 }
 
 TInputsFileProblem Problem(std::string_view text) {
-    const auto read = ReadInputsFile(text);
+    const auto read = ReadInputsFile(text, '.');
     if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
         return *problem;
     ADD_FAILURE() << "read without a problem: " << text.substr(0, 200);
@@ -66,13 +65,8 @@ TEST(InputsFile, ReadBackUnderEitherMarkGivesTheSameTextsInThatMarkAndTheSameSto
         for (const char markInForce : {'.', ','}) {
             SCOPED_TRACE(std::string("file ") + fileMark + ", in force " + markInForce);
             const TKeptWork work = UnderDecimalMark(CommaWork(), fileMark);
-            std::string text;
-            {
-                DecimalMarkScope scope(fileMark);
-                text = InputsFileText(work);
-            }
-            DecimalMarkScope scope(markInForce);
-            const auto read = ReadInputsFile(text);
+            const std::string text = InputsFileText(work);
+            const auto read = ReadInputsFile(text, markInForce);
             ASSERT_TRUE(std::holds_alternative<TKeptWork>(read))
                 << std::get<TInputsFileProblem>(read).message;
             const TKeptWork& opened = std::get<TKeptWork>(read);
@@ -83,13 +77,10 @@ TEST(InputsFile, ReadBackUnderEitherMarkGivesTheSameTextsInThatMarkAndTheSameSto
             }
             // The same values where the texts convert; D, typed with the other mark, nowhere.
             for (std::size_t i = 0; i < InputFields.size(); ++i) {
-                std::optional<double> typed;
-                {
-                    DecimalMarkScope typedWith(fileMark);
-                    typed = work.inputs[i].empty() ? std::nullopt : Stored(work.inputs[i]);
-                }
+                const std::optional<double> typed =
+                    work.inputs[i].empty() ? std::nullopt : Stored(work.inputs[i], fileMark);
                 const std::optional<double> shown =
-                    opened.inputs[i].empty() ? std::nullopt : Stored(opened.inputs[i]);
+                    opened.inputs[i].empty() ? std::nullopt : Stored(opened.inputs[i], markInForce);
                 EXPECT_EQ(shown, typed) << InputFields[i].name;
                 EXPECT_EQ(shown.has_value(), i != 4 && i != 5) << InputFields[i].name;
             }
@@ -98,7 +89,6 @@ TEST(InputsFile, ReadBackUnderEitherMarkGivesTheSameTextsInThatMarkAndTheSameSto
 }
 
 TEST(InputsFile, AByteOrderMarkCrLfCommentsBlankLinesAndAnyOrderAreTaken) {
-    DecimalMarkScope comma(',');
     const auto read = ReadInputsFile("\xEF\xBB\xBFstrela-inputs 1\r\n"
                                      "# variant 7\r\n"
                                      "\r\n"
@@ -107,7 +97,8 @@ TEST(InputsFile, AByteOrderMarkCrLfCommentsBlankLinesAndAnyOrderAreTaken) {
                                      "student=a=b \r\n"
                                      "A=\n"
                                      "mark=.\n"
-                                     "L= 200");
+                                     "L= 200",
+                                     ',');
     ASSERT_TRUE(std::holds_alternative<TKeptWork>(read))
         << std::get<TInputsFileProblem>(read).message;
     TKeptWork expected;
@@ -119,7 +110,6 @@ TEST(InputsFile, AByteOrderMarkCrLfCommentsBlankLinesAndAnyOrderAreTaken) {
 }
 
 TEST(InputsFile, DamageIsRefusedNamingTheLine) {
-    DecimalMarkScope point('.');
     const std::string head = "strela-inputs 1\nmark=.\n";
     const struct {
         std::string text;
@@ -199,8 +189,7 @@ TEST(InputsFile, WorkThatNoFileCanHoldIsToldBeforeWritingAndNeverWritten) {
     }
     TKeptWork longest = CommaWork();
     longest.report.title.date = std::string(MaxInputsFileLine - 5, '1');
-    DecimalMarkScope comma(',');
-    EXPECT_EQ(std::get<TKeptWork>(ReadInputsFile(InputsFileText(longest))), longest);
+    EXPECT_EQ(std::get<TKeptWork>(ReadInputsFile(InputsFileText(longest), ',')), longest);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The link that carries the inputs, encoded and decoded as a browser's URLSearchParams does
 // (the expected texts are what URLSearchParams gives for the same texts).
 #include "session/inputs_link.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +35,16 @@ TEST(InputsLink, EveryTextComesBackAsTypedWithItsMark) {
               "A=1%3B5&L=%D0%98%D0%B2%D0%B0%D0%BD+%D0%9F%D0%B5%D1%82%D1%80%D0%BE%D0%B2+"
               "%26%3D%23%25%2B*-._%7E%2F%3F&P=+&dL=%2541&D=%2B&Q1=1e5&E=a%26b%3Dc&alfa=%23&"
               "mark=%3B");
-    DecimalMarkScope point('.');
-    EXPECT_EQ(ReadInputsLinkFragment(InputsLinkFragment(work)), work);
-    EXPECT_EQ(ReadInputsLinkFragment(InputsLinkFragment(WorkedExampleWithComma())),
+    EXPECT_EQ(ReadInputsLinkFragment(InputsLinkFragment(work), '.'), work);
+    EXPECT_EQ(ReadInputsLinkFragment(InputsLinkFragment(WorkedExampleWithComma()), '.'),
               WorkedExampleWithComma());
 }
 
 TEST(InputsLink, ReadingDecodesAsUrlSearchParamsAndTheFirstOfANameCounts) {
-    DecimalMarkScope point('.');
     const TKeptWork read = ReadInputsLinkFragment(
         "A=%41%4&L=%zz+x%&P=1&A=2&mark=%2c&&Z=3&dL&D=%FF%C3%28%E0%80%F0%9F%98%ED%A0%80x&"
-        "mark=;&Q1=%d0%b0=%3d");
+        "mark=;&Q1=%d0%b0=%3d",
+        '.');
     TKeptWork expected;
     expected.mark = ',';
     expected.inputs = {
@@ -56,16 +54,15 @@ TEST(InputsLink, ReadingDecodesAsUrlSearchParamsAndTheFirstOfANameCounts) {
 }
 
 TEST(InputsLink, WithoutAUsableMarkTheTextsAreUnderTheMarkInForce) {
-    DecimalMarkScope comma(',');
     for (const char* fragment : {"A=1%2C5", "A=1%2C5&mark=", "A=1%2C5&mark=%2C%2C",
                                  "A=1%2C5&mark=0", "A=1%2C5&mark=%C3%97"}) {
-        const TKeptWork read = ReadInputsLinkFragment(fragment);
+        const TKeptWork read = ReadInputsLinkFragment(fragment, ',');
         EXPECT_EQ(read.mark, ',') << fragment;
         EXPECT_EQ(read.inputs[0], "1,5") << fragment;
     }
     TKeptWork none;
     none.mark = ',';
-    EXPECT_EQ(ReadInputsLinkFragment(""), none);
+    EXPECT_EQ(ReadInputsLinkFragment("", ','), none);
 }
 
 } // namespace

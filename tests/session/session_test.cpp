@@ -5,7 +5,6 @@
 #include "platform/fpu.h"
 #include "report/parameter_text_form.h"
 #include "session/session.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,6 @@ protected:
         return texts;
     }
 
-    DecimalMarkScope point{'.'};
     TSession session;
 };
 
@@ -234,8 +232,8 @@ TEST_F(Session, ReportParametersThatDoNotReadAreRefusedWithTheFieldNamed) {
 }
 
 TEST(ReportParameterTexts, NumberTextsReadWithTheDecimalMarkInForce) {
-    DecimalMarkScope comma{','};
     TSession session;
+    session.SetDecimalMark(',');
     TReportParameterTexts texts;
     SetReportParameterField(texts, "spans", " 150\t180,5  210 ");
     SetReportParameterField(texts, "supportHeight", "22,5");

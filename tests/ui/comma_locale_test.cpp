@@ -5,7 +5,6 @@
 #include "calc/result_map.h"
 #include "numbers/decimal_mark.h"
 #include "tests/environment_scope.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/window_test_printing.h"
 #include "tests/worked_example.h"
@@ -56,14 +55,13 @@ protected:
 
     static inline std::string localeDirectory;
     EnvironmentScope environment{"LOCPATH", "LC_ALL", "LC_NUMERIC", "LANG"};
-    DecimalMarkScope restoreMark{'.'};
     std::optional<TForm1> form;
 };
 
 TEST_F(CommaLocaleTest, TheWorkedExampleTypedWithCommasShowsItsResultsWithCommas) {
-    LoadDecimalMark();
-    ASSERT_EQ(DecimalMark, ',') << "the generated locale was not found";
+    ASSERT_EQ(LoadDecimalMark(), ',') << "the generated locale was not found";
     form.emplace();
+    EXPECT_EQ(form->DecimalMark(), ',');
     form->show();
     QApplication::setActiveWindow(&*form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));

@@ -1,7 +1,6 @@
 // The information window opened from the menu, and the program's run from its main window
 // to its end.
 #include "platform/errors.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
 #include "ui/Unit1.h"
@@ -126,12 +125,12 @@ TEST(ProgramRun, BothWindowsCarryTheProgramIcon) {
 }
 
 TEST(ProgramRun, AChangeOfTheRegionalSettingsReloadsTheDecimalMark) {
-    const DecimalMarkScope unusual('#');
     char markAfterChange = '#';
     RunStrela([&] {
+        Form1->SetDecimalMark('#');
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-        markAfterChange = DecimalMark;
+        markAfterChange = Form1->DecimalMark();
         Form1->close();
     });
     EXPECT_EQ(markAfterChange, DecimalMarkFromSymbol(UserDecimalSymbol()));

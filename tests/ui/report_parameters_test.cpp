@@ -2,7 +2,6 @@
 // dialog's texts become the report's title block and are kept for the next window; a text
 // that does not read is refused and changes nothing. The settings live in a folder of the
 // test's own.
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/own_settings.h"
 #include "tests/ui/screenshots.h"
@@ -29,6 +28,8 @@ const std::pair<const char*, const char*> Filled[] = {
 
 class ReportParametersTest : public ShownMainWindow<OwnSettings> {
 protected:
+    ReportParametersTest() { form.SetDecimalMark('.'); }
+
     static QLineEdit* Edit(QWidget* dialog, const char* name) {
         return dialog->findChild<QLineEdit*>(name);
     }
@@ -67,8 +68,6 @@ protected:
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
         return saved.readAll();
     }
-
-    DecimalMarkScope point{'.'};
 };
 
 TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWindow) {

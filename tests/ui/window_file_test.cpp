@@ -3,7 +3,6 @@
 // star while the work differs, listed among the recent files, asked about before the window
 // closes, and opened by `strela FILE`. The settings live in a folder of the test's own.
 #include "calc/line_loads.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/own_settings.h"
 #include "tests/ui/screenshots.h"
@@ -103,6 +102,8 @@ std::vector<double> Stored(const TForm1& window) {
 
 class WindowFileTest : public ShownMainWindow<OwnSettings> {
 protected:
+    WindowFileTest() { form.SetDecimalMark('.'); }
+
     QString Path(const QString& name) const { return folder.filePath(name); }
     QStringList RecentItems() const {
         QStringList items;
@@ -110,8 +111,6 @@ protected:
             items << item->text();
         return items;
     }
-
-    DecimalMarkScope point{'.'};
 };
 
 TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInForce) {
@@ -121,8 +120,8 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
         const QString path = Path(QStringLiteral("work-%1-%2.strela").arg(saved).arg(opened));
         std::vector<double> values;
         {
-            DecimalMarkScope mark(saved);
             TForm1 writer;
+            writer.SetDecimalMark(saved);
             TypeWorkedExample(writer, saved);
             // dL shows a text that does not convert, its input keeps the worked example's.
             WhenModalShown([](QWidget*) {});
@@ -131,8 +130,8 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
             EXPECT_TRUE(Read(path).contains(QByteArray("\nmark=") + saved + "\n"));
             values = Stored(writer);
         }
-        DecimalMarkScope mark(opened);
         TForm1 reader;
+        reader.SetDecimalMark(opened);
         Open(reader, path);
         QStringList expected;
         for (const std::string& text : WorkedExampleTexts)
@@ -331,7 +330,6 @@ int RunStrelaOn(const QString& path, const std::function<void()>& act) {
 class ProgramWithFile : public OwnSettings {
 protected:
     void SetUp() override { Write(path, "strela-inputs 1\nmark=.\nA=0.00012\nL=200\n"); }
-    DecimalMarkScope point{'.'};
     const QString path = folder.filePath("inputs.strela");
 };
 

@@ -15,7 +15,6 @@
 #include "numbers/numbers.h"
 #include "platform/error_text.h"
 #include "platform/errors.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
 #include "tests/ui/window_test_printing.h"
@@ -86,13 +85,14 @@ public:
     QString clipboard;
     bool runComplete = false;             // whether the last run published all its values
     std::vector<QString> expectedDialogs; // of the step under way
+    char mark = '.';                      // the decimal mark of the window's texts
 
     // The change of an input field's text to text, with what its handler stores or shows.
     void Change(int input, const QString& newText) {
         TFieldModel& field = inputs[input];
         field.text = newText;
         try {
-            field.stored = StoredInputValue(newText.toStdString());
+            field.stored = StoredInputValue(newText.toStdString(), mark);
         } catch (const Exception& error) {
             expectedDialogs.push_back(QString::fromStdString(ErrorBoxText(error.Message())));
         }
@@ -137,7 +137,7 @@ public:
             explicit ResultTexts(TWindowModel& model) : model_(model) {}
             void Publish(TValueId id, double value) override {
                 model_.results[ResultFieldNumber(id) - FirstResultField] =
-                    QString::fromStdString(NumberToText(value));
+                    QString::fromStdString(NumberToText(value, model_.mark));
             }
             void ShowValidityMessage(const std::string& message) override {
                 model_.expectedDialogs.push_back(QString::fromStdString(message));
@@ -197,6 +197,8 @@ class WindowModelTest : public ShownMainWindow<testing::TestWithParam<unsigned>>
 protected:
     void SetUp() override {
         ShownMainWindow::SetUp();
+        form.SetDecimalMark(mark);
+        model.mark = mark;
         for (int number = 1; number <= LastResultField; ++number)
             fields[number] = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
         QGuiApplication::clipboard()->clear();
@@ -402,7 +404,6 @@ protected:
 
     std::mt19937 random{GetParam()};
     const char mark = GetParam() % 2 == 0 ? '.' : ',';
-    DecimalMarkScope markScope{mark};
     std::array<QLineEdit*, LastResultField + 1> fields{};
     TWindowModel model;
     int focused = -1;

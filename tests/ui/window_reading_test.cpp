@@ -1,7 +1,6 @@
 // The main window as a user reads and copies it: whole numbers selected by a double-click,
 // clipped results readable in their tool tips, fields that hold another value than they show
 // marked, F10 for the menu, Qt's own texts in Russian.
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
@@ -29,6 +28,8 @@ namespace {
 
 class WindowReadingTest : public ShownMainWindow<> {
 protected:
+    WindowReadingTest() { form.SetDecimalMark(','); }
+
     // The worked example typed with the comma and run.
     void RunWorkedExample() {
         for (int number = 1; number <= 9; ++number)
@@ -50,8 +51,6 @@ protected:
             }
         return count;
     }
-
-    DecimalMarkScope comma{','};
 };
 
 TEST_F(WindowReadingTest, ADoubleClickSelectsTheWholeNumberInEveryField) {

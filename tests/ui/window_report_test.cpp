@@ -2,7 +2,6 @@
 // the real widgets; and the window's captions, which the report takes from the form.
 #include "numbers/numbers.h"
 #include "report/captions.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
@@ -31,6 +30,8 @@ namespace {
 
 class WindowReportTest : public ShownMainWindow<> {
 protected:
+    WindowReportTest() { form.SetDecimalMark('.'); }
+
     QString Caption(int label) const {
         return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(label))->text();
     }
@@ -52,8 +53,6 @@ protected:
         EXPECT_EQ(MenuItem("N7")->isEnabled(), MenuItem("N8")->isEnabled());
         return MenuItem("N7")->isEnabled();
     }
-
-    DecimalMarkScope point{'.'};
 };
 
 TEST_F(WindowReportTest, ItemsServeOnlyARunThatPublishedAllItsValues) {
@@ -191,7 +190,8 @@ TEST_F(WindowReportTest, ClipboardHoldsTheInputsAndThe39ResultsWithTheirCaptions
     // The inputs as the run stored them: 0.0000192 is shown as 1.92E-5.
     for (int i = 0; i < 9; ++i) {
         const double stored = WorkedExample.*InputFields[i].value;
-        EXPECT_EQ(lines[i], Caption(i + 1) + '\t' + QString::fromStdString(NumberToText(stored)))
+        EXPECT_EQ(lines[i],
+                  Caption(i + 1) + '\t' + QString::fromStdString(NumberToText(stored, '.')))
             << i;
     }
     for (int i = 0; i < 39; ++i) {

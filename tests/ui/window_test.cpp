@@ -1,7 +1,6 @@
 // The main window driven through its real widgets: typing, pasting, the run, the keyboard
 // and the menu.
 #include "calc/line_loads.h"
-#include "tests/numbers/decimal_mark_scope.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
 #include "tests/ui/window_test_printing.h"
@@ -41,6 +40,8 @@ void ExpectDialog(QString& seen) {
 
 class MainWindowTest : public ShownMainWindow<> {
 protected:
+    MainWindowTest() { form.SetDecimalMark('.'); }
+
     QPushButton* Button1() const { return form.findChild<QPushButton*>("Button1"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
 
@@ -57,8 +58,6 @@ protected:
         return texts;
     }
     QStringList ResultTexts() const { return Texts(10, 48); }
-
-    DecimalMarkScope point{'.'};
 };
 
 TEST_F(MainWindowTest, WorkedExampleFillsEveryResultField) {
