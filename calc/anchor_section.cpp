@@ -18,13 +18,20 @@ TReducedSpan ComputeReducedSpan(const std::vector<double>& spans) {
 
 TStringingRow ComputeStringingRow(const TLineInputs& inputs, const TLineLoads& loads, double Lred,
                                   const std::vector<double>& spans, double T) {
+    return ComputeStringingRow(inputs, SagTensionInitialState(inputs, loads), Lred, spans, T,
+                               SagTensionLoad(inputs, loads));
+}
+
+TStringingRow ComputeStringingRow(const TLineInputs& inputs, const TConductorState& initial,
+                                  double Lred, const std::vector<double>& spans, double T,
+                                  double q) {
     TLineInputs section = inputs;
     section.L = Lred;
-    const TSagTensionState state = ComputeSagTensionState(section, loads, T);
+    const TSagTensionState state = ComputeSagTensionState(section, initial, T, q);
     TStringingRow row;
     row.equation = state.equation;
     row.H2 = state.H2;
     for (const double span : spans)
-        row.sags.push_back(SpanSag(span, SagTensionLoad(inputs, loads), row.H2));
+        row.sags.push_back(SpanSag(span, q, row.H2));
     return row;
 }

@@ -34,3 +34,8 @@ struct TStringingRow {
 // H1 to its own weight Q1 at the temperature T, in the reduced span; a fault raises.
 TStringingRow ComputeStringingRow(const TLineInputs& inputs, const TLineLoads& loads, double Lred,
                                   const std::vector<double>& spans, double T);
+
+// The same from any initial state in the reduced span to the temperature T under the load q.
+TStringingRow ComputeStringingRow(const TLineInputs& inputs, const TConductorState& initial,
+                                  double Lred, const std::vector<double>& spans, double T,
+                                  double q);

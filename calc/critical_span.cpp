@@ -19,22 +19,36 @@ double LowestTemperature() {
     return Extremes.FirstTemperature;
 }
 
+TEqualTensionSpan ComputeEqualTensionSpan(double alfa, double ta, double qa, double tb, double qb,
+                                          double H) {
+    TEqualTensionSpan span;
+    span.temperatureTerm = RoundToDouble(Extended(24) * alfa * (Extended(tb) - ta));
+    span.loadTerm = RoundToDouble(Extended(qb) * qb - Extended(qa) * qa);
+    if (span.loadTerm <= 0.0)
+        return span;
+    span.ratio = RoundToDouble(Extended(span.temperatureTerm) / span.loadTerm);
+    if (span.ratio < 0.0)
+        return span;
+    span.span = RoundToDouble(Extended(H) * SquareRoot(span.ratio));
+    return span;
+}
+
 TCriticalSpan ComputeCriticalSpan(const TLineInputs& in, const TLineLoads& loads) {
-    const Extended Q1 = in.Q1, Q2 = loads.Q2;
+    const TEqualTensionSpan lines = ComputeEqualTensionSpan(
+        in.alfa, LowestTemperature(), in.Q1, IceStateTemperature(), loads.Q2, loads.H1);
     TCriticalSpan span;
-    span.temperatureTerm = RoundToDouble(Extended(24) * in.alfa *
-                                         (Extended(IceStateTemperature()) - LowestTemperature()));
-    span.loadTerm = RoundToDouble(Q2 * Q2 - Q1 * Q1);
+    span.temperatureTerm = lines.temperatureTerm;
+    span.loadTerm = lines.loadTerm;
+    span.ratio = lines.ratio;
+    span.Lcr = lines.span;
     if (span.loadTerm <= 0.0) {
         span.governing = TGoverningState::LowestTemperature;
         return span;
     }
-    span.ratio = RoundToDouble(Extended(span.temperatureTerm) / span.loadTerm);
-    if (span.ratio < 0.0) {
+    if (!span.Lcr) {
         span.governing = TGoverningState::IceState;
         return span;
     }
-    span.Lcr = RoundToDouble(Extended(loads.H1) * SquareRoot(span.ratio));
     const double L = in.L < 0 ? -in.L : in.L;
     span.governing = L > *span.Lcr   ? TGoverningState::IceState
                      : L < *span.Lcr ? TGoverningState::LowestTemperature

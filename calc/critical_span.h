@@ -23,6 +23,18 @@ struct TCriticalSpan {
     TGoverningState governing = TGoverningState::IceState;
 };
 
+// The critical span of two states a and b hung at one allowed tension H:
+// L = H*sqrt(24*alfa*(tb - ta)/(qb^2 - qa^2)), each line stored. Only for qb^2 - qa^2 above
+// zero is there a ratio, and only for a ratio not below zero a span.
+struct TEqualTensionSpan {
+    double temperatureTerm = 0.0; // 24*alfa*(tb - ta)
+    double loadTerm = 0.0;        // qb^2 - qa^2
+    double ratio = 0.0;           // temperatureTerm/loadTerm
+    std::optional<double> span;   // H*sqrt(ratio)
+};
+TEqualTensionSpan ComputeEqualTensionSpan(double alfa, double ta, double qa, double tb, double qb,
+                                          double H);
+
 // The temperatures of the two states compared: the ice state and the lowest temperature.
 double IceStateTemperature();
 double LowestTemperature();

@@ -34,13 +34,21 @@ double ComputeStress(const TLineInputs& inputs, std::int32_t H2) {
     return RoundToDouble(Extended(static_cast<double>(H2)) / inputs.A);
 }
 
+TConductorState SagTensionInitialState(const TLineInputs& inputs, const TLineLoads& loads) {
+    return {TableCase.FirstTemperature, CaseLoad(TableCase.FirstLoad, inputs, loads), loads.H1};
+}
+
 TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
                                         double T) {
-    const double q1 = CaseLoad(TableCase.FirstLoad, inputs, loads);
-    const double q2 = SagTensionLoad(inputs, loads);
+    return ComputeSagTensionState(inputs, SagTensionInitialState(inputs, loads), T,
+                                  SagTensionLoad(inputs, loads));
+}
+
+TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TConductorState& initial,
+                                        double T, double q) {
     TSagTensionState state;
-    state.equation = BuildStateEquation(inputs, loads, TableCase.FirstTemperature, q1, T, q2);
+    state.equation = BuildStateEquation(inputs, initial, T, q);
     state.H2 = FindTension(state.equation);
-    state.Sag = ComputeSag(inputs, q2, state.H2);
+    state.Sag = ComputeSag(inputs, q, state.H2);
     return state;
 }

@@ -29,3 +29,10 @@ double ComputeStress(const TLineInputs& inputs, std::int32_t H2);
 // The state equation, tension and sag at the temperature T; a fault raises its error.
 TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TLineLoads& loads,
                                         double T);
+
+// The first state of the table's rows: the first state of case 2, Q2 at -5 degrees at H1.
+TConductorState SagTensionInitialState(const TLineInputs& inputs, const TLineLoads& loads);
+
+// The same from any initial state to the temperature T under the load q.
+TSagTensionState ComputeSagTensionState(const TLineInputs& inputs, const TConductorState& initial,
+                                        double T, double q);

@@ -23,18 +23,24 @@ TFigureProblem CheckTemperatureRange(const TTemperatureRange& range) {
 std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
                                                    const TLineLoads& loads,
                                                    const TTemperatureRange& range) {
+    return ComputeSagTensionTable(inputs, SagTensionInitialState(inputs, loads),
+                                  SagTensionLoad(inputs, loads), range);
+}
+
+std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
+                                                   const TConductorState& initial, double q,
+                                                   const TTemperatureRange& range) {
     std::vector<TSagTensionRow> rows;
     for (long long i = 0; i < RowCount(range); ++i) {
         TSagTensionRow& row = rows.emplace_back();
         row.temperature = static_cast<int>(range.from + i * range.step);
         row.fault = GuardedCall(
-            [&] { row.state = ComputeSagTensionState(inputs, loads, row.temperature); });
+            [&] { row.state = ComputeSagTensionState(inputs, initial, row.temperature, q); });
         if (row.fault)
             continue;
         const std::int32_t H2 = row.state->H2;
         row.stress = GuardedValue([&] { return ComputeStress(inputs, H2); });
-        row.catenary = GuardedValue(
-            [&] { return ComputeCatenarySag(inputs.L, SagTensionLoad(inputs, loads), H2); });
+        row.catenary = GuardedValue([&] { return ComputeCatenarySag(inputs.L, q, H2); });
     }
     return rows;
 }

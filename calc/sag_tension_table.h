@@ -40,3 +40,8 @@ struct TSagTensionRow {
 std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
                                                    const TLineLoads& loads,
                                                    const TTemperatureRange& range);
+
+// The same from any initial state, each row under the load q.
+std::vector<TSagTensionRow> ComputeSagTensionTable(const TLineInputs& inputs,
+                                                   const TConductorState& initial, double q,
+                                                   const TTemperatureRange& range);

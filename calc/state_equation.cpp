@@ -5,25 +5,35 @@
 
 #include <cmath>
 
-TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& in, const TLineLoads& loads,
-                                              double T1, double q1, double T2) {
-    const Extended L = in.L, alfa = in.alfa, H1 = loads.H1;
+TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& in, const TConductorState& first,
+                                              double T2) {
+    const Extended L = in.L, alfa = in.alfa, H1 = first.H, q1 = first.q;
     const Extended EA = Extended(in.E) * in.A;
     TStateEquationTerms terms;
-    terms.term1 = RoundToDouble(Extended(q1) * q1 * EA * (L * L) / (H1 * H1 * 24));
-    terms.term2 = RoundToDouble(EA * alfa * (Extended(T2) - T1) - H1);
+    terms.term1 = RoundToDouble(q1 * q1 * EA * (L * L) / (H1 * H1 * 24));
+    terms.term2 = RoundToDouble(EA * alfa * (Extended(T2) - first.T) - H1);
     return terms;
 }
 
-TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads, double T1,
-                                  double q1, double T2, double q2) {
-    const TStateEquationTerms terms = ComputeStateEquationTerms(in, loads, T1, q1, T2);
+TStateEquation BuildStateEquation(const TLineInputs& in, const TConductorState& first, double T2,
+                                  double q2) {
+    const TStateEquationTerms terms = ComputeStateEquationTerms(in, first, T2);
     const Extended L = in.L;
     const Extended EA = Extended(in.E) * in.A;
     TStateEquation equation;
     equation.B = RoundToDouble(Extended(q2) * q2 * EA * (L * L) / 24);
     equation.K = RoundToDouble(Extended(terms.term1) + terms.term2);
     return equation;
+}
+
+TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& in, const TLineLoads& loads,
+                                              double T1, double q1, double T2) {
+    return ComputeStateEquationTerms(in, {T1, q1, loads.H1}, T2);
+}
+
+TStateEquation BuildStateEquation(const TLineInputs& in, const TLineLoads& loads, double T1,
+                                  double q1, double T2, double q2) {
+    return BuildStateEquation(in, {T1, q1, loads.H1}, T2, q2);
 }
 
 // Below H < 2^17 the cube H^3 < 2^51 and the square H^2 < 2^34 are whole numbers that a
@@ -33,11 +43,15 @@ static_assert(TensionScanLimit >= 0 && TensionScanLimit < (1 << 17));
 namespace {
 
 // One step of the scan as written: f at H in extended arithmetic with every store.
-double StepValue(std::int32_t H, Extended K, Extended B) {
-    const Extended x = static_cast<double>(H);
+double StepValueAt(double H, Extended K, Extended B) {
+    const Extended x = H;
     const double cube = RoundToDouble(x * x * x);
     const double squareTerm = RoundToDouble(x * x * K);
     return RoundToDouble(Extended(cube) + squareTerm - B);
+}
+
+double StepValue(std::int32_t H, Extended K, Extended B) {
+    return StepValueAt(static_cast<double>(H), K, B);
 }
 
 bool StepStops(std::int32_t H, Extended K, Extended B) {
@@ -87,6 +101,10 @@ TRoughStep RoughStep(std::int32_t H, double eighthK, double eighthB) {
 
 double TensionScanValue(const TStateEquation& equation, std::int32_t H) {
     return StepValue(H, equation.K, equation.B);
+}
+
+double CubicValueAt(const TStateEquation& equation, double H) {
+    return StepValueAt(H, equation.K, equation.B);
 }
 
 std::int32_t FindTensionStepByStep(const TStateEquation& equation) {

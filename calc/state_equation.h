@@ -27,8 +27,22 @@ struct TStateEquationTerms {
     double term2 = 0.0;
 };
 
-// Reads A, L, E and alfa of the inputs and H1 of the loads; T1, q1 and T2, q2 are the
-// temperature and load of the first and second state.
+// A state of the conductor: its temperature, its load per metre and its tension.
+struct TConductorState {
+    double T = 0.0;
+    double q = 0.0;
+    double H = 0.0;
+};
+
+// Reads A, L, E and alfa of the inputs; the first state is hung at its tension H, the second
+// has the temperature T2 and the load q2.
+TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& inputs,
+                                              const TConductorState& first, double T2);
+TStateEquation BuildStateEquation(const TLineInputs& inputs, const TConductorState& first,
+                                  double T2, double q2);
+
+// The same with the allowed tension H1 of the loads as the first state's tension, as the
+// design cases hang it: T1, q1 and T2, q2 are the temperature and load of the two states.
 TStateEquationTerms ComputeStateEquationTerms(const TLineInputs& inputs, const TLineLoads& loads,
                                               double T1, double q1, double T2);
 TStateEquation BuildStateEquation(const TLineInputs& inputs, const TLineLoads& loads, double T1,
@@ -41,6 +55,8 @@ std::int32_t FindTension(const TStateEquation& equation);
 // The stored f of the scan's step at H, cube + square term - B, with the faults of its
 // stores: f(H2 - 1) <= 0 < f(H2) for a tension found by the scan.
 double TensionScanValue(const TStateEquation& equation, std::int32_t H);
+// The same steps at any tension, such as an allowed tension that is not a whole number.
+double CubicValueAt(const TStateEquation& equation, double H);
 
 // The same scan evaluated step by step as written, through Extended with every store: the
 // reference for FindTension, which evaluates so only the steps it cannot decide more cheaply.
