@@ -13,3 +13,13 @@ TClearance ComputeClearance(double supportHeight, double required,
     clearance.holds = clearance.margin >= 0.0;
     return clearance;
 }
+
+TSpanClearance ComputeSpanClearance(double supportHeight, double required,
+                                    const std::vector<TSagCandidate>& candidates) {
+    TSpanClearance clearance;
+    clearance.deciding = *std::max_element(
+        candidates.begin(), candidates.end(),
+        [](const TSagCandidate& a, const TSagCandidate& b) { return a.sag < b.sag; });
+    clearance.clearance = ComputeClearance(supportHeight, required, {clearance.deciding.sag});
+    return clearance;
+}

@@ -2,6 +2,10 @@
 // the ground less the largest sag, against the clearance required between it and the ground.
 #pragma once
 
+#include "calc/largest_sag.h"
+
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 struct TClearance {
@@ -14,3 +18,21 @@ struct TClearance {
 // The largest of the sags; the list is not empty. Each line in extended arithmetic, stored
 // to a double; a fault raises at its line.
 TClearance ComputeClearance(double supportHeight, double required, const std::vector<double>& sags);
+
+// One sag that may decide the clearance: a span's catenary sag in one of the two states of
+// the largest sag.
+struct TSagCandidate {
+    double span = 0.0;
+    std::optional<std::size_t> sectionSpan; // its place in the anchor section; empty for L
+    TLargestSagState state = TLargestSagState::HighestTemperature;
+    double sag = 0.0;
+};
+
+struct TSpanClearance {
+    TClearance clearance;
+    TSagCandidate deciding; // the largest sag, the first of equal ones
+};
+
+// The list is not empty; a fault raises at its line.
+TSpanClearance ComputeSpanClearance(double supportHeight, double required,
+                                    const std::vector<TSagCandidate>& candidates);

@@ -7,6 +7,7 @@
 #include "calc/figure_problem.h"
 #include "calc/line_loads.h"
 #include "calc/sag_tension.h"
+#include "calc/tension_check.h"
 #include "platform/guarded_call.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ struct TSagTensionRow {
     // For a computed row: the stress H2/A and the catenary sag, each on its own.
     TGuarded<double> stress;
     TGuarded<TCatenarySag> catenary;
+    // Against the row's allowed tension, where the table is computed from a governing state.
+    std::optional<TGuarded<TTensionCheck>> check;
 };
 
 // One row for each temperature of a usable range.

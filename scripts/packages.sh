@@ -7,7 +7,7 @@ package_packages=(dpkg-dev file)
 # What the tests, benchmarks and robustness checks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev libgmp-dev valgrind xvfb openbox xdotool x11-utils locales
+    clang-14 libclang-rt-14-dev libgmp-dev libmpfr-dev valgrind xvfb openbox xdotool x11-utils locales
     python3 chromium poppler-utils
     g++-aarch64-linux-gnu qemu-user googletest)
 # The picture of the printed report in docs/ (scripts/report-picture.sh).
