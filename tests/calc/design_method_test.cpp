@@ -229,6 +229,12 @@ const TVariant Variants[] = {
      Kind::MeanAnnual},
     {"L1 not real, 150 m", Worked(150), MeanAnnual(-10, 50e6), Rule::FirstSpanNotReal,
      Kind::LargestLoad},
+    // A mean annual stress above the lowest temperature's: outside the course's order of the
+    // states each pair decides, and the mean annual state never governs.
+    {"mean annual stress above the lowest, 30 m", Worked(30), MeanAnnual(-30, 125e6),
+     Rule::EachPair, Kind::LowestTemperature},
+    {"mean annual stress above the lowest, 100 m", Worked(100), MeanAnnual(-30, 125e6),
+     Rule::EachPair, Kind::LargestLoad},
     {"P = dL = 0 with a mean annual state", NoWindNoIce(200), MeanAnnual(15, 80e6), Rule::EachPair,
      Kind::LowestTemperature},
 };
