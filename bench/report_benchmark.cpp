@@ -1,7 +1,9 @@
 // The report's sag-tension table: one state equation, tension scan and sag for each
 // temperature, 17 rows from -40 to 40 degrees by default and at most 201, for the worked
 // example and for a span whose every scan runs to the end; and for the worked example all
-// the report's figures (the table among them), and the whole report made from them.
+// the report's figures (the table among them), the design method's, and the whole report made
+// from them.
+#include "calc/design_method.h"
 #include "calc/line_calculation.h"
 #include "calc/report_figures.h"
 #include "calc/run_results.h"
@@ -46,6 +48,20 @@ void BM_ReportFigures_WorkedExample(benchmark::State& state) {
         benchmark::DoNotOptimize(ComputeReportFigures(WorkedExample, results, {}));
 }
 BENCHMARK(BM_ReportFigures_WorkedExample)->Unit(benchmark::kMicrosecond);
+
+// The design method's figures beside them: the table again from the governing state, the
+// direct check and the states of the largest sag, with a section of six spans and the
+// clearance over all of them.
+void BM_DesignMethodFigures_WorkedExample(benchmark::State& state) {
+    const TLineResults results = WorkedExampleResults();
+    TFigureOptions options;
+    options.sectionSpans = {180, 200, 220, 150, 240, 210};
+    options.supportHeight = 20;
+    options.clearance = 6;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputeDesignMethodFigures(WorkedExample, results, options, {}));
+}
+BENCHMARK(BM_DesignMethodFigures_WorkedExample)->Unit(benchmark::kMicrosecond);
 
 void BM_ReportDocument_WorkedExample(benchmark::State& state) {
     const TLineResults results = WorkedExampleResults();

@@ -76,7 +76,9 @@ struct TDesignMethodFigures {
     std::optional<TGuarded<TLargestSag>> largestSag;
     std::optional<TGuarded<double>> criticalTemperature; // with the largest sag
     std::optional<TSectionMethod> section;               // with the spans of a section
-    std::optional<TGuarded<TSpanClearance>> clearance;   // with the height and the clearance
+    // With the height and the clearance: every span in both states of the largest sag. The
+    // table's rows add none: under Q1 the sag grows with the temperature up to the highest.
+    std::optional<TGuarded<TSpanClearance>> clearance;
 };
 
 // The options must be usable (CheckFigureOptions).
