@@ -617,6 +617,41 @@ TEST(DesignMethodClearance, TheDecidingSpanAndStateOverEverySpan) {
     }
 }
 
+TEST(DesignMethodFaults, AFaultStaysWithTheFiguresThatNeedIt) {
+    TFigureOptions options;
+    options.sectionSpans = {100};
+    options.supportHeight = 20;
+    options.clearance = 6;
+    // No allowed stress at the lowest temperature: its q/H divides by zero, and nothing that
+    // needs the governing state is computed; the clearance carries the fault.
+    const TLineInputs in = Worked(200);
+    const TDesignMethodFigures zero =
+        ComputeDesignMethodFigures(in, ResultsOf(in), options, LowestSigma(0));
+    EXPECT_TRUE(zero.states.value && zero.specificLoads.value);
+    EXPECT_FALSE(zero.criticalSpans.value);
+    EXPECT_EQ(zero.criticalSpans.fault.className, "EZeroDivide");
+    EXPECT_FALSE(zero.governing);
+    EXPECT_TRUE(zero.rows.empty());
+    ASSERT_TRUE(zero.section && zero.section->reduced.value);
+    EXPECT_TRUE(zero.section->rows.empty());
+    ASSERT_TRUE(zero.clearance);
+    EXPECT_EQ(zero.clearance->fault.className, "EZeroDivide");
+
+    // A span whose catenary is past the double range: the largest sag and the clearance fault,
+    // the table's rows keep their tensions.
+    const TLineInputs far = Worked(1e6);
+    options.sectionSpans = {1e6};
+    const TDesignMethodFigures overflow =
+        ComputeDesignMethodFigures(far, ResultsOf(far), options, {});
+    ASSERT_TRUE(overflow.governing && overflow.largestSag && overflow.clearance);
+    EXPECT_EQ(overflow.largestSag->fault.className, "EOverflow");
+    EXPECT_EQ(overflow.clearance->fault.className, "EOverflow");
+    for (const TSagTensionRow& row : overflow.rows) {
+        EXPECT_TRUE(row.state && row.check && row.check->value);
+        EXPECT_FALSE(row.catenary.value);
+    }
+}
+
 TEST(SpecificLoads, EachLoadOverTheCrossSectionInSquareMillimetres) {
     const TLineInputs in = WorkedExample;
     const TLineLoads loads = ComputeLoads(in);
