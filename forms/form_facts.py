@@ -18,10 +18,12 @@ property for is a dynamic property of the top widget (stdset="0"):
 A label that heads a group of fields, such as a design case's block, names the group in its
 dynamic property accessibleGroup; every field from that label's top down to the next such
 label belongs to it. A field without a caption of its own holds its name in the standard
-accessibleName property.
+accessibleName property. A field that holds several items, such as the spans of a section,
+names one of them in its dynamic property itemCaption, with %1 for the item's number.
 """
 
 import dataclasses
+import re
 import xml.etree.ElementTree as ElementTree
 
 # Components as the forms name their classes.
@@ -67,6 +69,7 @@ class Component:
     default: bool = False  # the button that Enter presses
     accessible_name: str = ""  # a field's own name, where no caption labels it
     group: str = ""  # the group that a label heads
+    item_caption: str = ""  # what one item of a field of several items is called
 
 
 @dataclasses.dataclass(frozen=True)
@@ -77,6 +80,20 @@ class FieldName:
     label: str | None
     name: str
     by_label: bool
+
+
+@dataclasses.dataclass(frozen=True)
+class Field:
+    """A field of a dialog as a message about its text names it: kind is "edit" or "check",
+    caption the text that labels it (the label on its row, or a check box's own text), title
+    the caption up to its unit or colon, item what one of its items is called where it holds
+    several ("Пролёт %1 анкерного участка"), hint the text that it shows greyed when empty."""
+    name: str
+    kind: str
+    caption: str
+    title: str
+    item: str
+    hint: str
 
 
 @dataclasses.dataclass(frozen=True)
@@ -192,7 +209,8 @@ def _component(widget):
     if kind in EDIT_CLASSES:
         return Component("edit", name, rect, "", None,
                          placeholder=_text_property(widget, "placeholderText"),
-                         accessible_name=_text_property(widget, "accessibleName"))
+                         accessible_name=_text_property(widget, "accessibleName"),
+                         item_caption=_dynamic_text(widget, "itemCaption"))
     if kind in BUTTON_CLASSES:
         default = widget.find("./property[@name='default']/bool")
         return Component("button", name, rect, _text_property(widget, "text"), None,
@@ -428,3 +446,24 @@ def field_names(form):
         names.append(FieldName(field.name, None if field.accessible_name else label.name,
                                name, by_label))
     return names
+
+
+def caption_title(caption):
+    """What a message calls a field: its caption up to the comma before its unit or up to its
+    colon, "Высота подвеса провода, м:" -> "Высота подвеса провода"."""
+    return re.split(r"[,:]", caption, maxsplit=1)[0].strip()
+
+
+def fields(form):
+    """The text fields and check boxes of a dialog in its tab order (those outside it after
+    them), each named as field_names names it, or a check box by its own text."""
+    tab = {name: index for index, name in enumerate(form.tab_order)}
+    names = {name.field: name.name for name in field_names(form)}
+    parts = sorted((part for part in form.components if part.kind in ("edit", "check")),
+                   key=lambda part: tab.get(part.name, len(tab)))
+    found = []
+    for part in parts:
+        caption = names[part.name] if part.kind == "edit" else part.text
+        found.append(Field(part.name, part.kind, caption, caption_title(caption),
+                           part.item_caption, part.placeholder))
+    return found

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes forms/form_facts.h: the facts of strela's two windows as C++ constants, read from
-their forms, for the code that shows them without loading the forms.
+"""Writes forms/form_facts.h: the facts of strela's two windows and of the dialog of the
+report's parameters as C++ constants, read from their forms, for the code that shows them
+without loading the forms.
 
-    generate_form_facts.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui --output form_facts.h
+    generate_form_facts.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui
+        --parameters ui/ReportParameters.ui --output form_facts.h
 """
 
 import argparse
@@ -79,10 +81,25 @@ def form_lines(unit, form):
     return lines
 
 
-def header(forms):
-    lines = ["// The facts of the windows' forms, ui/Unit1.ui and ui/Unit2.ui, for code that",
-             "// shows them without loading the forms. Written from the forms by",
-             "// forms/generate_form_facts.py at build time.",
+def dialog_lines(unit, form):
+    """A dialog's fields, for the messages about their texts."""
+    fields = form_facts.fields(form)
+    lines = [f"namespace {unit} {{", "",
+             "// Its fields in the tab order: each one's name, kind, caption, what a message calls",
+             "// it and one of its items (%1 for the item's number), and the hint it shows empty.",
+             f"inline constexpr std::array<TField, {len(fields)}> Fields{{{{"]
+    kinds = {"edit": "TFieldKind::Edit", "check": "TFieldKind::Check"}
+    lines += [f'    {{"{field.name}", {kinds[field.kind]}, {literal(field.caption)}, '
+              f'{literal(field.title)}, {literal(field.item)}, {literal(field.hint)}}},'
+              for field in fields]
+    lines += ["}};", "", f"}} // namespace {unit}"]
+    return lines
+
+
+def header(forms, dialogs):
+    lines = ["// The facts of the windows' forms, ui/Unit1.ui and ui/Unit2.ui, and the fields of",
+             "// ui/ReportParameters.ui, for code that shows them without loading the forms.",
+             "// Written from the forms by forms/generate_form_facts.py at build time.",
              "#pragma once", "", "#include <array>", "#include <string_view>", "",
              "namespace FormFacts {", "",
              "struct TColour {", "    int red;", "    int green;", "    int blue;", "};",
@@ -93,20 +110,28 @@ def header(forms):
              "    std::string_view role;", "    TColour colour;", "};",
              "// A field's accessible name, and the name of the label that captions it.",
              "struct TFieldName {", "    std::string_view field;", "    std::string_view label;",
-             "    std::string_view name;", "};", ""]
+             "    std::string_view name;", "};",
+             "enum class TFieldKind { Edit, Check };",
+             "// A dialog's field, as a message about its text names it.",
+             "struct TField {", "    std::string_view name;", "    TFieldKind kind;",
+             "    std::string_view caption;", "    std::string_view title;",
+             "    std::string_view item;", "    std::string_view hint;", "};", ""]
     for unit, form in forms.items():
         lines += form_lines(unit, form) + [""]
+    for unit, form in dialogs.items():
+        lines += dialog_lines(unit, form) + [""]
     lines += ["} // namespace FormFacts", ""]
     return "\n".join(lines)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ("unit1", "unit2", "output"):
+    for option in ("unit1", "unit2", "parameters", "output"):
         parser.add_argument("--" + option, required=True)
     arguments = parser.parse_args()
     text = header({"Unit1": form_facts.read_form(arguments.unit1),
-                   "Unit2": form_facts.read_form(arguments.unit2)})
+                   "Unit2": form_facts.read_form(arguments.unit2)},
+                  {"ReportParameters": form_facts.read_form(arguments.parameters)})
     with open(arguments.output, "w", encoding="utf-8") as file:
         file.write(text)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The rule that names a form's fields for a screen reader (forms/form_facts.py), over small
 forms: the caption nearest to a field's left on its row, a field's own name, a group's name
-in front, and a form that leaves a field unnamed or gives it another buddy refused.
+in front, and a form that leaves a field unnamed or gives it another buddy refused; and what
+a message about a dialog's field calls it.
 
     field_names_test.py SOURCE_TREE
 """
@@ -39,18 +40,24 @@ GROUP = '<property name="accessibleGroup" stdset="0"><string>Случай 2</str
 BUDDY = '<property name="buddy"><cstring>{}</cstring></property>'
 
 
-def names(*components):
-    """The field names of a form that holds the components."""
+def form(*components, tab_order=()):
+    """A form that holds the components, read."""
+    stops = "".join(f"<tabstop>{name}</tabstop>" for name in tab_order)
     text = ('<ui version="4.0"><widget class="QDialog" name="TTestForm">'
             '<property name="geometry"><rect><x>0</x><y>0</y><width>400</width>'
             '<height>300</height></rect></property>'
             '<property name="windowTitle"><string>Test</string></property>'
-            + "".join(components) + "</widget></ui>")
+            + "".join(components) + f"</widget><tabstops>{stops}</tabstops></ui>")
     with tempfile.NamedTemporaryFile("w", suffix=".ui", encoding="utf-8") as file:
         file.write(text)
         file.flush()
-        return [(name.field, name.label, name.name, name.by_label)
-                for name in form_facts.field_names(form_facts.read_form(file.name))]
+        return form_facts.read_form(file.name)
+
+
+def names(*components):
+    """The field names of a form that holds the components."""
+    return [(name.field, name.label, name.name, name.by_label)
+            for name in form_facts.field_names(form(*components))]
 
 
 class FieldNamesTest(unittest.TestCase):
@@ -90,6 +97,27 @@ class FieldNamesTest(unittest.TestCase):
             with self.subTest(components=len(components)):
                 with self.assertRaisesRegex(SystemExit, "Edit1 has no caption"):
                     names(*components)
+
+    def test_a_dialogs_fields_in_tab_order_are_called_by_their_captions_up_to_the_unit(self):
+        items = ('<property name="itemCaption" stdset="0"><string>Пролёт %1 участка</string>'
+                 '</property><property name="placeholderText"><string>через пробел</string>'
+                 '</property>')
+        check = widget("QCheckBox", "steps", 0, 100, 200, 17,
+                       '<property name="text"><string>Ход расчёта: с числами</string></property>')
+        found = form_facts.fields(form(
+            label("SpansLabel", 0, 10, "Пролёты участка, м:"),
+            widget("QLineEdit", "spans", 100, 10, 65, 21, items),
+            label("RangeLabel", 0, 40, "Температуры, °C (от:до:шаг):"), edit("range", 100, 40),
+            label("DateLabel", 0, 70, "Дата:"), edit("date", 100, 70), check,
+            tab_order=("date", "range", "steps")))
+        self.assertEqual([(field.name, field.kind, field.caption, field.title, field.item,
+                           field.hint) for field in found],
+                         [("date", "edit", "Дата:", "Дата", "", ""),
+                          ("range", "edit", "Температуры, °C (от:до:шаг):", "Температуры", "",
+                           ""),
+                          ("steps", "check", "Ход расчёта: с числами", "Ход расчёта", "", ""),
+                          ("spans", "edit", "Пролёты участка, м:", "Пролёты участка",
+                           "Пролёт %1 участка", "через пробел")])
 
 
 if __name__ == "__main__":
