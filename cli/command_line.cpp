@@ -1,11 +1,11 @@
 #include "cli/command_line.h"
 
 #include "cli/batch_run.h"
+#include "cli/report_options.h"
 #include "numbers/decimal_mark.h"
 
 #include <CLI/CLI.hpp>
 #include <map>
-#include <tuple>
 
 namespace {
 
@@ -69,12 +69,6 @@ std::string CheckDecimalMark(const std::string& mark) {
                                        "digit, a sign, E, e, a space or a control character";
 }
 
-std::string CheckTemperatures(const std::string& text) {
-    const auto range = ReadTemperatureRange(text);
-    const auto* problem = std::get_if<TParameterProblem>(&range);
-    return problem ? UsageText(*problem) : "";
-}
-
 // A flag given a value, as in --header=tsv, wherever it stands: the parser would take the
 // value of the last one given, so that --header=tsv --header would pass and --header=tsv not.
 void RefuseFlagValues(const CLI::App& app, int argc, const char* const* argv) {
@@ -136,57 +130,7 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
                    "of processors); the results are the same and in input order for any number")
         ->type_name("N")
         ->check(CLI::Range(1u, MaxJobs));
-    // Each report option with the name of its field in ReportParameterFields.
-    std::vector<std::pair<CLI::Option*, std::string_view>> reportOptions;
-    std::string& temperatures = commandLine.report.temperatures;
-    reportOptions.emplace_back(
-        app.add_option("--temperatures", temperatures,
-                       "The temperatures of the report's sag-tension table, in whole degrees "
-                       "(default: -40:40:5, at most 201 rows)")
-            ->type_name("FROM:TO:STEP")
-            ->check(CheckTemperatures),
-        "temperatures");
-    TReportParameterTexts& report = commandLine.report;
-    const std::tuple<const char*, std::string*, const char*> titleFields[] = {
-        {"--author", &report.title.student, "student"},
-        {"--group", &report.title.group, "group"},
-        {"--variant", &report.title.variant, "variant"},
-        {"--teacher", &report.title.teacher, "teacher"},
-        {"--date", &report.title.date, "date"}};
-    const char* const titleHelp[] = {"The student", "The student's group", "The variant",
-                                     "The teacher", "The date"};
-    for (std::size_t i = 0; i < std::size(titleFields); ++i)
-        reportOptions.emplace_back(
-            app.add_option(std::get<0>(titleFields[i]), *std::get<1>(titleFields[i]),
-                           std::string(titleHelp[i]) +
-                               " in the report's title block (default: a line to fill in "
-                               "by hand)")
-                ->type_name("TEXT"),
-            std::get<2>(titleFields[i]));
-    reportOptions.emplace_back(
-        app.add_option("--span", report.spans,
-                       "One span of an anchor section, in metres, as typed into a field; "
-                       "repeated once for each span (at most 20): the report adds the reduced "
-                       "span and the stringing table")
-            ->type_name("L")
-            ->allow_extra_args(false),
-        "spans");
-    reportOptions.emplace_back(app.add_option("--support-height", report.supportHeight,
-                                              "The height of the conductor's attachment above "
-                                              "the ground, in metres: the drawing shows the "
-                                              "ground at the scale of the sags")
-                                   ->type_name("H"),
-                               "supportHeight");
-    reportOptions.emplace_back(app.add_option("--clearance", report.clearance,
-                                              "The clearance required between the conductor's "
-                                              "lowest point and the ground, in metres; needs "
-                                              "--support-height")
-                                   ->type_name("C"),
-                               "clearance");
-    reportOptions.emplace_back(app.add_flag("--steps", report.steps,
-                                            "The course of the calculation, each formula with "
-                                            "its numbers, on pages after the two"),
-                               "steps");
+    TReportOptions reportOptions(app);
     app.add_option("inputs", commandLine.namedInputs, "The inputs of one calculation")
         ->type_name("NAME=TEXT");
 
@@ -201,15 +145,15 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
     commandLine.format = formats.at(format);
     const bool html = commandLine.format == TOutputFormat::Html;
     const bool links = commandLine.format == TOutputFormat::Links;
-    for (const auto& [option, field] : reportOptions)
-        if (option->count() > 0) {
-            if (!html && commandLine.format != TOutputFormat::Inputs) {
-                errors << "strela-cli: " << option->get_name()
-                       << " needs --format=html or --format=inputs\n";
-                return ExitUsageError;
-            }
-            commandLine.reportFields.push_back(field);
+    for (const TReportParameterRow* given : reportOptions.Given()) {
+        if (!html && commandLine.format != TOutputFormat::Inputs) {
+            errors << "strela-cli: " << given->option
+                   << " needs --format=html or --format=inputs\n";
+            return ExitUsageError;
         }
+        commandLine.reportFields.push_back(given->name);
+    }
+    commandLine.report = reportOptions.Texts();
     const char* misplaced = nullptr;
     if (commandLine.outputDirectory && !html)
         misplaced = "--output-dir needs --format=html";

@@ -24,8 +24,8 @@ struct TCommandLine {
     bool tsvHeader = false;
     unsigned jobs = 1; // threads that calculate a batch
     // The report's parameters as typed, with --format=html or inputs only: the number texts
-    // are read once the decimal mark is set. reportFields names those given, by their names
-    // in ReportParameterFields, for them to take the place of an inputs file's.
+    // are read once the decimal mark is set. reportFields names those given, by the names of
+    // their rows, for them to take the place of an inputs file's.
     TReportParameterTexts report;
     std::vector<std::string_view> reportFields;
     std::optional<std::string> inputsFile;      // --inputs: one calculation from an inputs file

@@ -5,28 +5,8 @@
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/record_writer.h"
+#include "cli/report_options.h"
 #include "report/report_document.h"
-
-namespace {
-
-// The option whose text a problem lies in.
-const char* OptionOf(TParameterField field) {
-    switch (field) {
-    case TParameterField::Temperatures:
-        return "--temperatures";
-    case TParameterField::Span:
-        return "--span";
-    case TParameterField::SupportHeight:
-        return "--support-height";
-    case TParameterField::Clearance:
-        return "--clearance";
-    case TParameterField::None:
-        break;
-    }
-    return "";
-}
-
-} // namespace
 
 std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
                                                        char mark, std::ostream& errors) {
@@ -35,7 +15,7 @@ std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTex
         errors << "strela-cli: ";
         // A number text that does not convert is told with its option, as it was typed.
         if (problem->fault)
-            errors << OptionOf(problem->field) << "=" << problem->text << ": ";
+            errors << ReportOption(problem->field) << "=" << problem->text << ": ";
         errors << UsageText(*problem) << '\n';
         return ExitUsageError;
     }

@@ -71,17 +71,11 @@ std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, char mark
 TReportParameterTexts WithReportOptions(TReportParameterTexts file,
                                         const TReportParameterTexts& options,
                                         const std::vector<std::string_view>& given) {
-    // The spans and the numbers as the options hold them: their text forms would split a
-    // span at a blank and take an empty number for none.
-    for (const std::string_view name : given)
-        if (name == "spans")
-            file.spans = options.spans;
-        else if (name == "supportHeight")
-            file.supportHeight = options.supportHeight;
-        else if (name == "clearance")
-            file.clearance = options.clearance;
-        else
-            SetReportParameterField(file, name, ReportParameterField(options, name));
+    // The texts as the options hold them: their fields' texts would split a span at a blank.
+    for (const std::string_view name : given) {
+        const std::size_t row = ReportParameterRow(name) - ReportParameterRows;
+        file.typed[row] = options.typed[row];
+    }
     return file;
 }
 

@@ -26,8 +26,8 @@ TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& repo
 std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, char mark,
                                               std::ostream& errors);
 
-// The report's parameters of a file with the fields that the command line gave (by their
-// names in ReportParameterFields) taken from the options in place of the file's.
+// The report's parameters of a file with those that the command line gave (by the names of
+// their rows) taken from the options in place of the file's.
 TReportParameterTexts WithReportOptions(TReportParameterTexts file,
                                         const TReportParameterTexts& options,
                                         const std::vector<std::string_view>& given);

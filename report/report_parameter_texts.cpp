@@ -3,115 +3,124 @@
 #include "numbers/numbers.h"
 
 #include <charconv>
-#include <tuple>
 
 namespace {
-
-// The fields of the title block by their names; Title is TTitleBlock, const or not.
-template <class Title>
-auto TitleField(Title& title, std::string_view name) -> decltype(&title.student) {
-    for (const auto& [field, text] :
-         {std::pair{"student", &title.student}, std::pair{"group", &title.group},
-          std::pair{"variant", &title.variant}, std::pair{"teacher", &title.teacher},
-          std::pair{"date", &title.date}})
-        if (name == field)
-            return text;
-    return nullptr;
-}
-
-template <class Texts>
-auto NumberField(Texts& texts, std::string_view name) -> decltype(&texts.clearance) {
-    if (name == "supportHeight")
-        return &texts.supportHeight;
-    if (name == "clearance")
-        return &texts.clearance;
-    return nullptr;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The field where the checks of the figures found their problem.
-TParameterField FieldOf(TFigureProblem problem) {
-    switch (problem) {
-    case TFigureProblem::TemperatureStep:
-    case TFigureProblem::TemperatureOrder:
-    case TFigureProblem::TooManyTemperatures:
-        return TParameterField::Temperatures;
-    case TFigureProblem::TooManySpans:
-    case TFigureProblem::SpanNotPositive:
-        return TParameterField::Span;
-    case TFigureProblem::ClearanceWithoutHeight:
-        return TParameterField::Clearance;
-    case TFigureProblem::None:
-        break;
-    }
-    return TParameterField::None;
+// The parameter whose field the checks of the figures found their problem in; empty for none.
+std::string_view FieldOf(TFigureProblem problem) {
+    for (const TReportParameterRow& row : ReportParameterRows)
+        for (const TFigureProblem each : row.problems)
+            if (each == problem && problem != TFigureProblem::None)
+                return row.name;
+    return {};
 }
 
-// The number of one field's text, or its problem.
-std::variant<double, TParameterProblem> ReadNumber(TParameterField field, std::size_t span,
+// The number of one text, or its problem.
+std::variant<double, TParameterProblem> ReadNumber(const TReportParameterRow& row, std::size_t item,
                                                    const std::string& text, char mark) {
     double value = 0;
     std::optional<TFault> fault = GuardedCall([&] { value = StoredInputValue(text, mark); });
     if (!fault)
         return value;
     TParameterProblem problem;
-    problem.field = field;
-    problem.span = span;
+    problem.field = row.name;
+    problem.item = item;
     problem.text = text;
     problem.fault = std::move(fault);
     return problem;
 }
 
-std::string FieldName(const TParameterProblem& problem) {
-    switch (problem.field) {
-    case TParameterField::Temperatures:
-        return "Температуры таблицы";
-    case TParameterField::Span:
-        return problem.fault ? "Пролёт " + std::to_string(problem.span + 1) + " анкерного участка"
-                             : "Пролёты анкерного участка";
-    case TParameterField::SupportHeight:
-        return "Высота подвеса провода";
-    case TParameterField::Clearance:
-        return "Требуемый габарит";
-    case TParameterField::None:
-        break;
+// Each rule reads the texts of its parameter into its member, the number texts with decimal
+// mark `mark`, or finds their problem.
+using TReading = std::optional<TParameterProblem>;
+
+TReading Read(const TTitleRule& rule, const TReportParameterRow&,
+              const std::vector<std::string>& typed, char, TReportParameters& parameters) {
+    parameters.title.*rule.value = typed.empty() ? "" : typed.front();
+    return std::nullopt;
+}
+
+TReading Read(const TTemperatureRangeRule& rule, const TReportParameterRow& row,
+              const std::vector<std::string>& typed, char, TReportParameters& parameters) {
+    if (typed.empty())
+        return std::nullopt;
+    auto range = ReadTemperatureRange(typed.front());
+    if (auto* problem = std::get_if<TParameterProblem>(&range)) {
+        problem->field = row.name;
+        return std::move(*problem);
     }
-    return "";
+    parameters.*rule.value = std::get<TTemperatureRange>(range);
+    return std::nullopt;
+}
+
+TReading Read(const TNumberRule& rule, const TReportParameterRow& row,
+              const std::vector<std::string>& typed, char mark, TReportParameters& parameters) {
+    if (typed.empty())
+        return std::nullopt;
+    auto number = ReadNumber(row, 0, typed.front(), mark);
+    if (auto* problem = std::get_if<TParameterProblem>(&number))
+        return std::move(*problem);
+    parameters.*rule.value = std::get<double>(number);
+    return std::nullopt;
+}
+
+TReading Read(const TNumberListRule& rule, const TReportParameterRow& row,
+              const std::vector<std::string>& typed, char mark, TReportParameters& parameters) {
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        auto number = ReadNumber(row, i, typed[i], mark);
+        if (auto* problem = std::get_if<TParameterProblem>(&number))
+            return std::move(*problem);
+        (parameters.*rule.values).push_back(std::get<double>(number));
+    }
+    return std::nullopt;
+}
+
+TReading Read(const TFlagRule& rule, const TReportParameterRow&,
+              const std::vector<std::string>& typed, char, TReportParameters& parameters) {
+    parameters.*rule.value = !typed.empty();
+    return std::nullopt;
+}
+
+std::string FieldName(const TParameterProblem& problem) {
+    const TReportParameterRow* row = ReportParameterRow(problem.field);
+    if (row == nullptr)
+        return "";
+    // A number of a list that does not convert is named by its place in the list.
+    if (problem.fault && std::holds_alternative<TNumberListRule>(row->rule))
+        return ParameterItemTitle(*row, problem.item);
+    return std::string(ParameterTitle(*row));
 }
 
 } // namespace
 
 std::string ReportParameterField(const TReportParameterTexts& texts, std::string_view name) {
-    if (const std::string* text = TitleField(texts.title, name))
-        return *text;
-    if (const std::optional<std::string>* number = NumberField(texts, name))
-        return number->value_or("");
-    if (name == "temperatures")
-        return texts.temperatures;
-    if (name == "spans") {
-        std::string joined;
-        for (const std::string& span : texts.spans)
-            joined += (joined.empty() ? "" : " ") + span;
-        return joined;
-    }
-    if (name == "steps")
-        return texts.steps ? "1" : "";
-    return "";
+    const TReportParameterRow* row = ReportParameterRow(name);
+    if (row == nullptr)
+        return "";
+    const std::vector<std::string>& typed = texts.typed[row - ReportParameterRows];
+    if (std::holds_alternative<TFlagRule>(row->rule))
+        return typed.empty() ? "" : "1";
+    std::string joined;
+    for (const std::string& item : typed)
+        joined += (joined.empty() ? "" : " ") + item;
+    return joined;
 }
 
 void SetReportParameterField(TReportParameterTexts& texts, std::string_view name,
                              std::string_view text) {
-    if (std::string* title = TitleField(texts.title, name))
-        *title = text;
-    else if (std::optional<std::string>* number = NumberField(texts, name))
-        *number = text.empty() ? std::nullopt : std::optional<std::string>(text);
-    else if (name == "temperatures")
-        texts.temperatures = text;
-    else if (name == "spans") {
-        texts.spans.clear();
+    const TReportParameterRow* row = ReportParameterRow(name);
+    if (row == nullptr)
+        return;
+    std::vector<std::string>& typed = texts.typed[row - ReportParameterRows];
+    typed.clear();
+    if (std::holds_alternative<TFlagRule>(row->rule)) {
+        if (!text.empty())
+            typed.emplace_back("1");
+    } else if (std::holds_alternative<TNumberListRule>(row->rule)) {
         for (std::size_t at = 0; at < text.size();) {
             if (IsBlank(text[at])) {
                 ++at;
@@ -120,32 +129,24 @@ void SetReportParameterField(TReportParameterTexts& texts, std::string_view name
             std::size_t end = at;
             while (end < text.size() && !IsBlank(text[end]))
                 ++end;
-            texts.spans.emplace_back(text.substr(at, end - at));
+            typed.emplace_back(text.substr(at, end - at));
             at = end;
         }
-    } else if (name == "steps")
-        texts.steps = !text.empty();
+    } else if (!text.empty()) {
+        typed.emplace_back(text);
+    }
 }
 
-std::string_view ReportParameterFieldName(TParameterField field) {
-    switch (field) {
-    case TParameterField::Temperatures:
-        return "temperatures";
-    case TParameterField::Span:
-        return "spans";
-    case TParameterField::SupportHeight:
-        return "supportHeight";
-    case TParameterField::Clearance:
-        return "clearance";
-    case TParameterField::None:
-        break;
-    }
-    return "";
+void ForEachNumberText(TReportParameterTexts& texts,
+                       const std::function<void(std::string&)>& change) {
+    for (std::size_t i = 0; i < ReportParameterCount; ++i)
+        if (ReadsNumbers(ReportParameterRows[i].rule))
+            for (std::string& text : texts.typed[i])
+                change(text);
 }
 
 std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const std::string& text) {
     TParameterProblem problem;
-    problem.field = TParameterField::Temperatures;
     problem.text = text;
     problem.notARange = true;
     TTemperatureRange range;
@@ -171,33 +172,21 @@ std::variant<TTemperatureRange, TParameterProblem> ReadTemperatureRange(const st
     return range;
 }
 
+std::string TemperatureRangeText(const TTemperatureRange& range) {
+    return std::to_string(range.from) + ":" + std::to_string(range.to) + ":" +
+           std::to_string(range.step);
+}
+
 std::variant<TReportParameters, TParameterProblem>
 ReadReportParameters(const TReportParameterTexts& texts, char mark) {
     TReportParameters parameters;
-    parameters.title = texts.title;
-    parameters.steps = texts.steps;
-    if (!texts.temperatures.empty()) {
-        auto range = ReadTemperatureRange(texts.temperatures);
-        if (auto* problem = std::get_if<TParameterProblem>(&range))
+    for (std::size_t i = 0; i < ReportParameterCount; ++i) {
+        const TReportParameterRow& row = ReportParameterRows[i];
+        TReading problem = std::visit(
+            [&](const auto& rule) { return Read(rule, row, texts.typed[i], mark, parameters); },
+            row.rule);
+        if (problem)
             return std::move(*problem);
-        parameters.temperatures = std::get<TTemperatureRange>(range);
-    }
-    for (std::size_t i = 0; i < texts.spans.size(); ++i) {
-        auto span = ReadNumber(TParameterField::Span, i, texts.spans[i], mark);
-        if (auto* problem = std::get_if<TParameterProblem>(&span))
-            return std::move(*problem);
-        parameters.sectionSpans.push_back(std::get<double>(span));
-    }
-    for (const auto& [field, text, value] :
-         {std::tuple{TParameterField::SupportHeight, &texts.supportHeight,
-                     &parameters.supportHeight},
-          std::tuple{TParameterField::Clearance, &texts.clearance, &parameters.clearance}}) {
-        if (!*text)
-            continue;
-        auto number = ReadNumber(field, 0, **text, mark);
-        if (auto* problem = std::get_if<TParameterProblem>(&number))
-            return std::move(*problem);
-        *value = std::get<double>(number);
     }
     if (const TFigureProblem figure = CheckFigureOptions(parameters);
         figure != TFigureProblem::None) {

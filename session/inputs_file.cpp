@@ -165,8 +165,10 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
                                        std::to_string(lineOf[index]) + ".");
         lineOf[index] = number;
         // A flag is on with "1", off when empty; any other text would pass for on.
-        if (index >= FirstParameter && name == "steps" && !value.empty() && value != "1")
-            return Problem(number, "steps= принимает только 1 или пустой текст.");
+        if (index >= FirstParameter &&
+            std::holds_alternative<TFlagRule>(ReportParameterRow(name)->rule) && !value.empty() &&
+            value != "1")
+            return Problem(number, std::string(name) + "= принимает только 1 или пустой текст.");
         if (index >= FirstParameter)
             SetReportParameterField(work.report, name, value);
         else if (index >= FirstInput)
@@ -183,7 +185,7 @@ std::variant<TKeptWork, TInputsFileProblem> ReadInputsFile(std::string_view text
     work = UnderDecimalMark(std::move(work), mark);
     const auto parameters = ReadReportParameters(work.report, mark);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters)) {
-        const std::size_t index = IndexOf(ReportParameterFieldName(problem->field));
+        const std::size_t index = IndexOf(problem->field);
         const std::size_t line = index < NameCount && lineOf[index] != 0 ? lineOf[index] : 1;
         return Problem(line, DialogText(*problem));
     }

@@ -15,11 +15,7 @@ TKeptWork UnderDecimalMark(TKeptWork work, char mark) {
         return work;
     for (std::string& text : work.inputs)
         TradePlaces(text, from, mark);
-    for (std::string& span : work.report.spans)
-        TradePlaces(span, from, mark);
-    for (std::optional<std::string>* number : {&work.report.supportHeight, &work.report.clearance})
-        if (*number)
-            TradePlaces(**number, from, mark);
+    ForEachNumberText(work.report, [&](std::string& text) { TradePlaces(text, from, mark); });
     work.mark = mark;
     return work;
 }

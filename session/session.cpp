@@ -70,8 +70,7 @@ TOutcome TSession::Run() {
 TOutcome TSession::SetReportParameters(const TReportParameterTexts& texts) {
     auto parameters = ReadReportParameters(texts, mark_);
     if (const auto* problem = std::get_if<TParameterProblem>(&parameters))
-        return {TEnding::Error, DialogText(*problem),
-                std::string(ReportParameterFieldName(problem->field))};
+        return {TEnding::Error, DialogText(*problem), std::string(problem->field)};
     reportTexts_ = texts;
     reportParameters_ = std::get<TReportParameters>(std::move(parameters));
     return {};

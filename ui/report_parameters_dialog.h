@@ -1,7 +1,7 @@
 // "Параметры отчёта…": the title block, the temperatures of the sag-tension table, an anchor
 // section, the clearance check and the course of the calculation, as texts to type. Its
-// content is the form ui/ReportParameters.ui, whose fields carry the names of the fields of
-// the parameters (ReportParameterFields).
+// content is the form ui/ReportParameters.ui, whose fields carry the names of the parameters'
+// rows (ReportParameterRows), a check box for a flag.
 #pragma once
 
 #include "report/report_parameter_texts.h"

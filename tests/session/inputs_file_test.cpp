@@ -17,12 +17,13 @@ TKeptWork CommaWork() {
     work.mark = ',';
     work.inputs = {"0,00012", "200",       "500",     "0,01",     "0.0152",
                    "",        "120000000", "8,25E10", "0,0000192"};
-    work.report.title.student = "Иванов И. И. = «№ 7»";
-    work.report.title.variant = "7";
-    work.report.temperatures = "-40:40:10";
-    work.report.spans = {"190,5", "210"};
-    work.report.supportHeight = "12,5";
-    work.report.steps = true;
+    for (const auto& [name, text] : {std::pair{"student", "Иванов И. И. = «№ 7»"},
+                                     {"variant", "7"},
+                                     {"temperatures", "-40:40:10"},
+                                     {"spans", "190,5 210"},
+                                     {"supportHeight", "12,5"},
+                                     {"steps", "1"}})
+        SetReportParameterField(work.report, name, text);
     return work;
 }
 
@@ -105,7 +106,7 @@ TEST(InputsFile, AByteOrderMarkCrLfCommentsBlankLinesAndAnyOrderAreTaken) {
     expected.mark = ',';
     expected.inputs[1] = " 200";
     expected.inputs[8] = "0,0000192";
-    expected.report.title.student = "a=b ";
+    SetReportParameterField(expected.report, "student", "a=b ");
     EXPECT_EQ(std::get<TKeptWork>(read), expected);
 }
 
@@ -165,13 +166,15 @@ TEST(InputsFile, WorkThatNoFileCanHoldIsToldBeforeWritingAndNeverWritten) {
         void (*damage)(TKeptWork&);
         std::string why;
     } cases[] = {
-        {[](TKeptWork& w) { w.report.title.group = "ЭС-1\n"; },
+        {[](TKeptWork& w) { SetReportParameterField(w.report, "group", "ЭС-1\n"); },
          "Поле group нельзя сохранить в файл: в нём перевод строки."},
         {[](TKeptWork& w) { w.inputs[2] = "5\r"; },
          "Поле P нельзя сохранить в файл: в нём перевод строки."},
         {[](TKeptWork& w) { w.inputs[0] = std::string("\xE9"); },
          "Поле A нельзя сохранить в файл: его текст не в кодировке UTF-8."},
-        {[](TKeptWork& w) { w.report.title.date = std::string(MaxInputsFileLine - 4, '1'); },
+        {[](TKeptWork& w) {
+             SetReportParameterField(w.report, "date", std::string(MaxInputsFileLine - 4, '1'));
+         },
          "Поле date нельзя сохранить в файл: его строка длиннее 1048576 байт."},
         {[](TKeptWork& w) { w.mark = '\0'; },
          "Десятичный знак «\\x00» нельзя сохранить: нужен один знак, не цифра, не знак числа, не "
@@ -188,7 +191,7 @@ TEST(InputsFile, WorkThatNoFileCanHoldIsToldBeforeWritingAndNeverWritten) {
         EXPECT_THROW(InputsFileText(work), std::invalid_argument) << c.why;
     }
     TKeptWork longest = CommaWork();
-    longest.report.title.date = std::string(MaxInputsFileLine - 5, '1');
+    SetReportParameterField(longest.report, "date", std::string(MaxInputsFileLine - 5, '1'));
     EXPECT_EQ(std::get<TKeptWork>(ReadInputsFile(InputsFileText(longest), ',')), longest);
 }
 

@@ -160,12 +160,17 @@ namespace {
 
 TReportParameterTexts FilledParameters() {
     TReportParameterTexts texts;
-    texts.title = {"Иванов И. И.", "ЭС-21", "7", "Петров П. П.", "24.12.2026"};
-    texts.temperatures = "-20:20:10";
-    texts.spans = {"150", "180.5", "210"};
-    texts.supportHeight = "22.5";
-    texts.clearance = "7";
-    texts.steps = true;
+    for (const auto& [name, text] : {std::pair{"student", "Иванов И. И."},
+                                     {"group", "ЭС-21"},
+                                     {"variant", "7"},
+                                     {"teacher", "Петров П. П."},
+                                     {"date", "24.12.2026"},
+                                     {"temperatures", "-20:20:10"},
+                                     {"spans", "150 180.5 210"},
+                                     {"supportHeight", "22.5"},
+                                     {"clearance", "7"},
+                                     {"steps", "1"}})
+        SetReportParameterField(texts, name, text);
     return texts;
 }
 
@@ -212,7 +217,7 @@ TEST_F(Session, ReportParametersThatDoNotReadAreRefusedWithTheFieldNamed) {
     };
     for (const auto& each : refused) {
         TReportParameterTexts texts = FilledParameters();
-        texts.title.student = "Сидоров";
+        SetReportParameterField(texts, "student", "Сидоров");
         SetReportParameterField(texts, each.field, each.text);
         const TOutcome outcome = session.SetReportParameters(texts);
         EXPECT_EQ(outcome.ending, TEnding::Error) << each.text;
@@ -221,11 +226,14 @@ TEST_F(Session, ReportParametersThatDoNotReadAreRefusedWithTheFieldNamed) {
         EXPECT_EQ(session.ReportParameters().title.student, "Иванов И. И.") << each.text;
     }
     TReportParameterTexts many;
-    many.spans.assign(21, "100");
+    std::string spans;
+    for (int i = 0; i < 21; ++i)
+        spans += "100 ";
+    SetReportParameterField(many, "spans", spans);
     EXPECT_EQ(session.SetReportParameters(many).text,
               "Пролёты анкерного участка: не больше 20 пролётов.");
     TReportParameterTexts withoutHeight;
-    withoutHeight.clearance = "7";
+    SetReportParameterField(withoutHeight, "clearance", "7");
     EXPECT_EQ(session.SetReportParameters(withoutHeight).text,
               "Требуемый габарит: нужна и высота подвеса провода.");
     EXPECT_EQ(session.ReportParameterTexts(), FilledParameters());
@@ -237,7 +245,7 @@ TEST(ReportParameterTexts, NumberTextsReadWithTheDecimalMarkInForce) {
     TReportParameterTexts texts;
     SetReportParameterField(texts, "spans", " 150\t180,5  210 ");
     SetReportParameterField(texts, "supportHeight", "22,5");
-    EXPECT_EQ(texts.spans, (std::vector<std::string>{"150", "180,5", "210"}));
+    EXPECT_EQ(ReportParameterField(texts, "spans"), "150 180,5 210");
     ASSERT_EQ(session.SetReportParameters(texts).ending, TEnding::Done);
     EXPECT_EQ(session.ReportParameters().sectionSpans, (std::vector<double>{150, 180.5, 210}));
     EXPECT_EQ(session.ReportParameters().supportHeight, 22.5);
@@ -248,8 +256,8 @@ TEST(ReportParameterTexts, NumberTextsReadWithTheDecimalMarkInForce) {
 // The kept text form gives back every field as it was typed, whatever the texts hold.
 TEST(ReportParameterTexts, TheKeptTextFormGivesBackEveryField) {
     TReportParameterTexts texts = FilledParameters();
-    texts.title.group = "a=b\\n\nc\r";
-    texts.title.date = "";
+    SetReportParameterField(texts, "group", "a=b\\n\nc\r");
+    SetReportParameterField(texts, "date", "");
     const std::string form = ParameterTextForm(texts);
     EXPECT_EQ(ParametersFromTextForm(form), texts) << form;
     EXPECT_EQ(std::count(form.begin(), form.end(), '\n'), 10) << form;
@@ -261,7 +269,7 @@ TEST(ReportParameterTexts, TheKeptTextFormGivesBackEveryField) {
     const TReportParameterTexts read =
         ParametersFromTextForm("student=Иванов\r\nunknown=1\nclearance\nsupportHeight=\n");
     TReportParameterTexts expected;
-    expected.title.student = "Иванов";
+    SetReportParameterField(expected, "student", "Иванов");
     EXPECT_EQ(read, expected);
     EXPECT_EQ(ParametersFromTextForm(ParameterTextForm({})), TReportParameterTexts{});
 }

@@ -2,11 +2,13 @@
 // dialog's texts become the report's title block and are kept for the next window; a text
 // that does not read is refused and changes nothing. The settings live in a folder of the
 // test's own.
+#include "tests/report/parameter_samples.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/own_settings.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
 #include "tests/worked_example.h"
+#include "ui/report_parameters_dialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -146,6 +148,30 @@ TEST_F(ReportParametersTest, ATextThatDoesNotReadIsRefusedAndNothingChanges) {
     TForm1 next;
     OpenParameters(next,
                    [](QWidget* dialog) { EXPECT_EQ(Edit(dialog, "student")->text(), "Иванов"); });
+}
+
+// Each parameter of the table has the field of its name in the dialog, a check box for a flag,
+// which shows its text and gives it back.
+TEST(ReportParametersDialog, EachParameterIsTheFieldOfItsName) {
+    TReportParameterTexts texts;
+    for (const TReportParameterRow& row : ReportParameterRows)
+        SetReportParameterField(texts, row.name, SampleFieldText(row));
+    TReportParametersDialog dialog(nullptr, texts,
+                                   [](const TReportParameterTexts&) { return TOutcome{}; });
+    for (const TReportParameterRow& row : ReportParameterRows) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        const QString text = QString::fromStdString(SampleFieldText(row));
+        if (std::holds_alternative<TFlagRule>(row.rule)) {
+            const auto* box = dialog.findChild<QCheckBox*>(name);
+            ASSERT_NE(box, nullptr) << row.name;
+            EXPECT_TRUE(box->isChecked()) << row.name;
+        } else {
+            const auto* field = dialog.findChild<QLineEdit*>(name);
+            ASSERT_NE(field, nullptr) << row.name;
+            EXPECT_EQ(field->text(), text) << row.name;
+        }
+    }
+    EXPECT_EQ(dialog.Texts(), texts);
 }
 
 // A screen reader names each field by its caption; Tab goes down the fields to the buttons.

@@ -163,7 +163,7 @@ TEST_F(WindowFileTest, OpenedTextsThatDoNotConvertAreMarkedAndKeepTheStoredValue
     EXPECT_EQ(Stored(form), expected);
     for (int number = 2; number <= 9; ++number)
         EXPECT_TRUE(IsMarkedNotStored(*FieldOf(form, number))) << number;
-    EXPECT_EQ(KeptReportParameters().title.student, "Иванов");
+    EXPECT_EQ(ReportParameterField(KeptReportParameters(), "student"), "Иванов");
     EXPECT_TRUE(FieldOf(form, 14)->text().isEmpty()) << "opening runs nothing";
     EXPECT_EQ(form.windowTitle(), "half.strela — " + Legacy);
     SaveScreenshot("window-with-file", form.grab());
