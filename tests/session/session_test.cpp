@@ -260,7 +260,8 @@ TEST(ReportParameterTexts, TheKeptTextFormGivesBackEveryField) {
     SetReportParameterField(texts, "date", "");
     const std::string form = ParameterTextForm(texts);
     EXPECT_EQ(ParametersFromTextForm(form), texts) << form;
-    EXPECT_EQ(std::count(form.begin(), form.end(), '\n'), 10) << form;
+    EXPECT_EQ(std::size_t(std::count(form.begin(), form.end(), '\n')), ReportParameterCount)
+        << form;
     EXPECT_NE(form.find("\nspans=150 180.5 210\n"), std::string::npos) << form;
     EXPECT_NE(form.find("\nsteps=1\n"), std::string::npos) << form;
 

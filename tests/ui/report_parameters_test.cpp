@@ -2,6 +2,7 @@
 // dialog's texts become the report's title block and are kept for the next window; a text
 // that does not read is refused and changes nothing. The settings live in a folder of the
 // test's own.
+#include "forms/form_facts.h"
 #include "tests/report/parameter_samples.h"
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/own_settings.h"
@@ -184,13 +185,24 @@ TEST_F(ReportParametersTest, EachFieldIsNamedByItsCaption) {
             EXPECT_EQ(field->text(QAccessible::Name), label->text());
             names << label->buddy()->objectName();
         }
-        EXPECT_EQ(names.size(), 9);
+        // Each label captions one of the text fields, and each text field has one.
+        QStringList fields;
+        QStringList edits;
+        for (const FormFacts::TField& field : FormFacts::ReportParameters::Fields) {
+            fields << QString::fromUtf8(field.name.data(), qsizetype(field.name.size()));
+            if (field.kind == FormFacts::TFieldKind::Edit)
+                edits << fields.back();
+        }
+        names.sort();
+        edits.sort();
+        EXPECT_EQ(names, edits);
         EXPECT_TRUE(Edit(dialog, "student")->hasFocus());
         QStringList order;
-        for (QWidget* at = dialog->focusWidget(); order.size() < 12; at = at->nextInFocusChain())
+        for (QWidget* at = dialog->focusWidget(); order.size() < fields.size() + 2;
+             at = at->nextInFocusChain())
             if (at->focusPolicy() & Qt::TabFocus)
                 order << at->objectName();
-        EXPECT_EQ(order.mid(9), (QStringList{"steps", "OkButton", "CancelButton"}));
+        EXPECT_EQ(order, fields + QStringList({"OkButton", "CancelButton"}));
     });
 }
 
