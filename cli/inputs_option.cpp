@@ -11,7 +11,7 @@
 
 namespace {
 
-// The file's bytes, at most one more than LongestInputsFile.
+// The file's bytes, at most one more than LargestInputsFile.
 std::string FileBytes(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
@@ -20,7 +20,7 @@ std::string FileBytes(const std::string& path) {
     char buffer[64 * 1024];
     const std::string readFailure = "cannot read " + path;
     try {
-        while (bytes.size() <= LongestInputsFile) {
+        while (bytes.size() <= LargestInputsFile) {
             const std::size_t count = ReadOnce(descriptor, buffer, sizeof buffer, readFailure);
             if (count == 0)
                 break;
@@ -56,8 +56,8 @@ TKeptWork KeptWorkOf(const TInputTexts& texts, const TReportParameterTexts& repo
 std::variant<TKeptWork, int> ReadInputsOption(const std::string& path, char mark,
                                               std::ostream& errors) {
     const std::string bytes = FileBytes(path);
-    if (bytes.size() > LongestInputsFile) {
-        errors << "strela-cli: " << path << ": longer than " << LongestInputsFile << " bytes\n";
+    if (bytes.size() > LargestInputsFile) {
+        errors << "strela-cli: " << path << ": longer than " << LargestInputsFile << " bytes\n";
         return ExitUsageError;
     }
     auto read = ReadInputsFile(bytes, mark);

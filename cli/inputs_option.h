@@ -12,9 +12,6 @@
 #include <variant>
 #include <vector>
 
-// The longest inputs file that is read: every line at its longest, and room for comments.
-inline constexpr std::size_t LongestInputsFile = 32 * 1024 * 1024;
-
 // The texts of a work's inputs: an empty text is an input nobody typed.
 TInputTexts InputTextsOf(const TKeptWork& work);
 // The work of a calculation's texts, typed with decimal mark `mark`.

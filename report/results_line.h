@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The texts of Edit10 to Edit48 in order, separated by tabs, without a line break, appended
 // to line; the values after the last text given, which the run did not reach, are empty, so
@@ -31,6 +30,3 @@ void AppendTabSeparatedResults(std::string& line, const Texts& texts) {
         }
     }
 }
-
-// The same as a line of its own.
-std::string TabSeparatedResults(const std::vector<std::string>& texts);

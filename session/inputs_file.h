@@ -18,6 +18,10 @@ inline constexpr std::string_view InputsFileMimeType = "application/x-strela";
 // The longest line that a file may hold, in bytes, its line end left out.
 inline constexpr std::size_t MaxInputsFileLine = 1048576;
 
+// The largest inputs file that any front end reads, in bytes: every line at its longest and
+// room for comments. A larger file is no inputs file, and need not be read whole.
+inline constexpr std::size_t LargestInputsFile = 32 * 1024 * 1024;
+
 // Why a file cannot hold the work, in Russian, naming the field: each text stands on its line
 // byte for byte, so a text with a line end (CR or LF), one that is not UTF-8 or one too long
 // for its line cannot be kept, nor a decimal mark that could not be read back. Nothing when

@@ -4,7 +4,6 @@
 #include "numbers/numbers.h"
 #include "platform/guarded_call.h"
 #include "report/report_document.h"
-#include "report/results_line.h"
 
 #include <stdexcept>
 
@@ -48,11 +47,18 @@ TOutcome TSession::ChangeInput(int field, std::string text) {
     const std::size_t index = InputIndex(field);
     texts_[index] = std::move(text);
     double& stored = inputs_.*InputFields[index].value;
-    return OutcomeOf(GuardedCall([&] { stored = StoredInputValue(texts_[index], mark_); }));
+    const std::optional<TFault> fault =
+        GuardedCall([&] { stored = StoredInputValue(texts_[index], mark_); });
+    refused_[index] = fault.has_value();
+    return OutcomeOf(fault);
 }
 
 const std::string& TSession::InputText(int field) const {
     return texts_[InputIndex(field)];
+}
+
+bool TSession::TextStored(int field) const {
+    return !refused_[InputIndex(field)];
 }
 
 TOutcome TSession::Run() {
@@ -89,15 +95,6 @@ TCopiedResults TSession::CopiedResults() const {
     if (!lastCompleteRun_)
         return {};
     return ::CopiedResults(lastCompleteRun_->inputs, lastCompleteRun_->results, mark_);
-}
-
-std::string TSession::TabSeparatedLine() const {
-    if (!lastCompleteRun_)
-        return "";
-    std::vector<std::string> texts;
-    for (const TValueId id : PublicationOrder)
-        texts.push_back(NumberToText(ResultValue(lastCompleteRun_->results, id), mark_));
-    return TabSeparatedResults(texts) + '\n';
 }
 
 TKeptWork TSession::KeptWork() const {

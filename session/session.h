@@ -1,7 +1,8 @@
 // The session of the main window, free of any window: the nine input texts and the one input
 // record stored from them, the run behind "Выполнить" with the texts that it publishes and
-// how it ends, and the last run that published all its values, with the texts made from it.
-// The desktop window and the page show what it says; neither holds a state of its own.
+// how it ends, the report's parameters in force, the decimal mark in force, and the last run
+// that published all its values, with the texts made from it. It is part of the work
+// (session/work.h), which the desktop window and the page show.
 #pragma once
 
 #include "calc/line_calculation.h"
@@ -61,6 +62,9 @@ public:
 
     // The field's last text, converted or not; empty before its first change.
     const std::string& InputText(int field) const;
+    // Whether the field's last text was stored; false while it shows a text that did not
+    // convert or fit in a double, true before its first change.
+    bool TextStored(int field) const;
     // The values of the last text of each field that converted and fitted in a double.
     const TLineInputs& Inputs() const { return inputs_; }
 
@@ -87,12 +91,11 @@ public:
     // without a complete run.
     std::string ReportDocument() const;
     TCopiedResults CopiedResults() const;
-    // The results on one line, as strela-cli's tsv format writes them.
-    std::string TabSeparatedLine() const;
 
 private:
     char mark_ = '.';
     std::array<std::string, InputFields.size()> texts_;
+    std::array<bool, InputFields.size()> refused_{}; // the last text was not stored
     TLineInputs inputs_;
     std::vector<TPublishedText> published_;
     std::optional<TCompleteRun> lastCompleteRun_;

@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
 #include <iterator>
@@ -39,9 +40,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// Far beyond any inputs file; a larger file is no inputs file and is not read into memory.
-constexpr qint64 LargestInputsFile = 16 << 20;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     FillRecentFiles();
     // The parameters that the last run of the program kept; texts that no longer read (with
     // another decimal mark, say) leave the parameters empty.
-    Session.SetReportParameters(KeptReportParameters());
+    Work.Session().SetReportParameters(KeptReportParameters());
     // F10 takes the keyboard to the menu bar, as in other desktop programs.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
@@ -136,12 +134,12 @@ void TForm1::ConnectHandlers() {
             Guarded([this] { Button1Click(ui->Button1); }));
     connect(ui->N2, &QAction::triggered, this, Guarded([this] { N2Click(ui->N2); }));
     connect(ui->N4, &QAction::triggered, this, Guarded([this] { N4Click(ui->N4); }));
-    connect(ui->N7, &QAction::triggered, this, Guarded([this] { N7Click(ui->N7); }));
-    connect(ui->N8, &QAction::triggered, this, Guarded([this] { N8Click(ui->N8); }));
-    connect(ui->N9, &QAction::triggered, this, Guarded([this] { N9Click(ui->N9); }));
-    connect(ui->N10, &QAction::triggered, this, Guarded([this] { N10Click(ui->N10); }));
-    connect(ui->N11, &QAction::triggered, this, Guarded([this] { N11Click(ui->N11); }));
-    connect(ui->N12, &QAction::triggered, this, Guarded([this] { N12Click(ui->N12); }));
+    connect(ui->N7, &QAction::triggered, this, Guarded([this] { SaveReport(); }));
+    connect(ui->N8, &QAction::triggered, this, Guarded([this] { CopyResults(); }));
+    connect(ui->N9, &QAction::triggered, this, Guarded([this] { EditReportParameters(); }));
+    connect(ui->N10, &QAction::triggered, this, Guarded([this] { OpenInputs(); }));
+    connect(ui->N11, &QAction::triggered, this, Guarded([this] { SaveInputs(); }));
+    connect(ui->N12, &QAction::triggered, this, Guarded([this] { SaveInputsAs(); }));
     // Another run of the program may have opened or saved a file meanwhile.
     connect(ui->N1, &QMenu::aboutToShow, this, Guarded([this] { FillRecentFiles(); }));
     // The form holds the items of both front ends; the page's own ones stay out of the window.
@@ -180,26 +178,24 @@ void TForm1::Edit9Change(QObject*) {
 
 void TForm1::StoreInput(int number) {
     QLineEdit& field = *Field(number);
-    const TOutcome outcome = Session.ChangeInput(number, field.text().toStdString());
-    MarkNotStored(field, outcome.ending != TEnding::Done);
-    // A file's texts that do not convert are marked; one error box after another for them
-    // would only hide the window.
-    if (!filling_)
-        Show(outcome);
+    const TOutcome outcome = Work.Session().ChangeInput(number, field.text().toStdString());
+    MarkNotStored(field, !Work.Session().TextStored(number));
+    Show(outcome);
     ShowFileInCaption();
 }
 
 // Writes what the run published, each text showing its first digits; "Сохранить отчёт…" and
 // "Копировать результаты" serve only a run that published all its values.
 void TForm1::Button1Click(QObject*) {
-    const TOutcome outcome = Session.Run();
-    for (const TPublishedText& published : Session.Published()) {
+    TSession& session = Work.Session();
+    const TOutcome outcome = session.Run();
+    for (const TPublishedText& published : session.Published()) {
         QLineEdit* field = Field(published.field);
         field->setText(QString::fromStdString(published.text));
         field->setCursorPosition(0);
     }
-    ui->N7->setEnabled(Session.LastCompleteRun().has_value());
-    ui->N8->setEnabled(Session.LastCompleteRun().has_value());
+    ui->N7->setEnabled(session.LastCompleteRun().has_value());
+    ui->N8->setEnabled(session.LastCompleteRun().has_value());
     Show(outcome);
 }
 
@@ -216,57 +212,67 @@ void TForm1::N4Click(QObject*) {
     Form2 = nullptr;
 }
 
-// Saves the report of the last run where the user chooses, strela-report.html by default.
-void TForm1::N7Click(QObject*) {
+// "Сохранить отчёт…": the report of the last run where the user chooses, strela-report.html
+// by default.
+void TForm1::SaveReport() {
     const QString path = ChosenFileToSave(
-        this, {"Сохранить отчёт", "Документ HTML (*.html)", "html", "strela-report.html"});
+        this, {"Сохранить отчёт", "Документ HTML (*.html)", "html", FromUtf8(ReportFileName)});
     if (!path.isEmpty())
-        WriteWholeFile(path, Session.ReportDocument(), "Отчёт не сохранён в ");
+        WriteWholeFile(path, Work.Session().ReportDocument(), "Отчёт не сохранён в ");
 }
 
-// Puts the inputs and results of the last run on the clipboard, as tab-separated lines for
-// a spreadsheet and as an HTML table for a word processor.
-void TForm1::N8Click(QObject*) {
-    const TCopiedResults copied = Session.CopiedResults();
+// "Копировать результаты": the inputs and results of the last run on the clipboard, as
+// tab-separated lines for a spreadsheet and as an HTML table for a word processor.
+void TForm1::CopyResults() {
+    const TCopiedResults copied = Work.Session().CopiedResults();
     auto* mimeData = new QMimeData;
     mimeData->setText(QString::fromStdString(copied.tabSeparated));
     mimeData->setHtml(QString::fromStdString(copied.html));
     QGuiApplication::clipboard()->setMimeData(mimeData);
 }
 
-// The report's parameters: the dialog's texts become the parameters in force when they read,
+// "Параметры отчёта…": the dialog's texts become the parameters in force when they read,
 // and are kept for the next run of the program.
-void TForm1::N9Click(QObject*) {
-    TReportParametersDialog dialog(
-        this, Session.ReportParameterTexts(),
-        [this](const TReportParameterTexts& texts) { return Session.SetReportParameters(texts); });
+void TForm1::EditReportParameters() {
+    TSession& session = Work.Session();
+    TReportParametersDialog dialog(this, session.ReportParameterTexts(),
+                                   [&session](const TReportParameterTexts& texts) {
+                                       return session.SetReportParameters(texts);
+                                   });
     ShowModal(dialog);
     ShowFileInCaption();
     if (dialog.result() == QDialog::Accepted)
-        KeepReportParameters(Session.ReportParameterTexts());
+        KeepReportParameters(session.ReportParameterTexts());
 }
 
 // "Открыть…": an inputs file in place of the work, once the work's own file has its changes
 // or the user lets them go.
-void TForm1::N10Click(QObject*) {
+void TForm1::OpenInputs() {
     if (!MayLeaveWork())
         return;
-    const QString folder = filePath_.isEmpty() ? QString() : QFileInfo(filePath_).absolutePath();
+    const QString file = FileInUse();
+    const QString folder = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
     const QString path = ChosenFileToOpen(this, InputsFileKind("Открыть исходные данные", folder));
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 // "Сохранить": into the file in use; without one, as "Сохранить как…".
-void TForm1::N11Click(QObject*) {
-    if (filePath_.isEmpty())
-        SaveFileAs();
+void TForm1::SaveInputs() {
+    if (Work.File())
+        SaveFile(FileInUse());
     else
-        SaveFile(filePath_);
+        SaveInputsAs();
 }
 
-void TForm1::N12Click(QObject*) {
-    SaveFileAs();
+// "Сохранить как…": asks where, then saves, unless the user cancels.
+void TForm1::SaveInputsAs() {
+    const QString file = FileInUse();
+    const QString path = ChosenFileToSave(
+        this, InputsFileKind("Сохранить исходные данные",
+                             file.isEmpty() ? FromUtf8(DefaultInputsFileName) : file));
+    if (!path.isEmpty())
+        SaveFile(path);
 }
 
 void TForm1::OpenFromCommandLine(const QStringList& arguments) {
@@ -283,62 +289,62 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->accept();
 }
 
-void TForm1::OpenFile(const QString& path) {
-    QFile file(path);
+bool TForm1::OpenFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QFile file(absolute);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception("Файл " + path.toStdString() +
+        throw Exception("Файл " + absolute.toStdString() +
                         " не открыт: " + file.errorString().toStdString());
-    const QByteArray bytes = file.read(LargestInputsFile + 1);
-    if (bytes.size() > LargestInputsFile)
-        throw Exception("Файл " + path.toStdString() + " не открыт: это не файл исходных данных, " +
-                        "он больше " + std::to_string(LargestInputsFile >> 20) + " МиБ");
-    const auto read =
-        ReadInputsFile(std::string_view(bytes.constData(), bytes.size()), Session.DecimalMark());
-    if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
-        throw Exception("Файл " + path.toStdString() + " не открыт. " + problem->message);
-    const TKeptWork& work = std::get<TKeptWork>(read);
-    // Read as the dialog reads them, the parameters are taken; were they not, nothing changes.
-    if (const TOutcome taken = Session.SetReportParameters(work.report);
-        taken.ending != TEnding::Done)
-        throw Exception(taken.text);
-    filling_ = true;
-    for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number)
-        Field(number)->setText(QString::fromStdString(work.inputs[number - 1]));
-    filling_ = false;
-    UseFile(path, work);
-    KeepReportParameters(Session.ReportParameterTexts());
+    // Beyond the largest inputs file the work refuses it without reading the rest.
+    const QByteArray bytes = file.read(static_cast<qint64>(LargestInputsFile) + 1);
+    const TOutcome outcome =
+        Work.Open(absolute.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    const bool opened = outcome.ending != TEnding::Error;
+    if (opened) {
+        const TSession& session = Work.Session();
+        // The work holds the texts already: their change handlers stay silent.
+        for (int number = 1; number <= static_cast<int>(InputFields.size()); ++number) {
+            QLineEdit& field = *Field(number);
+            {
+                const QSignalBlocker silent(field);
+                field.setText(QString::fromStdString(session.InputText(number)));
+            }
+            field.findChild<ClippedTextHint*>()->Update();
+            MarkNotStored(field, !session.TextStored(number));
+        }
+        KeepReportParameters(session.ReportParameterTexts());
+        ShowFileInUse();
+    }
+    Show(outcome);
+    return opened;
 }
 
 void TForm1::SaveFile(const QString& path) {
-    const TKeptWork work = Session.KeptWork();
-    if (const std::optional<std::string> why = WhyInputsFileCannotHold(work))
-        throw Exception(*why);
-    WriteWholeFile(path, InputsFileText(work), "Исходные данные не сохранены в ");
-    UseFile(path, work);
+    const TFileText saved = Work.FileText();
+    if (saved.outcome.ending != TEnding::Done)
+        throw Exception(saved.outcome.text);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    WriteWholeFile(absolute, saved.text, "Исходные данные не сохранены в ");
+    Work.Saved(absolute.toStdString());
+    ShowFileInUse();
 }
 
-void TForm1::SaveFileAs() {
-    const QString path = ChosenFileToSave(
-        this, InputsFileKind("Сохранить исходные данные",
-                             filePath_.isEmpty() ? "strela-inputs.strela" : filePath_));
-    if (!path.isEmpty())
-        SaveFile(path);
-}
-
-void TForm1::UseFile(const QString& path, const TKeptWork& work) {
-    filePath_ = QFileInfo(path).absoluteFilePath();
-    fileWork_ = work;
-    RememberRecentFile(filePath_);
+void TForm1::ShowFileInUse() {
+    RememberRecentFile(FileInUse());
     FillRecentFiles();
     ShowFileInCaption();
 }
 
+QString TForm1::FileInUse() const {
+    return Work.File() ? FromUtf8(*Work.File()) : QString();
+}
+
 bool TForm1::MayLeaveWork() {
-    if (filePath_.isEmpty() || Session.KeptWork() == fileWork_)
+    if (!Work.DiffersFromFile())
         return true;
-    switch (AskAboutUnsavedChanges(QFileInfo(filePath_).fileName())) {
+    switch (AskAboutUnsavedChanges(QFileInfo(FileInUse()).fileName())) {
     case TUnsavedChangesAnswer::Save:
-        if (const std::optional<TFault> failed = GuardedCall([this] { SaveFile(filePath_); })) {
+        if (const std::optional<TFault> failed = GuardedCall([this] { SaveFile(FileInUse()); })) {
             Application()->ShowErrorBox(failed->boxText);
             return false;
         }
@@ -354,10 +360,10 @@ bool TForm1::MayLeaveWork() {
 // "NAME — caption", NAME the file's name with its extension as file managers show it, and a
 // star after it while the work differs from the file; with no file the form's own caption.
 void TForm1::ShowFileInCaption() {
-    if (filePath_.isEmpty())
+    if (!Work.File())
         return;
-    const QString star = Session.KeptWork() == fileWork_ ? "" : "*";
-    setWindowTitle(QFileInfo(filePath_).fileName() + star + " — " + legacyCaption_);
+    const QString star = Work.DiffersFromFile() ? "*" : "";
+    setWindowTitle(QFileInfo(FileInUse()).fileName() + star + " — " + legacyCaption_);
 }
 
 // The recent files as items of "Последние файлы", each by its path; a file that no longer
@@ -374,16 +380,15 @@ void TForm1::FillRecentFiles() {
         connect(item, &QAction::triggered, this, Guarded([this, path] {
                     if (!MayLeaveWork())
                         return;
-                    try {
-                        OpenFile(path);
-                    } catch (const Exception&) {
-                        // Opened, it may still fail to keep its report's parameters.
-                        if (filePath_ != path) {
-                            ForgetRecentFile(path);
-                            FillRecentFiles();
-                        }
-                        throw;
+                    bool opened = false;
+                    const std::optional<TFault> failed =
+                        GuardedCall([&] { opened = OpenFile(path); });
+                    if (!opened) {
+                        ForgetRecentFile(path);
+                        FillRecentFiles();
                     }
+                    if (failed)
+                        Application()->ShowErrorBox(failed->boxText);
                 }));
     }
     ui->N13->menuAction()->setEnabled(!files.isEmpty());

@@ -3,11 +3,12 @@
 // whose "Файл" opens and saves the inputs with the report's parameters in an inputs file,
 // sets the report's parameters, saves the report of the last complete run or copies its
 // results. The caption names the file in use, with a star while the work differs from it.
-// Its content is the form ui/Unit1.ui. It holds no state and no arithmetic of its own: it
-// hands each change and the command to the session and shows what the session says.
+// Its content is the form ui/Unit1.ui. The work (session/work.h) holds the inputs, the runs,
+// the report's parameters, the decimal mark and the file in use: the window hands each change,
+// the command and each file to it and shows what it says, with no arithmetic of its own.
 #pragma once
 
-#include "session/session.h"
+#include "session/work.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -30,12 +31,12 @@ public:
     ~TForm1() override;
 
     // The values of the last texts of Edit1 to Edit9 that converted and fitted in a double.
-    const TLineInputs& LineInputs() const { return Session.Inputs(); }
+    const TLineInputs& LineInputs() const { return Work.Session().Inputs(); }
 
     // The decimal mark of the regional settings, as LoadDecimalMark gives it: taken when the
     // window is made and again on a change of the settings. Texts already in the fields stay.
-    void SetDecimalMark(char mark) { Session.SetDecimalMark(mark); }
-    char DecimalMark() const { return Session.DecimalMark(); }
+    void SetDecimalMark(char mark) { Work.Session().SetDecimalMark(mark); }
+    char DecimalMark() const { return Work.Session().DecimalMark(); }
 
     // The inputs file that the program's command line names (its first argument after the
     // program's own; any others are left aside), opened once the event loop runs.
@@ -59,32 +60,33 @@ private:
     void Button1Click(QObject* Sender);
     void N2Click(QObject* Sender);
     void N4Click(QObject* Sender);
-    void N7Click(QObject* Sender);
-    void N8Click(QObject* Sender);
-    void N9Click(QObject* Sender);
-    void N10Click(QObject* Sender);
-    void N11Click(QObject* Sender);
-    void N12Click(QObject* Sender);
+
+    // The items of "Файл" beside "Выход".
+    void SaveReport();
+    void CopyResults();
+    void EditReportParameters();
+    void OpenInputs();
+    void SaveInputs();
+    void SaveInputsAs();
 
     void ApplyWindowFont();
     void ConnectHandlers();
-    // Hands the text of the input field Edit<number>, 1 to 9, to the session; a text that
-    // it did not store is marked until one is.
+    // Hands the text of the input field Edit<number>, 1 to 9, to the session; a text that it
+    // did not store is marked until one is.
     void StoreInput(int number);
-    // The validity message in the message dialog, an error in the error box.
+    // The message in the message dialog, an error in the error box.
     void Show(const TOutcome& outcome);
     QLineEdit* Field(int number) const;
 
-    // Fills the nine fields through their change handlers and takes the file's report
-    // parameters; a file that cannot be read or is refused raises its error, and nothing
-    // changes.
-    void OpenFile(const QString& path);
+    // Hands the file's bytes to the work and shows the nine texts it then holds, each marked
+    // when it was not stored, and what the work told. A file that cannot be read raises its
+    // error; one that the work refuses shows its error; both change nothing and give false.
+    bool OpenFile(const QString& path);
     // Writes the work to the file, which becomes the file in use; raises the error if not.
     void SaveFile(const QString& path);
-    // Asks where, then saves, unless the user cancels.
-    void SaveFileAs();
-    // The file becomes the one in use, holding that work, and the latest of the recent files.
-    void UseFile(const QString& path, const TKeptWork& work);
+    // The file in use, or none, in the caption and as the latest of the recent files.
+    void ShowFileInUse();
+    QString FileInUse() const;
     // Whether the work may be closed or replaced: it is the file's, or the user has saved it
     // or let it go; false for Отмена or a failed save.
     bool MayLeaveWork();
@@ -92,12 +94,8 @@ private:
     void FillRecentFiles();
 
     std::unique_ptr<Ui::TForm1> ui;
-    TSession Session;
+    TWork Work;
     QString legacyCaption_;
-    // The inputs file in use, opened or saved in this run; empty for none.
-    QString filePath_;
-    TKeptWork fileWork_;   // what that file holds
-    bool filling_ = false; // while a file's texts are put into the fields
 };
 
 // The main window of the program, once created.

@@ -9,15 +9,18 @@ class QEvent;
 class QLineEdit;
 
 class ClippedTextHint : public QObject {
+    Q_OBJECT
+
 public:
     // Watches the field's text, size and font, and lives as long as the field does.
     explicit ClippedTextHint(QLineEdit* field);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // For a text set while the field's signals were blocked.
     void Update();
 
+private:
     QLineEdit* field_;
 };
 

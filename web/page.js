@@ -210,18 +210,22 @@
         const input = field(number);
         const outcome = withText(input.value,
                                  (address) => strela._strela_input_changed(number, address));
-        input.classList.toggle("not-stored", outcome === ERROR);
+        markNotStored(input, outcome === ERROR);
+        const message = outcome === ERROR ? messageText() : null;
+        keepInputs();
+        return message;
+    }
+
+    function markNotStored(input, notStored) {
+        input.classList.toggle("not-stored", notStored);
         // A screen reader hears the mark as the field's invalid state and its description.
-        if (outcome === ERROR) {
+        if (notStored) {
             input.setAttribute("aria-invalid", "true");
             input.setAttribute("aria-describedby", "NotStoredDescription");
         } else {
             input.removeAttribute("aria-invalid");
             input.removeAttribute("aria-describedby");
         }
-        const message = outcome === ERROR ? messageText() : null;
-        keepInputs();
-        return message;
     }
 
     // A field narrower than its text shows the whole text as its tool tip.
@@ -282,7 +286,7 @@
     // "Сохранить отчёт…": the report of the last run, as strela-report.html.
     function n7Click() {
         download(strela.UTF8ToString(strela._strela_report_document()), "text/html",
-                 "strela-report.html");
+                 strela.UTF8ToString(strela._strela_report_file_name()));
     }
 
     // Texts on the clipboard by their types: through the copy command, which a page opened
@@ -324,9 +328,8 @@
 
     const keptInputsKey = "strela.inputs";
     const fileExtension = () => strela.UTF8ToString(strela._strela_inputs_file_extension());
-    let openedName = null; // the file opened, which "Сохранить" saves under its own name
 
-    // The texts read from a file, a link or the kept inputs go into the nine fields: each
+    // The texts read from a link or the kept inputs go into the nine fields: each
     // field whose text changes runs its change handler, and the first text that is not
     // stored is told in the error box, the others marked only. No run follows.
     function fillInputs() {
@@ -345,9 +348,10 @@
             showErrorBox(message);
     }
 
-    // "Открыть…": a file from the file picker, read as it is, byte for byte. A file that does
-    // not read is refused by its message, and nothing changes; else its report parameters
-    // are those in force, kept for the next visit too, and its texts fill the fields.
+    // "Открыть…": a file from the file picker, read as it is, byte for byte, into the work. A
+    // file that does not read is refused in the error box, and nothing changes; else the
+    // fields show the work's texts, each marked where it was not stored, the message dialog
+    // names those, and the report's parameters in force are kept for the next visit too.
     const picker = document.createElement("input");
     picker.type = "file";
     picker.hidden = true;
@@ -363,7 +367,8 @@
         let outcome;
         try {
             strela.writeArrayToMemory(bytes, address);
-            outcome = strela._strela_open_inputs_file(address, bytes.length);
+            outcome = withText(name, (nameAddress) =>
+                strela._strela_open_inputs_file(nameAddress, address, bytes.length));
         } finally {
             strela._free(address);
         }
@@ -371,22 +376,29 @@
             showErrorBox(messageText());
             return;
         }
-        openedName = name;
+        for (let number = 1; number <= inputCount; ++number) {
+            const input = field(number);
+            input.value = strela.UTF8ToString(strela._strela_input_text(number));
+            updateClippedHint(input);
+            markNotStored(input, strela._strela_input_stored(number) === 0);
+        }
+        keepInputs();
         keepReportParameters();
-        fillInputs();
+        if (outcome === MESSAGE)
+            showMessageDialog(messageText());
     }
 
     // "Сохранить" and "Сохранить как…": the same download in a page, which cannot write over
-    // the file it opened; it bears the opened file's name, else the program's.
+    // the file it opened; it bears the name of the file in use, else the program's.
     function n11Click() {
-        const text = strela._strela_inputs_file_text();
+        const text = strela._strela_save_inputs_file();
         if (text === 0) {
             showErrorBox(messageText());
             return;
         }
         download(strela.UTF8ToString(text),
                  strela.UTF8ToString(strela._strela_inputs_file_mime_type()),
-                 openedName !== null ? openedName : title + fileExtension());
+                 strela.UTF8ToString(strela._strela_inputs_file_name()));
     }
 
     // "Копировать ссылку": the page's address with the current inputs as its fragment.
@@ -889,8 +901,9 @@
         picker.addEventListener("change", () => {
             const file = picker.files[0];
             if (file)
-                file.arrayBuffer().then((buffer) => openInputsFile(file.name,
-                                                                   new Uint8Array(buffer)));
+                // Beyond the largest inputs file the work refuses it unread.
+                file.slice(0, strela._strela_largest_inputs_file() + 1).arrayBuffer().then(
+                    (buffer) => openInputsFile(file.name, new Uint8Array(buffer)));
         });
         document.body.appendChild(picker);
         restoreReportParameters();

@@ -4,7 +4,7 @@
 #include "report/parameter_text_form.h"
 #include "session/inputs_file.h"
 #include "session/inputs_link.h"
-#include "session/session.h"
+#include "session/work.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,15 +15,17 @@
 
 namespace {
 
-// The page's one session, and the texts that the functions below hand out.
+// The page's one work, the dialog's draft of the report's parameters, the inputs of the last
+// link read, and the texts that the functions below hand out.
 struct TPage {
-    TSession session;
+    TWork work;
     std::string message;
     std::string messageField;
     std::string markText;
     std::string document;
+    std::string fileName;
     TReportParameterTexts draft;
-    TKeptWork read; // the work of the last file or fragment read
+    TKeptWork link;
 };
 
 TPage& Page() {
@@ -36,7 +38,7 @@ bool IsInputField(int field) {
 }
 
 bool IsPublished(int index) {
-    return index >= 0 && index < static_cast<int>(Page().session.Published().size());
+    return index >= 0 && index < static_cast<int>(Page().work.Session().Published().size());
 }
 
 // The ending as the page's outcome code, with its text kept for strela_message_text.
@@ -59,6 +61,11 @@ const char* Kept(std::string text) {
     return Page().document.c_str();
 }
 
+// The name that the page downloads the inputs file under.
+std::string FileName() {
+    return Page().work.File().value_or(std::string(DefaultInputsFileName));
+}
+
 const char* MarkText(char mark) {
     Page().markText = std::string(1, mark);
     return Page().markText.c_str();
@@ -68,34 +75,34 @@ const char* MarkText(char mark) {
 
 int strela_load_decimal_mark(const char* symbol) {
     const bool usable = symbol != nullptr && IsUsableDecimalMark(symbol);
-    Page().session.SetDecimalMark(usable ? symbol[0] : LoadDecimalMark());
+    Page().work.Session().SetDecimalMark(usable ? symbol[0] : LoadDecimalMark());
     return usable ? 1 : 0;
 }
 
 const char* strela_decimal_mark(void) {
-    return MarkText(Page().session.DecimalMark());
+    return MarkText(Page().work.Session().DecimalMark());
 }
 
 int strela_input_changed(int field, const char* text) {
     if (!IsInputField(field))
         return STRELA_DONE;
-    return Outcome(Page().session.ChangeInput(field, text != nullptr ? text : ""));
+    return Outcome(Page().work.Session().ChangeInput(field, text != nullptr ? text : ""));
 }
 
 int strela_run(void) {
-    return Outcome(Page().session.Run());
+    return Outcome(Page().work.Session().Run());
 }
 
 int strela_published_count(void) {
-    return static_cast<int>(Page().session.Published().size());
+    return static_cast<int>(Page().work.Session().Published().size());
 }
 
 int strela_published_field(int index) {
-    return IsPublished(index) ? Page().session.Published()[index].field : 0;
+    return IsPublished(index) ? Page().work.Session().Published()[index].field : 0;
 }
 
 const char* strela_published_text(int index) {
-    return IsPublished(index) ? Page().session.Published()[index].text.c_str() : "";
+    return IsPublished(index) ? Page().work.Session().Published()[index].text.c_str() : "";
 }
 
 const char* strela_message_text(void) {
@@ -107,25 +114,25 @@ const char* strela_message_field(void) {
 }
 
 int strela_run_complete(void) {
-    return Page().session.LastCompleteRun() ? 1 : 0;
+    return Page().work.Session().LastCompleteRun() ? 1 : 0;
 }
 
 // The texts of an incomplete run are empty: "Файл" offers nothing then.
 const char* strela_report_document(void) {
-    return Kept(Page().session.ReportDocument());
+    return Kept(Page().work.Session().ReportDocument());
 }
 
 const char* strela_results_tab_separated(void) {
-    return Kept(Page().session.CopiedResults().tabSeparated);
+    return Kept(Page().work.Session().CopiedResults().tabSeparated);
 }
 
 const char* strela_results_html(void) {
-    return Kept(Page().session.CopiedResults().html);
+    return Kept(Page().work.Session().CopiedResults().html);
 }
 
 const char* strela_report_parameter(const char* name) {
-    return Kept(
-        ReportParameterField(Page().session.ReportParameterTexts(), name != nullptr ? name : ""));
+    return Kept(ReportParameterField(Page().work.Session().ReportParameterTexts(),
+                                     name != nullptr ? name : ""));
 }
 
 void strela_set_report_draft(const char* name, const char* text) {
@@ -135,20 +142,20 @@ void strela_set_report_draft(const char* name, const char* text) {
 
 int strela_apply_report_draft(void) {
     const TReportParameterTexts draft = std::exchange(Page().draft, {});
-    return Outcome(Page().session.SetReportParameters(draft));
+    return Outcome(Page().work.Session().SetReportParameters(draft));
 }
 
 const char* strela_report_parameters_text(void) {
-    return Kept(ParameterTextForm(Page().session.ReportParameterTexts()));
+    return Kept(ParameterTextForm(Page().work.Session().ReportParameterTexts()));
 }
 
 int strela_restore_report_parameters(const char* text) {
-    return Outcome(
-        Page().session.SetReportParameters(ParametersFromTextForm(text != nullptr ? text : "")));
+    return Outcome(Page().work.Session().SetReportParameters(
+        ParametersFromTextForm(text != nullptr ? text : "")));
 }
 
 double strela_stored_input(int field) {
-    return IsInputField(field) ? Page().session.Inputs().*InputFields[field - 1].value : 0.0;
+    return IsInputField(field) ? Page().work.Session().Inputs().*InputFields[field - 1].value : 0.0;
 }
 
 const char* strela_inputs_file_extension(void) {
@@ -159,51 +166,64 @@ const char* strela_inputs_file_mime_type(void) {
     return InputsFileMimeType.data();
 }
 
-const char* strela_inputs_file_text(void) {
-    const TKeptWork work = Page().session.KeptWork();
-    if (const std::optional<std::string> why = WhyInputsFileCannotHold(work)) {
-        Page().message = *why;
+const char* strela_inputs_file_name(void) {
+    Page().fileName = FileName();
+    return Page().fileName.c_str();
+}
+
+const char* strela_report_file_name(void) {
+    return ReportFileName.data();
+}
+
+unsigned strela_largest_inputs_file(void) {
+    return static_cast<unsigned>(LargestInputsFile);
+}
+
+const char* strela_save_inputs_file(void) {
+    const TFileText saved = Page().work.FileText();
+    if (Outcome(saved.outcome) != STRELA_DONE)
         return nullptr;
-    }
-    return Kept(InputsFileText(work));
+    Page().work.Saved(FileName());
+    return Kept(saved.text);
 }
 
 const char* strela_inputs_link_fragment(void) {
-    return Kept(InputsLinkFragment(Page().session.KeptWork()));
+    return Kept(InputsLinkFragment(Page().work.Session().KeptWork()));
 }
 
 const char* strela_inputs_link(const char* base) {
-    return Kept(InputsLink(base != nullptr ? base : "", Page().session.KeptWork()));
+    return Kept(InputsLink(base != nullptr ? base : "", Page().work.Session().KeptWork()));
 }
 
-int strela_open_inputs_file(const char* bytes, int length) {
-    auto read = ReadInputsFile(bytes != nullptr && length > 0
-                                   ? std::string_view(bytes, static_cast<std::size_t>(length))
-                                   : std::string_view(),
-                               Page().session.DecimalMark());
-    if (const auto* problem = std::get_if<TInputsFileProblem>(&read))
-        return Outcome({TEnding::Error, problem->message});
-    TKeptWork& work = std::get<TKeptWork>(read);
-    if (const int outcome = Outcome(Page().session.SetReportParameters(work.report)))
-        return outcome;
-    Page().read = std::move(work);
-    return STRELA_DONE;
+int strela_open_inputs_file(const char* name, const char* bytes, int length) {
+    return Outcome(Page().work.Open(name != nullptr ? name : "",
+                                    bytes != nullptr && length > 0
+                                        ? std::string_view(bytes, static_cast<std::size_t>(length))
+                                        : std::string_view()));
+}
+
+const char* strela_input_text(int field) {
+    return IsInputField(field) ? Page().work.Session().InputText(field).c_str() : "";
+}
+
+int strela_input_stored(int field) {
+    return IsInputField(field) && !Page().work.Session().TextStored(field) ? 0 : 1;
 }
 
 void strela_read_inputs_link(const char* fragment) {
-    Page().read =
-        ReadInputsLinkFragment(fragment != nullptr ? fragment : "", Page().session.DecimalMark());
+    Page().link = ReadInputsLinkFragment(fragment != nullptr ? fragment : "",
+                                         Page().work.Session().DecimalMark());
 }
 
 void strela_read_kept_inputs(const char* fragment) {
     strela_read_inputs_link(fragment);
-    Page().read = UnderDecimalMark(std::move(Page().read), Page().session.DecimalMark());
+    Page().link = UnderDecimalMark(std::move(Page().link), Page().work.Session().DecimalMark());
 }
 
 const char* strela_read_input(int field) {
-    return IsInputField(field) ? Page().read.inputs[field - 1].c_str() : "";
+    return IsInputField(field) ? Page().link.inputs[field - 1].c_str() : "";
 }
 
 const char* strela_read_mark(void) {
-    return MarkText(Page().read.mark);
+    return MarkText(Page().link.mark);
 }

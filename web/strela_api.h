@@ -1,7 +1,8 @@
-// The calculator behind the web page, as plain C functions for WebAssembly over the session
-// of the main window (session/session.h): the input record that the page's nine fields fill,
-// the calculation run behind "Выполнить", the texts that the page shows, and the work kept in
-// an inputs file or carried by a link. The page itself computes and parses nothing.
+// The calculator behind the web page, as plain C functions for WebAssembly over the work of
+// the main window (session/work.h): the input record that the page's nine fields fill, the
+// calculation run behind "Выполнить", the texts that the page shows, the inputs file in use,
+// opened and saved, and the inputs carried by a link. The page itself computes and parses
+// nothing, and keeps no state of the work.
 //
 // Texts are UTF-8. A returned text stays valid until the next call of any of these functions.
 #pragma once
@@ -69,30 +70,43 @@ int strela_restore_report_parameters(const char* text);
 
 // ---- The work kept and passed on ----
 
-// The inputs file's extension (".strela") and MIME type, for the file picker and the download.
+// The inputs file's extension (".strela") and MIME type, for the file picker and the download;
+// the largest file that is read, in bytes (a larger one is refused without reading it whole).
 const char* strela_inputs_file_extension(void);
 const char* strela_inputs_file_mime_type(void);
+unsigned strela_largest_inputs_file(void);
 
-// The work as it stands (the nine texts, the decimal mark in force and the report's parameters
-// in force) as an inputs file's text, or NULL when a file cannot hold it, with why in
-// strela_message_text(); the fragment (without "#") of the link that carries its inputs; and
-// that link to the page at address `base`.
-const char* strela_inputs_file_text(void);
+// The names to download under: the inputs file in use, else the program's default, and the
+// report's.
+const char* strela_inputs_file_name(void);
+const char* strela_report_file_name(void);
+
+// "Сохранить": the work as it stands (the nine texts, the decimal mark in force and the
+// report's parameters in force) as the text of the inputs file strela_inputs_file_name(),
+// which then counts as holding it; or NULL when a file cannot hold it, with why in
+// strela_message_text().
+const char* strela_save_inputs_file(void);
+// The fragment (without "#") of the link that carries the work's inputs, and that link to the
+// page at address `base`.
 const char* strela_inputs_link_fragment(void);
 const char* strela_inputs_link(const char* base);
 
-// "Открыть…": reads the `length` bytes of an inputs file as they are. A file that does not
-// read changes nothing and gives STRELA_ERROR, its message naming the line in
-// strela_message_text(). Else the file's report parameters become those in force, and its
-// nine texts, under the decimal mark in force, are the texts to fill (strela_read_input).
-int strela_open_inputs_file(const char* bytes, int length);
+// "Открыть…": the `length` bytes of the inputs file `name`, as they are, into the work
+// (TWork::Open): STRELA_DONE when each of its texts was stored, else STRELA_MESSAGE with the
+// text that names each field whose text was not; STRELA_ERROR, with the text that names the
+// file and its line, for a file that is refused and changes nothing. The fields then show
+// strela_input_text, marked where strela_input_stored is 0.
+int strela_open_inputs_file(const char* name, const char* bytes, int length);
+// The text of input field EditN (N = 1 to 9) in the work, and whether it was stored.
+const char* strela_input_text(int field);
+int strela_input_stored(int field);
 // A link's fragment (without "#"): its nine texts, under the link's own decimal mark
 // (strela_read_mark), are the texts to fill.
 void strela_read_inputs_link(const char* fragment);
 // A fragment kept from an earlier visit: its nine texts under the decimal mark in force.
 void strela_read_kept_inputs(const char* fragment);
-// The text to fill into EditN (N = 1 to 9) from the last file or fragment read, and the
-// decimal mark of those texts.
+// The text to fill into EditN (N = 1 to 9) from the last fragment read, and the decimal mark
+// of those texts.
 const char* strela_read_input(int field);
 const char* strela_read_mark(void);
 

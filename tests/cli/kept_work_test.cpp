@@ -2,6 +2,7 @@
 // and the teacher's batch of one report file and one link for each line.
 #include "in_process_run.h"
 #include "program_run.h"
+#include "session/inputs_file.h"
 #include "session/inputs_link.h"
 
 #include <filesystem>
@@ -87,6 +88,27 @@ TEST(InputsOption, ArgumentsAndReportOptionsTakeThePlaceOfTheFilesLines) {
         RunCli({"--inputs=" + Written(path, "strela-inputs 1\nmark=.\nL=200\n"), "--format=tsv"})
             .output,
         RunCli({"--format=tsv", "L=200"}).output);
+}
+
+// The largest valid file that a teacher may write, 20 MiB of comment lines of 1 MiB each
+// before the worked example, runs as the window and the page open it; one beyond the limit of
+// every front end is refused.
+TEST(InputsOption, ATwentyMebibyteFileRunsAndOneBeyondTheLimitIsRefused) {
+    const std::string files = Scratch("large");
+    std::string text = "strela-inputs 1\nmark=.\n";
+    for (int line = 0; line < 20; ++line)
+        text += "#" + std::string(1048575, 'x') + "\n";
+    for (const std::string& argument : WorkedExampleArguments())
+        text += argument + "\n";
+    const TCliRun run =
+        RunCli({"--inputs=" + Written(files + "/large.strela", text), "--format=tsv"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, RunCli(With(WorkedExampleArguments(), {"--format=tsv"})).output);
+    text.resize(LargestInputsFile + 1, '\n');
+    const std::string beyond = Written(files + "/beyond.strela", text);
+    EXPECT_EQ(RunCli({"--inputs=" + beyond, "--format=tsv"}).errors,
+              "strela-cli: " + beyond + ": longer than 33554432 bytes\n");
+    std::filesystem::remove_all(files);
 }
 
 TEST(InputsOption, RefusedFilesAndMisplacedOptions) {

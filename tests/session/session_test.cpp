@@ -64,7 +64,9 @@ TEST_F(Session, EachChangeStoresItsTextOrKeepsTheLastStoredValueAndTellsTheError
         EXPECT_EQ(outcome.text, step.boxText) << step.text;
         EXPECT_EQ(session.Inputs().L, step.stored) << step.text;
         EXPECT_EQ(session.InputText(2), step.text);
+        EXPECT_EQ(session.TextStored(2), step.ending == TEnding::Done) << step.text;
     }
+    EXPECT_TRUE(session.TextStored(1)) << "before its first change";
     // No other input moved.
     EXPECT_EQ(session.Inputs().A, 0.0);
     EXPECT_EQ(session.InputText(1), "");
@@ -119,11 +121,6 @@ TEST_F(Session, TheTextsOfTheLastCompleteRunAreOfTheInputsThatItUsed) {
     EXPECT_EQ(std::count(copied.tabSeparated.begin(), copied.tabSeparated.end(), '\n'), 9 + 39);
     EXPECT_NE(copied.html.find("<td>200</td>"), std::string::npos);
 
-    std::string line;
-    for (const std::string& text : WorkedExampleResults)
-        line += (line.empty() ? "" : "\t") + text;
-    EXPECT_EQ(session.TabSeparatedLine(), line + '\n');
-
     const std::string report = session.ReportDocument();
     EXPECT_NE(report.find(">21723<"), std::string::npos);
     EXPECT_NE(report.find(">L</td><td class=\"number\">200<"), std::string::npos);
@@ -150,7 +147,6 @@ TEST_F(Session, ARunThatEndsEarlyLeavesNoCompleteRun) {
         EXPECT_EQ(session.ReportDocument(), "") << ending.name;
         EXPECT_EQ(session.CopiedResults().tabSeparated, "") << ending.name;
         EXPECT_EQ(session.CopiedResults().html, "") << ending.name;
-        EXPECT_EQ(session.TabSeparatedLine(), "") << ending.name;
     }
 }
 

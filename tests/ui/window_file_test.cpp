@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -132,7 +135,11 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
         }
         TForm1 reader;
         reader.SetDecimalMark(opened);
-        Open(reader, path);
+        AnswerFileDialog(path);
+        WhenModalShown([](QWidget* box) {
+            EXPECT_TRUE(ModalText(box).contains("текст поля dL не сохранён как число"));
+        });
+        Trigger(reader, "N10");
         QStringList expected;
         for (const std::string& text : WorkedExampleTexts)
             expected << WithMark(text, opened);
@@ -145,17 +152,99 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
         for (int number = 1; number <= 9; ++number)
             EXPECT_EQ(IsMarkedNotStored(*FieldOf(reader, number)), number == 4) << number;
     }
-    EXPECT_EQ(ModalChecksRun(), 12);
+    EXPECT_EQ(ModalChecksRun(), 16);
+}
+
+// The texts in the mark given: "." and "," trade places.
+QString UnderMark(QString text, char mark) {
+    if (mark == ',')
+        for (QChar& c : text)
+            c = c == '.' ? ',' : c == ',' ? '.' : c;
+    return text;
+}
+
+// Each file of the table that the page's test opens too, in a fresh window under either mark:
+// the same texts, the same fields marked, the same one box, its file named by its path.
+TEST_F(WindowFileTest, EachFileOfTheTableOpensAsInThePage) {
+    QFile table(STRELA_OPENING_CASES);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QJsonArray cases = QJsonDocument::fromJson(table.readAll())["cases"].toArray();
+    ASSERT_FALSE(cases.isEmpty());
+    int boxes = 0;
+    for (const char mark : {'.', ','}) {
+        for (const QJsonValue& value : cases) {
+            const QJsonObject c = value.toObject();
+            SCOPED_TRACE(c["name"].toString().toStdString() + " under " + mark);
+            const QString path = Path("вариант 7.strela");
+            Write(path, c["file"].toString().toUtf8());
+            TForm1 window;
+            window.SetDecimalMark(mark);
+            QString box, told;
+            AnswerFileDialog(path);
+            if (!c["told"].isNull()) {
+                ++boxes;
+                WhenModalShown([&](QWidget* dialog) {
+                    box = qobject_cast<QMessageBox*>(dialog) ? "error" : "message";
+                    told = ModalText(dialog);
+                });
+            }
+            Trigger(window, "N10");
+            EXPECT_EQ(box, c["box"].toString());
+            EXPECT_EQ(told,
+                      c["told"].toString().replace("{file}", QFileInfo(path).absoluteFilePath()));
+            QStringList texts;
+            for (const QJsonValue& text : c["texts"].toArray())
+                texts << UnderMark(text.toString(), mark);
+            EXPECT_EQ(InputTexts(window), texts);
+            QList<int> marked;
+            for (int number = 1; number <= 9; ++number)
+                if (IsMarkedNotStored(*FieldOf(window, number)))
+                    marked << number;
+            QList<int> expected;
+            for (const QJsonValue& number : c["marked"].toArray())
+                expected << number.toInt();
+            EXPECT_EQ(marked, expected);
+            // Opened, the file is the work's with no star; refused, there is none.
+            EXPECT_EQ(window.windowTitle(),
+                      c["box"] == "error" ? Legacy : "вариант 7.strela — " + Legacy);
+        }
+    }
+    EXPECT_EQ(ModalChecksRun(), 2 * static_cast<int>(cases.size()) + boxes);
+}
+
+// The largest valid file that a teacher may write, 20 MiB of comment lines of 1 MiB each
+// before the worked example, opens as strela-cli and the page take it.
+TEST_F(WindowFileTest, ATwentyMebibyteFileOpens) {
+    const QString path = Path("large.strela");
+    QByteArray text = "strela-inputs 1\nmark=.\n";
+    for (int line = 0; line < 20; ++line)
+        text += "#" + QByteArray(1048575, 'x') + "\n";
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        text += QByteArray(InputFields[i].name.data()) + "=" +
+                QByteArray::fromStdString(WorkedExampleTexts[i]) + "\n";
+    Write(path, text);
+    Open(form, path);
+    QStringList expected;
+    for (const std::string& worked : WorkedExampleTexts)
+        expected << QString::fromStdString(worked);
+    EXPECT_EQ(InputTexts(form), expected);
+    EXPECT_EQ(form.windowTitle(), "large.strela — " + Legacy);
+    ASSERT_TRUE(QFile::remove(path));
 }
 
 // Opening replaces every field and the report's parameters; a text that does not convert is
-// marked and its input keeps its value, without an error box for each; nothing is run.
+// marked and its input keeps its value, and one box names them all; nothing is run.
 TEST_F(WindowFileTest, OpenedTextsThatDoNotConvertAreMarkedAndKeepTheStoredValues) {
     TypeWorkedExample(form, '.');
     const std::vector<double> before = Stored(form);
     const QString path = Path("half.strela");
     Write(path, "strela-inputs 1\nmark=.\nA=0.00024\nL=2x0\nD=\nstudent=Иванов\n");
-    Open(form, path);
+    AnswerFileDialog(path);
+    WhenModalShown([](QWidget* box) {
+        EXPECT_TRUE(ModalText(box).contains("тексты полей L, P, dL, D, Q1, sigma, E, alfa не "))
+            << ModalText(box).toStdString();
+    });
+    Trigger(form, "N10");
     EXPECT_EQ(InputTexts(form), QStringList({"0.00024", "2x0", "", "", "", "", "", "", ""}));
     EXPECT_EQ(form.LineInputs().A, 0.00024);
     std::vector<double> expected = before;

@@ -9,6 +9,7 @@ compared with those of the native strela-cli, which computes what the desktop wi
 import base64
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -33,6 +34,7 @@ HOSTED = None
 SOURCE_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 TITLE = "strela"
+INPUT_NAMES = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
 VALIDITY_MESSAGE = "Введите все данные или введённые данные заведомо неверные"
 WORKED_EXAMPLE = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000",
                   "82500000000", "0.0000192"]
@@ -164,6 +166,12 @@ class PageTest(OpenPageTest):
     def close_with(self, *keys):
         self.press(*keys)
         self.assertNoDialog()
+
+    def told(self, box):
+        """The text of the box, "error" or "message", once it is open."""
+        name, text = ("ErrorBox", "ErrorText") if box == "error" else ("MessageForm", "Message")
+        WebDriverWait(self.driver, 10).until(lambda driver: self.dialog(name))
+        return self.element(text).text
 
     # ---- the cases ----
 
@@ -572,7 +580,7 @@ class PageTest(OpenPageTest):
         self.type_into(2, "x")
         self.close_with(Keys.ENTER)
         self.press_shortcut(Keys.CONTROL, "s")
-        saved = downloaded("strela.strela")
+        saved = downloaded("strela-inputs.strela")
         self.assertTrue(saved.startswith("strela-inputs 1\n"), saved)
         self.assertIn("\nmark=" + self.mark + "\n", saved)
         # As a teacher writes a file: a comment and a report parameter added.
@@ -582,8 +590,9 @@ class PageTest(OpenPageTest):
         self.driver.execute_script(FORGET_INPUTS)
         self.open(PAGE + "?mark=" + other)
         self.choose_file(variant)
-        self.assertErrorBox(f"'{texts[1].replace(self.mark, other)}x' is not a valid floating "
-                            "point value.")
+        self.assertEqual(self.told("message"), "Файл вариант 7.strela открыт, но текст поля L не "
+                         "сохранён как число: поле отмечено, его исходное значение осталось "
+                         "прежним.")
         self.close_with(Keys.ENTER)
         self.assertEqual(self.input_texts(),
                          [text.replace(self.mark, other) for text in texts[:1]] + ["200x"] +
@@ -592,6 +601,7 @@ class PageTest(OpenPageTest):
         self.driver.execute_script(FORGET_INPUTS)
         self.open(PAGE)
         self.choose_file(variant)
+        self.told("message")
         self.close_with(Keys.ENTER)
         self.assertEqual(self.input_texts(), texts[:1] + ["200x"] + texts[2:])
         self.assertEqual(self.not_stored(), [2])
@@ -625,9 +635,57 @@ class PageTest(OpenPageTest):
                               ("strela-inputs 2\nmark=.\n", "Строка 1: версия «2» формата "
                                "strela-inputs не поддерживается, программа читает версию 1.")):
             self.choose_file(write("damaged.strela", text))
-            self.assertErrorBox(message)
+            self.told("error")
+            self.assertErrorBox("Файл damaged.strela не открыт. " + message)
             self.close_with(Keys.ENTER)
             self.assertEqual(self.input_texts(), texts)
+
+    def test_each_file_of_the_table_opens_as_in_the_window(self):
+        """The files that the window's test opens too, each in a fresh page: the same texts
+        under the mark in force, the same fields marked, the same one box, its file named by
+        the file's name."""
+        with open(os.path.join(SOURCE_ROOT, "tests", "opening_cases.json"),
+                  encoding="utf-8") as table:
+            cases = json.load(table)["cases"]
+        mine = tempfile.mkdtemp(prefix="strela-files-")
+        self.addCleanup(shutil.rmtree, mine, True)
+        under_mark = str.maketrans(".,", ",.") if self.mark == "," else {}
+        for case in cases:
+            with self.subTest(case["name"]):
+                path = os.path.join(mine, "вариант 7.strela")
+                with open(path, "w", encoding="utf-8", newline="") as file:
+                    file.write(case["file"])
+                forget_kept(self.driver)
+                self.open_fresh(PAGE)
+                self.choose_file(path)
+                texts = [text.translate(under_mark) for text in case["texts"]]
+                if case["told"] is None:
+                    WebDriverWait(self.driver, 10).until(
+                        lambda driver, texts=texts: self.input_texts() == texts)
+                    self.assertNoDialog()
+                else:
+                    self.assertEqual(self.told(case["box"]),
+                                     case["told"].replace("{file}", "вариант 7.strela"))
+                    self.close_with(Keys.ENTER)
+                self.assertEqual(self.input_texts(), texts)
+                self.assertEqual(self.not_stored(), case["marked"])
+
+    def test_a_twenty_mebibyte_file_opens(self):
+        """The largest valid file that a teacher may write, 20 MiB of comment lines of 1 MiB
+        each before the worked example, opens as the window and strela-cli take it."""
+        mine = tempfile.mkdtemp(prefix="strela-files-")
+        self.addCleanup(shutil.rmtree, mine, True)
+        path = os.path.join(mine, "large.strela")
+        with open(path, "w", encoding="utf-8") as file:
+            file.write("strela-inputs 1\nmark=.\n" + ("#" + "x" * 1048575 + "\n") * 20 +
+                       "".join(f"{name}={text}\n"
+                               for name, text in zip(INPUT_NAMES, WORKED_EXAMPLE)))
+        self.choose_file(path)
+        texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE]
+        WebDriverWait(self.driver, 30).until(lambda driver: self.input_texts() == texts)
+        self.assertNoDialog()
+        self.element("Button1").click()
+        self.assertEqual(self.results(), native_results(WORKED_EXAMPLE, self.mark)[0])
 
     def test_a_field_not_stored_is_red_until_its_text_converts(self):
         colour = "return getComputedStyle(document.getElementById('Edit3')).color"

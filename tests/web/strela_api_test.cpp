@@ -168,12 +168,20 @@ std::vector<std::string> ReadInputs() {
     return texts;
 }
 
+std::vector<std::string> InputTexts() {
+    std::vector<std::string> texts;
+    for (int field = 1; field <= 9; ++field)
+        texts.emplace_back(strela_input_text(field));
+    return texts;
+}
+
 int Open(const std::string& file) {
-    return strela_open_inputs_file(file.data(), static_cast<int>(file.size()));
+    return strela_open_inputs_file("f.strela", file.data(), static_cast<int>(file.size()));
 }
 
 // A file saved under "," opens under "." with each text in the mark in force, its report
-// parameters in force; a file refused changes neither the texts to fill nor the parameters.
+// parameters in force, and is the file to save; a file refused changes neither the texts nor
+// the parameters.
 TEST_F(WebApi, AnInputsFileSavedOpensToItsTextsUnderTheMarkInForceOrIsRefusedByItsLine) {
     strela_load_decimal_mark(",");
     std::array<std::string, 9> texts = {"0,00012", "200x",  "", "0,01",     "0,0152",
@@ -182,18 +190,27 @@ TEST_F(WebApi, AnInputsFileSavedOpensToItsTextsUnderTheMarkInForceOrIsRefusedByI
         strela_input_changed(field, texts[field - 1].c_str());
     strela_set_report_draft("spans", "150 180,5");
     ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE) << strela_message_text();
-    const char* saved = strela_inputs_file_text();
+    EXPECT_STREQ(strela_inputs_file_name(), "strela-inputs.strela");
+    EXPECT_STREQ(strela_report_file_name(), "strela-report.html");
+    const char* saved = strela_save_inputs_file();
     ASSERT_NE(saved, nullptr) << strela_message_text();
     const std::string file = saved;
     EXPECT_NE(file.find("\nmark=,\n"), std::string::npos) << file;
 
     strela_load_decimal_mark(".");
     ASSERT_EQ(strela_restore_report_parameters(""), STRELA_DONE);
-    ASSERT_EQ(Open(file), STRELA_DONE) << strela_message_text();
-    EXPECT_EQ(ReadInputs(), (std::vector<std::string>{"0.00012", "200x", "", "0.01", "0.0152",
+    // L's text does not convert, and P's and E's, typed empty, did not either.
+    ASSERT_EQ(Open(file), STRELA_MESSAGE) << strela_message_text();
+    EXPECT_STREQ(strela_message_text(),
+                 "Файл f.strela открыт, но тексты полей L, P, E не сохранены как числа: поля "
+                 "отмечены, их исходные значения остались прежними.");
+    EXPECT_EQ(InputTexts(), (std::vector<std::string>{"0.00012", "200x", "", "0.01", "0.0152",
                                                       "4.9", "1.2e8", "", "0.0000192"}));
-    EXPECT_STREQ(strela_read_mark(), ".");
+    for (int field = 1; field <= 9; ++field)
+        EXPECT_EQ(strela_input_stored(field), field == 2 || field == 3 || field == 8 ? 0 : 1);
+    EXPECT_EQ(strela_stored_input(7), 1.2e8);
     EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
+    EXPECT_STREQ(strela_inputs_file_name(), "f.strela");
 
     const std::string damaged[] = {"strela-inputs 2\nmark=.\n", file + "depth=3\n",
                                    file + "A=" + std::string(2 << 20, '1') + "\n",
@@ -202,17 +219,18 @@ TEST_F(WebApi, AnInputsFileSavedOpensToItsTextsUnderTheMarkInForceOrIsRefusedByI
                                    file + std::string("#\0\n", 3) + "depth=3\n", "A=1\n"};
     for (const std::string& text : damaged) {
         ASSERT_EQ(Open(text), STRELA_ERROR) << text.substr(0, 40);
-        EXPECT_EQ(std::string(strela_message_text()).rfind("Строка ", 0), 0)
+        EXPECT_EQ(std::string(strela_message_text()).rfind("Файл f.strela не открыт. Строка ", 0),
+                  0)
             << strela_message_text();
-        EXPECT_EQ(ReadInputs()[1], "200x");
+        EXPECT_STREQ(strela_input_text(2), "200x");
         EXPECT_STREQ(strela_report_parameter("spans"), "150 180.5");
     }
-    EXPECT_STREQ(strela_message_text(), "Строка 1: это не файл исходных данных: первой должна "
-                                        "быть строка «strela-inputs 1».");
+    EXPECT_STREQ(strela_message_text(), "Файл f.strela не открыт. Строка 1: это не файл исходных "
+                                        "данных: первой должна быть строка «strela-inputs 1».");
 
     // A text too long for a file's line is not saved, and says why.
     strela_input_changed(2, std::string(2 << 20, '1').c_str());
-    EXPECT_EQ(strela_inputs_file_text(), nullptr);
+    EXPECT_EQ(strela_save_inputs_file(), nullptr);
     EXPECT_NE(std::string(strela_message_text()).find("Поле L"), std::string::npos);
 }
 
