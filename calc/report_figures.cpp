@@ -64,5 +64,6 @@ TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResult
             return ComputeClearance(*parameters.supportHeight, *parameters.clearance, sags);
         });
     }
+    figures.method = ComputeDesignMethodFigures(inputs, results, parameters, parameters.conditions);
     return figures;
 }

@@ -7,7 +7,8 @@
 #include "calc/catenary_sag.h"
 #include "calc/clearance.h"
 #include "calc/critical_span.h"
-#include "calc/figure_problem.h"
+#include "calc/design_method.h"
+#include "calc/figure_options.h"
 #include "calc/sag_tension_table.h"
 #include "calc/state_equation.h"
 #include "platform/guarded_call.h"
@@ -16,20 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// What the figures are asked for beside the run: the temperatures of the sag-tension table,
-// the spans of an anchor section, and the heights of the clearance check.
-struct TFigureOptions {
-    TTemperatureRange temperatures;
-    std::vector<double> sectionSpans;    // the spans of an anchor section; empty for none
-    std::optional<double> supportHeight; // of the conductor's attachment above the ground
-    std::optional<double> clearance;     // required below the lowest point; needs the height
-};
-
-// What is wrong with the options (an unusable temperature range, more than MaxSectionSpans
-// spans or one that is not positive, a clearance without the height of the supports), or
-// None when they are usable.
-TFigureProblem CheckFigureOptions(const TFigureOptions& options);
 
 struct TCaseFigures {
     TGuarded<TStateEquationTerms> terms;
@@ -51,6 +38,8 @@ struct TReportFigures {
     std::array<TCaseFigures, 4> cases;
     std::optional<TStringingTable> section;        // with the spans of a section
     std::optional<TGuarded<TClearance>> clearance; // with the height and the clearance
+    // The design method with the options' conditions: the governing state and what it decides.
+    TDesignMethodFigures method;
 };
 
 // The options must be usable (CheckFigureOptions).

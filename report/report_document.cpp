@@ -3,12 +3,13 @@
 #include "calc/published_fields.h"
 #include "calc/report_figures.h"
 #include "calc/run_results.h"
-#include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
 #include "report/course_of_calculation.h"
+#include "report/design_method_text.h"
 #include "report/fault_text.h"
 #include "report/markup.h"
 #include "report/program_version.h"
+#include "report/readable_numbers.h"
 #include "report/report_captions.h"
 #include "report/report_style.h"
 #include "report/sag_tension_chart.h"
@@ -17,20 +18,6 @@
 namespace {
 
 using F = TResultField;
-
-// The readable places of the tables: sags and lengths in centimetres, stresses in tenths of a
-// megapascal.
-constexpr int LengthPlaces = 2;
-constexpr int StressPlaces = 1;
-constexpr int PascalsToMegapascals = -6;
-
-std::string Length(double metres, char mark) {
-    return Escaped(FixedText(metres, LengthPlaces, 0, mark));
-}
-
-std::string Megapascals(double pascals, char mark) {
-    return Escaped(FixedText(pascals, StressPlaces, PascalsToMegapascals, mark));
-}
 
 // "T1 = <b>-5</b> °C": a symbol, its exact value and its unit.
 std::string Quantity(std::string_view symbol, Extended value, std::string_view unit, char mark) {
@@ -114,79 +101,10 @@ std::string DesignBlock(int number, const TCaseResult& result, const TCaseFigure
     return html + "</div>\n";
 }
 
-constexpr char CriticalSpanFormula[] = "L_кр = H1·√(24·alfa·(T_гол − T_min)/(Q2² − Q1²))";
-
-std::string GoverningState(const TLineInputs& inputs, const TLineResults& results,
-                           const TReportFigures& figures, char mark) {
-    const double H1 = results.loads.H1;
-    const std::string states = "режим гололёда (T_гол = " + Number(IceStateTemperature(), mark) +
-                               " °C, нагрузка Q2) и режим низшей температуры (T_min = " +
-                               Number(LowestTemperature(), mark) + " °C, нагрузка Q1)";
-    std::string html = "<h2>Определяющий режим</h2>\n<p>Сравниваются " + states + ". ";
-    const auto& outcome = figures.criticalSpan;
-    if (!outcome.value) {
-        html += "Критический пролёт не вычислен: " + Escaped(FaultText(outcome.fault)) + "</p>\n";
-    } else if (const TCriticalSpan& span = *outcome.value; span.Lcr) {
-        html += "Критический пролёт " + Escaped(CriticalSpanFormula) + " = <b>" +
-                Length(*span.Lcr, mark) + "</b> м. ";
-        const std::string L = "L = " + Number(inputs.L, mark) + " м";
-        switch (span.governing) {
-        case TGoverningState::IceState:
-            html += L + " больше L_кр: определяющим является режим гололёда, расчётные случаи "
-                        "с тяжением H1 в этом режиме верны.";
-            break;
-        case TGoverningState::LowestTemperature:
-            html += L + " меньше L_кр: определяющим является режим низшей температуры; при "
-                        "низких температурах тяжение превышает H1 (в таблице такие строки "
-                        "отмечены знаком «*»).";
-            break;
-        case TGoverningState::Both:
-            html += L + " равен L_кр: оба режима дают тяжение H1.";
-            break;
-        }
-        html += "</p>\n";
-    } else {
-        html += span.loadTerm <= 0.0
-                    ? "Действительного критического пролёта нет (Q2² − Q1² не больше нуля): "
-                      "определяющим является режим низшей температуры.</p>\n"
-                    : "Действительного критического пролёта нет (24·alfa·(T_гол − T_min) "
-                      "меньше нуля): определяющим является режим гололёда.</p>\n";
-    }
-    const std::int32_t H2 = results.cases[0].H2;
-    html += "<p>Та же проверка, вычисленная программой (случай 1: из режима низшей "
-            "температуры при тяжении H1 в режим гололёда): H2 = <b>" +
-            Number(H2, mark) + "</b> Н ";
-    html += ExceedsAllowedTension(H2, H1)
-                ? "больше H1 = " + Number(H1, mark) + " Н, то есть тяжелее режим гололёда."
-            : H2 == H1 ? "равно H1 = " + Number(H1, mark) + " Н."
-                       : "не больше H1 = " + Number(H1, mark) +
-                             " Н, то есть тяжелее режим низшей температуры.";
-    return html + "</p>\n";
-}
-
-std::string ClearanceLine(const TReportParameters& parameters, const TReportFigures& figures,
-                          char mark) {
-    if (!figures.clearance)
-        return "";
-    std::string html = "<p class=\"clearance\">Габарит: высота подвеса провода h = " +
-                       Number(*parameters.supportHeight, mark) + " м, требуемый габарит " +
-                       Number(*parameters.clearance, mark) + " м; ";
-    const auto& outcome = *figures.clearance;
-    if (!outcome.value)
-        return html + "не вычислен: " + Escaped(FaultText(outcome.fault)) + "</p>\n";
-    const TClearance& c = *outcome.value;
-    html +=
-        "наибольшая стрела провисания (случаи 2–4 и таблица) f = " + Length(c.largestSag, mark) +
-        " м, низшая точка провода h − f = <b>" + Length(c.lowestPoint, mark) + "</b> м: ";
-    html += c.holds ? "габарит соблюдён, запас " + Length(c.margin, mark) + " м."
-                    : "<b class=\"over\">габарит не соблюдён</b>, запас " + Length(c.margin, mark) +
-                          " м.";
-    return html + "</p>\n";
-}
-
-// "2" for the row that is the second state of case 2, and so on; empty for the others.
-std::string CaseOfRow(const TSagTensionRow& row) {
-    const int number = DesignCaseAt(row.temperature);
+// "2" for the row that is the second state of case 2, and so on; empty for the others and for
+// every row of a table that does not start where the cases do.
+std::string CaseOfRow(const TSagTensionRow& row, bool asTheCases) {
+    const int number = asTheCases ? DesignCaseAt(row.temperature) : 0;
     return number == 0 ? "" : std::to_string(number);
 }
 
@@ -196,16 +114,30 @@ std::string GuardedCell(const TGuarded<T>& outcome, Show show) {
                          : "<td class=\"error\">" + Escaped(FaultText(outcome.fault)) + "</td>";
 }
 
-std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, double H1, char mark) {
+// A tension with the mark of its check.
+std::string TensionCell(std::int32_t H2, std::string_view marked, char mark) {
+    return std::string(marked == "*" ? "<td class=\"number over\">" : "<td class=\"number\">") +
+           Number(H2, mark) + std::string(marked) + "</td>";
+}
+
+// Which marks the tensions of a table carry.
+struct TMarks {
+    bool overstressed = false;
+    bool scanStep = false;
+    void Add(std::string_view marked) {
+        overstressed = overstressed || marked == "*";
+        scanStep = scanStep || marked == "†";
+    }
+};
+
+std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, bool asTheCases, char mark) {
     std::string html = "<table class=\"sag-tension\">\n<thead><tr><th>T2, °C</th>"
                        "<th>H2, Н</th><th>σ, МПа</th><th>f, м</th>"
                        "<th>f по цепной линии, м</th><th>Случай</th></tr></thead>\n<tbody>\n";
     for (const TSagTensionRow& row : rows) {
-        const bool over = row.state && ExceedsAllowedTension(row.state->H2, H1);
         html += "<tr><td class=\"number\">" + Number(row.temperature, mark) + "</td>";
         if (row.state) {
-            html += std::string(over ? "<td class=\"number over\">" : "<td class=\"number\">") +
-                    Number(row.state->H2, mark) + (over ? "*" : "") + "</td>";
+            html += TensionCell(row.state->H2, TensionMark(row.check), mark);
             html += GuardedCell(row.stress,
                                 [mark](double stress) { return Megapascals(stress, mark); });
             html += "<td class=\"number\">" + Length(row.state->Sag, mark) + "</td>";
@@ -215,34 +147,43 @@ std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, double H1, 
         } else {
             html += "<td class=\"error\" colspan=\"4\">" + Escaped(FaultText(*row.fault)) + "</td>";
         }
-        html += "<td class=\"case-number\">" + CaseOfRow(row) + "</td></tr>\n";
+        html += "<td class=\"case-number\">" + CaseOfRow(row, asTheCases) + "</td></tr>\n";
     }
     return html + "</tbody>\n</table>\n";
 }
 
-std::string TableNotes(const std::vector<TSagTensionRow>& rows, const TLineInputs& inputs,
-                       double H1, char mark) {
+std::string TableNotes(const TReportParameters& parameters, const TDesignMethodFigures& method,
+                       bool asTheCases, char mark) {
     std::string html = "<div class=\"notes\">\n";
-    bool over = false, faulted = false;
-    for (const TSagTensionRow& row : rows) {
-        over = over || (row.state && ExceedsAllowedTension(row.state->H2, H1));
+    TMarks marks;
+    bool faulted = false;
+    for (const TSagTensionRow& row : method.rows) {
+        marks.Add(TensionMark(row.check));
         faulted = faulted || !row.state;
     }
-    if (over)
-        html += "<p class=\"over\">* Тяжение H2 больше допустимого H1 = " + Number(H1, mark) +
-                " Н (напряжение выше sigma = " + Megapascals(inputs.sigma, mark) +
-                " МПа): при этих температурах определяющим является режим низшей "
-                "температуры, а не режим гололёда.</p>\n";
+    html += MarkNotes(marks.overstressed, marks.scanStep);
     if (faulted)
         html += "<p>Строка с ошибкой: её расчёт прервала ошибка вычислений с плавающей точкой; "
                 "остальные строки вычислены независимо от неё.</p>\n";
-    html += "<p>Строки при 15 и 40 °C — это второе состояние случаев 2 и 4. Стрела по "
-            "параболе f = L²·Q1/(8·H2), как в расчётных случаях; по цепной линии "
+    html += asTheCases ? "<p>Строки при 15 и 40 °C — это второе состояние случаев 2 и 4. " : "<p>";
+    html += "Стрела по параболе f = L²·Q1/(8·H2), как в расчётных случаях; по цепной линии "
             "f = H2/Q1·(ch(Q1·L/(2·H2)) − 1), она немного больше.</p>\n";
+    html += LargestSagNotes(parameters.conditions, method, mark);
     return html + "</div>\n";
 }
 
-std::string StringingPage(const TStringingTable& section, const std::string& sentence, char mark) {
+// "режим низшей температуры (T1 = -40 °C, q1 = Q1 = 4.9 Н/м, тяжение H1 = 9516 Н)".
+std::string InitialState(const TDesignMethodFigures& method, char mark) {
+    const TGoverningOfSpan& governing = *method.governing;
+    const TDesignState& state = DesignState(*method.states.value, governing.choice.state);
+    return std::string(DesignStateName(state.kind)) +
+           " (T1 = " + Number(governing.initial.T, mark) +
+           " °C, q1 = " + std::string(DesignLoadSymbol(state.load)) + " = " +
+           Number(governing.initial.q, mark) +
+           " Н/м, тяжение H1 = " + Number(governing.initial.H, mark) + " Н)";
+}
+
+std::string StringingPage(const TSectionMethod& section, char mark) {
     std::string html = "<section class=\"page\">\n<h2>Монтажная таблица анкерного участка</h2>\n";
     html += "<p>Пролёты участка: ";
     for (std::size_t i = 0; i < section.spans.size(); ++i)
@@ -255,26 +196,46 @@ std::string StringingPage(const TStringingTable& section, const std::string& sen
                "</p>\n</section>\n";
     const TReducedSpan& reduced = *section.reduced.value;
     html += "<p>Приведённый пролёт L_пр = √(Σl³/Σl) = √(" + Number(reduced.sumOfCubes, mark) + "/" +
-            Number(reduced.sumOfSpans, mark) + ") = <b>" + Number(reduced.Lred, mark) + "</b> м. " +
-            sentence + "</p>\n";
-    html += "<table class=\"stringing\">\n<thead><tr><th>T2, °C</th><th>H2, Н</th>";
+            Number(reduced.sumOfSpans, mark) + ") = <b>" + Number(reduced.Lred, mark) + "</b> м. ";
+    if (!section.governing)
+        return html + "Определяющий режим не вычислен.</p>\n</section>\n";
+    const TGoverningOfSpan& governing = *section.governing;
+    html += "Определяющий режим приведённого пролёта по тем же критическим пролётам — <b>" +
+            Escaped(DesignStateName(governing.choice.state)) +
+            "</b> (T1 = " + Number(governing.initial.T, mark) +
+            " °C, q1 = " + Number(governing.initial.q, mark) +
+            " Н/м, H1 = " + Number(governing.initial.H, mark) +
+            " Н); из него тяжение H2 найдено по уравнению состояния приведённого пролёта под "
+            "нагрузкой Q1 тем же перебором целых чисел, σ = H2/A, стрела каждого пролёта "
+            "f_i = Q1·l_i²/(8·H2).</p>\n";
+    html += "<table class=\"stringing\">\n<thead><tr><th>T2, °C</th><th>H2, Н</th>"
+            "<th>σ, МПа</th>";
     for (std::size_t i = 0; i < section.spans.size(); ++i)
-        html += "<th>f" + std::to_string(i + 1) + ", м</th>";
+        html +=
+            "<th>f" + std::to_string(i + 1) + " (" + Number(section.spans[i], mark) + " м), м</th>";
     html += "</tr></thead>\n<tbody>\n";
+    TMarks marks;
     for (std::size_t r = 0; r < section.rows.size(); ++r) {
         const auto& row = section.rows[r];
         html += "<tr><td class=\"number\">" + Number(section.temperatures[r], mark) + "</td>";
         if (row.value) {
-            html += "<td class=\"number\">" + Number(row.value->H2, mark) + "</td>";
-            for (const double sag : row.value->sags)
+            const std::string_view marked = TensionMark(row.value->check);
+            marks.Add(marked);
+            html += TensionCell(row.value->row.H2, marked, mark);
+            html += "<td class=\"number\">" + Megapascals(row.value->stress, mark) + "</td>";
+            for (const double sag : row.value->row.sags)
                 html += "<td class=\"number\">" + Length(sag, mark) + "</td>";
         } else {
-            html += "<td class=\"error\" colspan=\"" + std::to_string(section.spans.size() + 1) +
+            html += "<td class=\"error\" colspan=\"" + std::to_string(section.spans.size() + 2) +
                     "\">" + Escaped(FaultText(row.fault)) + "</td>";
         }
         html += "</tr>\n";
     }
-    return html + "</tbody>\n</table>\n</section>\n";
+    html += "</tbody>\n</table>\n";
+    if (marks.overstressed || marks.scanStep)
+        html +=
+            "<div class=\"notes\">\n" + MarkNotes(marks.overstressed, marks.scanStep) + "</div>\n";
+    return html + "</section>\n";
 }
 
 } // namespace
@@ -282,8 +243,7 @@ std::string StringingPage(const TStringingTable& section, const std::string& sen
 std::string ReportDocument(const TLineInputs& inputs, const TLineResults& results,
                            const TReportFigures& figures, const TReportParameters& parameters,
                            char mark) {
-    const TCaseResult& second = results.cases[1];
-    const TDesignCase& tableCase = DesignCases[1];
+    const TDesignMethodFigures& method = figures.method;
     const double H1 = results.loads.H1;
 
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
@@ -297,8 +257,10 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
             "</p>\n</div>\n" + TitleBlock(parameters.title) + "</header>\n";
     html += "<div class=\"columns\">\n" + Inputs(inputs, mark) + Loads(results, mark) + "</div>\n";
     html += "<p class=\"units\">" + Escaped(UnitsStatement) + "</p>\n";
-    html += GoverningState(inputs, results, figures, mark);
-    html += ClearanceLine(parameters, figures, mark);
+    html += GoverningSection(inputs, method, mark);
+    if (method.clearance)
+        html += ClearanceText(parameters.conditions, *parameters.supportHeight,
+                              *parameters.clearance, *method.clearance, mark);
     html += "<h2>Расчётные случаи</h2>\n<div class=\"cases\">\n";
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
         html += DesignBlock(number, results.cases[number - 1], figures.cases[number - 1], H1, mark);
@@ -309,33 +271,30 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
             " м и провод в случаях 2, 3 и 4: парабола со стрелой провисания посередине "
             "пролёта</figcaption>\n</figure>\n</section>\n";
 
-    // Page 2: the same conductor at every temperature of the range.
-    const std::string firstState = "T1 = " + Number(second.FirstTemperature, mark) +
-                                   " °C, q1 = " + std::string(LoadSymbol(tableCase.FirstLoad)) +
-                                   " = " + Number(second.FirstLoad, mark) +
-                                   " Н/м, тяжение H1 = " + Number(H1, mark) + " Н";
-    const std::string secondLoad = "q2 = " + std::string(LoadSymbol(tableCase.SecondLoad)) + " = " +
-                                   Number(second.SecondLoad, mark) + " Н/м";
+    // Page 2: the conductor from the governing state at every temperature of the range.
     html += "<section class=\"page\">\n<h2>Стрелы провисания и тяжения при разных "
             "температурах</h2>\n";
-    html += "<p>Провод из первого состояния случаев 2 и 4 (" + firstState +
-            ") при температуре T2 под нагрузкой " + secondLoad +
-            ": тяжение H2 по уравнению состояния, напряжение σ = H2/A, стрела провисания "
-            "по параболе и по цепной линии.</p>\n";
-    html += SagTensionTable(figures.rows, H1, mark);
-    html += TableNotes(figures.rows, inputs, H1, mark);
-    html += "<figure class=\"chart\">\n" + SagTensionChart(figures.rows, mark) +
-            "<figcaption>Рисунок 2. Стрела провисания и тяжение H2 в зависимости от "
-            "температуры T2</figcaption>\n</figure>\n</section>\n";
+    if (!method.governing) {
+        html +=
+            "<p>Определяющий режим не вычислен: " + Escaped(FaultText(method.criticalSpans.fault)) +
+            "</p>\n</section>\n";
+    } else {
+        const bool asTheCases = StartsAsTheCases(results, *method.governing);
+        html += "<p>Провод из определяющего режима — " + Escaped(InitialState(method, mark)) +
+                (asTheCases ? ", первого состояния случаев 2 и 4," : "") +
+                " при температуре T2 под нагрузкой q2 = Q1 = " + Number(inputs.Q1, mark) +
+                " Н/м: тяжение H2 по уравнению состояния, напряжение σ = H2/A, стрела "
+                "провисания по параболе и по цепной линии.</p>\n";
+        html += StartingPoints(results, method, mark);
+        html += SagTensionTable(method.rows, asTheCases, mark);
+        html += TableNotes(parameters, method, asTheCases, mark);
+        html += "<figure class=\"chart\">\n" + SagTensionChart(method.rows, mark) +
+                "<figcaption>Рисунок 2. Стрела провисания и тяжение H2 в зависимости от "
+                "температуры T2</figcaption>\n</figure>\n</section>\n";
+    }
 
-    if (figures.section)
-        html += StringingPage(*figures.section,
-                              "Тяжение H2 найдено по уравнению состояния приведённого пролёта "
-                              "(из первого состояния " +
-                                  firstState + ", под нагрузкой " + secondLoad +
-                                  ") тем же перебором целых чисел; стрела каждого пролёта "
-                                  "f_i = Q1·l_i²/(8·H2).",
-                              mark);
+    if (method.section)
+        html += StringingPage(*method.section, mark);
 
     if (parameters.steps)
         html += "<section class=\"page course\">\n<h2>Ход расчёта</h2>\n" +

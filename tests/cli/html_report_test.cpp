@@ -58,7 +58,7 @@ TEST(HtmlReport, TheReportsParametersWithTheDecimalMarkInForce) {
          {"<td class=\"fill\">Иванов И. И.</td>", "<td class=\"fill\">ЭС-21</td>",
           "<td class=\"fill\">7</td>", "<td class=\"fill\">Петров П. П.</td>",
           "<td class=\"fill\">24.12.2026</td>", "l1 = 180,5 м, l2 = 200 м", "Монтажная таблица",
-          "габарит 6,50 м</text>", "требуемый габарит 6,5 м", "<h2>Ход расчёта</h2>"})
+          "габарит 6,50 м</text>", "требуемый 6,5 м;", "<h2>Ход расчёта</h2>"})
         EXPECT_NE(comma.output.find(shown), std::string::npos) << shown;
 }
 

@@ -1,4 +1,5 @@
-// How often a part occurs in a report's text, overlapping occurrences counted.
+// How often a part occurs in a report's text (overlapping occurrences counted), and whether it
+// occurs.
 #pragma once
 
 #include <cstddef>
@@ -9,4 +10,8 @@ inline std::size_t Count(const std::string& text, const std::string& part) {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }

@@ -18,51 +18,6 @@
 
 namespace {
 
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// A light conductor with ice, whose critical span lies near 88 m.
-TLineInputs LightConductor(double L) {
-    return {7.93e-5, L, 400, 0.01, 0.0114, 2.71, 120e6, 82500000000, 0.0000192};
-}
-
-TEST(ReportContents, GoverningStateAboveAndBelowTheCriticalSpanAndWithoutIce) {
-    TLineInputs noIce = WorkedExample;
-    noIce.P = 0;
-    noIce.dL = 0;
-    const struct {
-        TLineInputs inputs;
-        const char* verdict;
-        std::size_t overstressedRows; // of -40:40:5
-    } cases[] = {
-        // Below L_кр the rows at -40 to -25 degrees exceed H1 = 9516 N.
-        {LightConductor(60),
-         "L = 60 м меньше L_кр: определяющим является режим низшей "
-         "температуры",
-         4},
-        {LightConductor(200), "L = 200 м больше L_кр: определяющим является режим гололёда", 0},
-        {noIce,
-         "Действительного критического пролёта нет (Q2² − Q1² не больше нуля): "
-         "определяющим является режим низшей температуры",
-         8}, // -40 to -5: at -5 the scan stops one past the exact root H1
-    };
-    for (const auto& [inputs, verdict, overstressed] : cases) {
-        const std::string report = ReportOf(inputs, '.');
-        EXPECT_TRUE(Has(report, verdict)) << verdict;
-        EXPECT_EQ(Count(report, "<td class=\"number over\">"), overstressed) << verdict;
-        EXPECT_EQ(Has(report, "* Тяжение H2 больше допустимого H1"), overstressed > 0) << verdict;
-    }
-    // The critical span's value, and case 1 saying the same.
-    const std::string report = ReportOf(LightConductor(60), '.');
-    const TLineResults results = RunOf(LightConductor(60));
-    const TCriticalSpan span = ComputeCriticalSpan(LightConductor(60), results.loads);
-    EXPECT_TRUE(Has(report, "= <b>" + FixedText(*span.Lcr, 2, 0, '.') + "</b> м"));
-    EXPECT_TRUE(
-        Has(report, "H2 = <b>" + NumberToText(results.cases[0].H2, '.') + "</b> Н не больше H1"));
-    EXPECT_TRUE(Has(report, ">11427*<")) << "the tension at -40 degrees, marked";
-}
-
 TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
     TReportParameters parameters;
     parameters.title = {"Иванов И. <И.>", "ЭС-21", "7", "", "24.12.2026"};
@@ -83,13 +38,14 @@ TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
 TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {
     TReportParameters parameters;
     parameters.supportHeight = 14;
-    // The largest sag of the worked example is that of the table at 40 degrees, case 4: 7.15 m.
+    // The largest sag of the worked example: at 40 degrees by the catenary, 7.16 m.
     for (const auto& [clearance, verdict, margin] :
-         {std::tuple{6.0, "габарит соблюдён", "0,85"},
-          std::tuple{7.0, "габарит не соблюдён", "-0,15"}}) {
+         {std::tuple{6.0, "габарит соблюдён", "0,84"},
+          std::tuple{7.0, "габарит не соблюдён", "-0,16"}}) {
         parameters.clearance = clearance;
         const std::string report = ReportOf(WorkedExample, parameters, ',');
-        EXPECT_TRUE(Has(report, "f = 7,15 м, низшая точка провода h − f = <b>6,85</b> м"));
+        EXPECT_TRUE(Has(report, "f = 7,16 м (пролёт L = 200 м, при высшей температуре 40 °C под "
+                                "нагрузкой Q1), низшая точка провода h − f = <b>6,84</b> м"));
         EXPECT_TRUE(Has(report, verdict)) << clearance;
         EXPECT_TRUE(Has(report, "запас " + std::string(margin) + " м")) << clearance;
         EXPECT_TRUE(Has(report, "габарит " + FixedText(clearance, 2, 0, ',') + " м</text>"));
@@ -136,20 +92,11 @@ TEST(ReportContents, AnchorSectionStringingTable) {
     parameters.sectionSpans = {180, 200, 220, 150, 240, 210};
     parameters.temperatures = {-40, 40, 40};
     const std::string report = ReportOf(WorkedExample, parameters, '.');
-    const TLineLoads loads = ComputeLoads(WorkedExample);
     const TReducedSpan reduced = ComputeReducedSpan(parameters.sectionSpans);
     EXPECT_TRUE(Has(report, "L_пр = √(Σl³/Σl) = √(" + NumberToText(reduced.sumOfCubes, '.') + "/" +
                                 NumberToText(reduced.sumOfSpans, '.') + ") = <b>" +
                                 NumberToText(reduced.Lred, '.') + "</b> м"));
-    for (const int T : {-40, 0, 40}) {
-        const TStringingRow row =
-            ComputeStringingRow(WorkedExample, loads, reduced.Lred, parameters.sectionSpans, T);
-        std::string cells = "<tr><td class=\"number\">" + NumberToText(T, '.') +
-                            "</td><td class=\"number\">" + NumberToText(row.H2, '.') + "</td>";
-        for (const double sag : row.sags)
-            cells += "<td class=\"number\">" + FixedText(sag, 2, 0, '.') + "</td>";
-        EXPECT_TRUE(Has(report, cells + "</tr>")) << cells;
-    }
+    EXPECT_EQ(Count(report, " м), м</th>"), 6u) << "each span's column headed with its length";
     EXPECT_FALSE(Has(ReportOf(WorkedExample, '.'), "Монтажная таблица"));
 }
 

@@ -87,16 +87,16 @@ TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
 }
 
 TEST(ReportDocument, FaultingRowShowsItsErrorInRussianAndTheOthersStand) {
-    // A huge temperature coefficient: the cases all complete, but below -5 degrees K is about
-    // -1e300 and the scan's square term overflows.
+    // A huge temperature coefficient: the cases all complete and the lowest temperature governs,
+    // but below -40 degrees K is about -1e300 and the scan's square term overflows.
     TLineInputs inputs = WorkedExample;
     inputs.alfa = 1e292;
     TReportParameters parameters;
-    parameters.temperatures = {-10, 0, 5};
+    parameters.temperatures = {-45, -35, 5};
     const std::string report = ReportOf(inputs, parameters, '.');
-    EXPECT_NE(TableRow(report, -10).find("переполнение"), std::string::npos);
-    EXPECT_NE(TableRow(report, -10).find(": Floating point overflow.</td>"), std::string::npos);
-    for (const int temperature : {-5, 0}) {
+    EXPECT_NE(TableRow(report, -45).find("переполнение"), std::string::npos);
+    EXPECT_NE(TableRow(report, -45).find(": Floating point overflow.</td>"), std::string::npos);
+    for (const int temperature : {-40, -35}) {
         const std::string row = TableRow(report, temperature);
         ASSERT_FALSE(row.empty());
         EXPECT_EQ(row.find("error"), std::string::npos) << row;

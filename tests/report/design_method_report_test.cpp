@@ -1,0 +1,254 @@
+// What the report shows of the design method, against the figures calc/ computes (whose own
+// tests check them against exact rationals): the states and specific loads, the critical
+// spans or their verdicts, the rule's line with the governing state, the direct check, the
+// table from the governing state with its marks, both starting points where another state than
+// the ice state governs, the critical temperature, the anchor section and the clearance.
+#include "numbers/fixed_text.h"
+#include "numbers/numbers.h"
+#include "part_count.h"
+#include "report/design_method_text.h"
+#include "run_of.h"
+#include "tests/worked_example.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using Rule = TGoverningRule;
+using Kind = TDesignStateKind;
+
+TLineInputs Worked(double L, double dL = WorkedExample.dL, double P = WorkedExample.P) {
+    TLineInputs in = WorkedExample;
+    in.L = L;
+    in.dL = dL;
+    in.P = P;
+    return in;
+}
+
+TDesignConditions MeanAnnual(double T, double sigma) {
+    TDesignConditions conditions;
+    conditions.meanAnnual = TMeanAnnualCondition{T, sigma};
+    return conditions;
+}
+
+TDesignConditions Conditions(std::optional<double> sigmaLowest, std::optional<double> P0) {
+    TDesignConditions conditions;
+    conditions.sigmaLowest = sigmaLowest;
+    conditions.P0 = P0;
+    return conditions;
+}
+
+// A fragment of each rule's line.
+const char* RuleFragment(Rule rule) {
+    switch (rule) {
+    case Rule::AscendingSpans:
+        return "L1к &lt; L2к &lt; L3к: при L &lt; L1к определяет режим низшей температуры";
+    case Rule::DescendingSpans:
+        return "L1к &gt; L2к &gt; L3к: решает один L2к";
+    case Rule::FirstSpanNotReal:
+        return "L1к не действителен";
+    case Rule::SecondSpan:
+        return "Решает L2к: при L &lt; L2к определяет режим низшей температуры";
+    case Rule::SecondSpanNotReal:
+        return "Действительного L2к нет";
+    case Rule::EachPair:
+        return "определяет режим, который определяет каждую пару";
+    }
+    return "";
+}
+
+struct TVariant {
+    const char* name;
+    TLineInputs inputs;
+    TDesignConditions conditions;
+};
+
+const TVariant Variants[] = {
+    {"worked 50 m", Worked(50), {}},
+    {"worked 88 m", Worked(88), {}},
+    {"worked 88.17 m", Worked(88.17), {}},
+    {"worked 200 m", Worked(200), {}},
+    {"no ice 200 m", Worked(200, 0), {}},
+    {"heavy ice 250 m", Worked(250, 0.03, 800), {}},
+    {"P = dL = 0, 200 m", Worked(200, 0, 0), {}},
+    {"lowest sigma 100 MPa, 60 m", Worked(60), Conditions(100e6, std::nullopt)},
+    {"wind without ice larger than Q2, 60 m", Worked(60), Conditions(std::nullopt, 1500)},
+    {"ascending, 70 m", Worked(70), MeanAnnual(-15, 82e6)},
+    {"descending, 60 m", Worked(60), MeanAnnual(15, 80e6)},
+    {"L1 not real, 100 m", Worked(100), MeanAnnual(-10, 50e6)},
+    {"mean annual stress above the lowest, 30 m", Worked(30), MeanAnnual(-30, 125e6)},
+};
+
+// The critical span's text: its value to the centimetre, or the verdict that there is none.
+void ExpectPair(const std::string& report, const char* name, const TCriticalSpanPair& pair) {
+    const std::size_t at = report.find(std::string(name) + " (");
+    ASSERT_NE(at, std::string::npos) << name;
+    const std::string text = report.substr(at, report.find(';', at) - at);
+    if (pair.span) {
+        EXPECT_TRUE(Has(text, "= <b>" + FixedText(*pair.span, 2, 0, '.') + "</b> м")) << text;
+    } else {
+        EXPECT_TRUE(Has(text, "действительного критического пролёта нет")) << text;
+        EXPECT_TRUE(Has(text, pair.everySpan ? "при любом пролёте определяет " +
+                                                   std::string(DesignStateName(*pair.everySpan))
+                                             : std::string("оба режима дают одни и те же")))
+            << text;
+    }
+}
+
+TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
+    std::set<Rule> rules;
+    for (const TVariant& variant : Variants) {
+        SCOPED_TRACE(variant.name);
+        TReportParameters parameters;
+        parameters.conditions = variant.conditions;
+        const TLineResults results = RunOf(variant.inputs);
+        const TReportFigures figures = ComputeReportFigures(variant.inputs, results, parameters);
+        const TDesignMethodFigures& method = figures.method;
+        const std::string report =
+            ReportDocument(variant.inputs, results, figures, parameters, '.');
+        ASSERT_TRUE(method.governing && method.specificLoads.value);
+
+        EXPECT_TRUE(
+            Has(report, "γ7 = " + FixedText(method.specificLoads.value->gamma7, 6, 0, '.')));
+        EXPECT_EQ(Has(report, "γ4 = "), variant.conditions.P0.has_value());
+        const TCriticalSpans& spans = *method.criticalSpans.value;
+        ExpectPair(report, "L2к", spans.L2);
+        EXPECT_EQ(Has(report, "L1к ("), spans.L1.has_value());
+        if (spans.L1) {
+            ExpectPair(report, "L1к", *spans.L1);
+            ExpectPair(report, "L3к", *spans.L3);
+        }
+        const TGoverningChoice& choice = method.governing->choice;
+        rules.insert(choice.rule);
+        EXPECT_TRUE(Has(report, RuleFragment(choice.rule)));
+        EXPECT_TRUE(Has(report, "м: определяющим является <b>" +
+                                    std::string(DesignStateName(choice.state)) + "</b>"));
+        for (const auto& check : method.governing->checks)
+            EXPECT_TRUE(Has(report, std::string(DesignStateName(check.value->kind)) +
+                                        " — H2 = <b>" + NumberToText(check.value->H2, '.') +
+                                        "</b> Н"));
+
+        // Each row's tension with its check's mark; the notes for the marks it holds.
+        std::size_t overstressed = 0, steps = 0;
+        for (const TSagTensionRow& row : method.rows) {
+            ASSERT_TRUE(row.state && row.check && row.check->value);
+            const std::string_view mark = TensionMark(*row.check->value);
+            overstressed += mark == "*";
+            steps += mark == "†";
+            EXPECT_TRUE(Has(
+                report, "<tr><td class=\"number\">" + NumberToText(row.temperature, '.') +
+                            "</td><td class=\"" + (mark == "*" ? "number over" : "number") + "\">" +
+                            NumberToText(row.state->H2, '.') + std::string(mark) + "</td>"))
+                << row.temperature;
+        }
+        EXPECT_EQ(Count(report, "<td class=\"number over\">"), overstressed);
+        EXPECT_EQ(Has(report, "* Тяжение выше допустимого"), overstressed > 0);
+        EXPECT_EQ(Has(report, "† Тяжение на единицу выше допустимого"), steps > 0);
+
+        const bool asTheCases = StartsAsTheCases(results, *method.governing);
+        EXPECT_EQ(asTheCases, choice.state == Kind::LargestLoad && !variant.conditions.P0);
+        EXPECT_EQ(Has(report, "<th>Случаи 2–4</th><th>Таблица</th>"), !asTheCases);
+        EXPECT_EQ(Has(report, "<td class=\"case-number\">4</td>"), asTheCases);
+        EXPECT_TRUE(Has(report, "Критическая температура t_к = t_гол + H3·(1 − Q1/Qvert)/"
+                                "(alfa·E·A) = <b>" +
+                                    NumberToText(*method.criticalTemperature->value, '.') +
+                                    "</b> °C"));
+    }
+    EXPECT_EQ(rules.size(), 6u) << "every line of the rule";
+}
+
+TEST(DesignMethodReport, WhereTheIceStateGovernsTheRowsAreTheCasesToTheLastBit) {
+    for (const double L : {88.17, 200.0, 800.0}) {
+        const TLineInputs inputs = Worked(L);
+        const TLineResults results = RunOf(inputs);
+        const TReportFigures figures = ComputeReportFigures(inputs, results, {});
+        const std::vector<TSagTensionRow> fromIce =
+            ComputeSagTensionTable(inputs, results.loads, TTemperatureRange{});
+        ASSERT_EQ(figures.method.rows.size(), fromIce.size());
+        for (std::size_t i = 0; i < fromIce.size(); ++i) {
+            EXPECT_EQ(figures.method.rows[i].state->H2, fromIce[i].state->H2) << L;
+            EXPECT_EQ(figures.method.rows[i].state->Sag, fromIce[i].state->Sag) << L;
+        }
+        const std::string report = ReportDocument(inputs, results, figures, {}, '.');
+        EXPECT_TRUE(Has(report, "первого состояния случаев 2 и 4"));
+        EXPECT_FALSE(Has(report, "а не режим гололёда"));
+    }
+}
+
+TEST(DesignMethodReport, AnchorSectionFromItsOwnGoverningState) {
+    TReportParameters parameters;
+    parameters.sectionSpans = {60, 70, 80};
+    const TLineResults results = RunOf(WorkedExample);
+    const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
+    const TSectionMethod& section = *figures.method.section;
+    ASSERT_TRUE(section.governing);
+    EXPECT_EQ(section.governing->choice.state, Kind::LowestTemperature);
+    const std::string report = ReportDocument(WorkedExample, results, figures, parameters, '.');
+    EXPECT_TRUE(Has(report, "приведённого пролёта по тем же критическим пролётам — <b>режим "
+                            "низшей температуры</b>"));
+    EXPECT_TRUE(Has(report, "<th>f1 (60 м), м</th><th>f2 (70 м), м</th><th>f3 (80 м), м</th>"));
+    std::size_t marked = 0;
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+        const TSectionRow& row = *section.rows[r].value;
+        const std::string_view mark = TensionMark(row.check);
+        marked += !mark.empty();
+        std::string cells =
+            "<tr><td class=\"number\">" + NumberToText(section.temperatures[r], '.') +
+            "</td><td class=\"" + (mark == "*" ? "number over" : "number") + "\">" +
+            NumberToText(row.row.H2, '.') + std::string(mark) + "</td><td class=\"number\">" +
+            FixedText(row.stress, 1, -6, '.') + "</td>";
+        for (const double sag : row.row.sags)
+            cells += "<td class=\"number\">" + FixedText(sag, 2, 0, '.') + "</td>";
+        EXPECT_TRUE(Has(report, cells + "</tr>")) << cells;
+    }
+    // At -40 degrees the scan stops one past the lowest temperature's allowed tension.
+    EXPECT_EQ(marked, 1u);
+    EXPECT_EQ(TensionMark(section.rows[0].value->check), "†");
+    EXPECT_TRUE(Has(report, "† Тяжение на единицу выше допустимого"));
+}
+
+TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
+    const struct {
+        TLineInputs inputs;
+        std::vector<double> spans;
+        double clearance;
+        const char* deciding;
+        const char* verdict;
+    } cases[] = {
+        {Worked(200),
+         {},
+         6,
+         "(пролёт L = 200 м, при высшей температуре 40 °C под нагрузкой Q1)",
+         "габарит соблюдён"},
+        {Worked(200, 0), {}, 6, "(пролёт L = 200 м, при высшей температуре", "габарит соблюдён"},
+        {Worked(200),
+         {150, 175, 200, 225, 250},
+         6,
+         "(пролёт участка l5 = 250 м, при высшей температуре 40 °C под нагрузкой Q1)",
+         "<b class=\"over\">габарит не соблюдён</b>"},
+        {Worked(1000), {}, 6, "(пролёт L = 1000 м, ", "<b class=\"over\">габарит не соблюдён</b>"},
+    };
+    for (const auto& c : cases) {
+        TReportParameters parameters;
+        parameters.sectionSpans = c.spans;
+        parameters.supportHeight = 14;
+        parameters.clearance = c.clearance;
+        const TLineResults results = RunOf(c.inputs);
+        const TReportFigures figures = ComputeReportFigures(c.inputs, results, parameters);
+        const TSpanClearance& clearance = *figures.method.clearance->value;
+        const std::string report = ReportDocument(c.inputs, results, figures, parameters, ',');
+        EXPECT_TRUE(Has(report, "наибольшая стрела по цепной линии f = " +
+                                    FixedText(clearance.clearance.largestSag, 2, 0, ',') + " м " +
+                                    std::string(c.deciding)))
+            << c.deciding;
+        EXPECT_TRUE(Has(report, "низшая точка провода h − f = <b>" +
+                                    FixedText(clearance.clearance.lowestPoint, 2, 0, ',') +
+                                    "</b> м: " + c.verdict + ", запас " +
+                                    FixedText(clearance.clearance.margin, 2, 0, ',') + " м."))
+            << c.deciding;
+        EXPECT_EQ(Count(report, "Габарит:"), 1u);
+    }
+}
+
+} // namespace
