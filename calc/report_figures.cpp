@@ -18,9 +18,6 @@ TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResult
                                     const TFigureOptions& parameters) {
     const TLineLoads& loads = results.loads;
     TReportFigures figures;
-    figures.rows = ComputeSagTensionTable(inputs, loads, parameters.temperatures);
-    figures.criticalSpan = GuardedValue([&] { return ComputeCriticalSpan(inputs, loads); });
-
     for (std::size_t i = 0; i < DesignCases.size(); ++i) {
         const TCaseResult& result = results.cases[i];
         TCaseFigures& figure = figures.cases[i];
@@ -38,32 +35,6 @@ TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResult
                 [&] { return ComputeCatenarySag(inputs.L, result.SecondLoad, result.H2); });
     }
 
-    if (!parameters.sectionSpans.empty()) {
-        TStringingTable& section = figures.section.emplace();
-        section.spans = parameters.sectionSpans;
-        section.reduced = GuardedValue([&] { return ComputeReducedSpan(section.spans); });
-        for (const TSagTensionRow& row : figures.rows)
-            section.temperatures.push_back(row.temperature);
-        if (section.reduced.value)
-            for (const int T : section.temperatures)
-                section.rows.push_back(GuardedValue([&] {
-                    return ComputeStringingRow(inputs, loads, section.reduced.value->Lred,
-                                               section.spans, T);
-                }));
-    }
-
-    if (parameters.supportHeight && parameters.clearance) {
-        std::vector<double> sags;
-        for (std::size_t i = 0; i < DesignCases.size(); ++i)
-            if (DesignCases[i].Sag)
-                sags.push_back(results.cases[i].Sag);
-        for (const TSagTensionRow& row : figures.rows)
-            if (row.state)
-                sags.push_back(row.state->Sag);
-        figures.clearance = GuardedValue([&] {
-            return ComputeClearance(*parameters.supportHeight, *parameters.clearance, sags);
-        });
-    }
     figures.method = ComputeDesignMethodFigures(inputs, results, parameters, parameters.conditions);
     return figures;
 }

@@ -6,7 +6,6 @@
 #include "calc/calculation_run.h"
 #include "calc/catenary_sag.h"
 #include "calc/clearance.h"
-#include "calc/critical_span.h"
 #include "calc/design_method.h"
 #include "calc/figure_options.h"
 #include "calc/sag_tension_table.h"
@@ -25,20 +24,10 @@ struct TCaseFigures {
     std::optional<TGuarded<TCatenarySag>> catenary; // for a case with a sag
 };
 
-struct TStringingTable {
-    std::vector<double> spans;
-    TGuarded<TReducedSpan> reduced;
-    std::vector<int> temperatures;
-    std::vector<TGuarded<TStringingRow>> rows; // empty when the reduced span faulted
-};
-
+// The window's four cases as the course shows them, and the design method with the options'
+// conditions: the governing state and every table, sag and clearance it decides.
 struct TReportFigures {
-    std::vector<TSagTensionRow> rows;
-    TGuarded<TCriticalSpan> criticalSpan;
     std::array<TCaseFigures, 4> cases;
-    std::optional<TStringingTable> section;        // with the spans of a section
-    std::optional<TGuarded<TClearance>> clearance; // with the height and the clearance
-    // The design method with the options' conditions: the governing state and what it decides.
     TDesignMethodFigures method;
 };
 

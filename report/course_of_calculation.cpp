@@ -2,6 +2,7 @@
 
 #include "calc/run_results.h"
 #include "numbers/numbers.h"
+#include "report/design_method_text.h"
 #include "report/fault_text.h"
 #include "report/markup.h"
 #include "report/report_captions.h"
@@ -66,26 +67,265 @@ TCourseSection Loads(const TLineInputs& in, const TLineResults& results) {
     return section;
 }
 
-TCourseSection CriticalSpan(const TLineInputs& in, const TLineResults& results,
-                            const TReportFigures& figures) {
-    TCourseSection section{"Критический пролёт", {}};
-    const auto& span = figures.criticalSpan;
-    const std::vector<TCourseOperand> temperatures{{"24", 24},
-                                                   {"alfa", in.alfa},
-                                                   {"T_гол", IceStateTemperature()},
-                                                   {"T_min", LowestTemperature()}};
-    section.lines.push_back(Guarded(span, "24·alfa·Δt", "{24}·{alfa}·({T_гол} − {T_min})",
-                                    temperatures, "",
-                                    [](const TCriticalSpan& s) { return s.temperatureTerm; }));
-    section.lines.push_back(Guarded(span, "Q2² − Q1²", "{Q2}² − {Q1}²",
-                                    {{"Q2", results.loads.Q2}, {"Q1", in.Q1}}, "Н²/м²",
-                                    [](const TCriticalSpan& s) { return s.loadTerm; }));
-    if (span.value && span.value->Lcr)
-        section.lines.push_back(Guarded(span, "L_кр", "{H1}·√({24·alfa·Δt}/{Q2² − Q1²})",
-                                        {{"H1", results.loads.H1},
-                                         {"24·alfa·Δt", span.value->temperatureTerm},
-                                         {"Q2² − Q1²", span.value->loadTerm}},
-                                        "м", [](const TCriticalSpan& s) { return *s.Lcr; }));
+// A line of a value that the design method computed.
+TCourseLine Line(std::string symbol, std::string formula, std::vector<TCourseOperand> operands,
+                 double result, std::string unit) {
+    return {std::move(symbol),
+            std::move(formula),
+            std::move(operands),
+            result,
+            std::move(unit),
+            std::nullopt,
+            "",
+            ""};
+}
+
+// A line whose calculation faulted.
+TCourseLine FaultLine(std::string symbol, const TFault& fault) {
+    TCourseLine line = Line(std::move(symbol), "", {}, 0.0, "");
+    line.formula = line.symbol;
+    line.fault = FaultText(fault);
+    return line;
+}
+
+TCourseSection SpecificLoads(const TLineInputs& in, const TLineResults& results,
+                             const TDesignConditions& conditions,
+                             const TDesignMethodFigures& method) {
+    TCourseSection section{"Удельные нагрузки", {}};
+    auto& lines = section.lines;
+    if (!method.specificLoads.value) {
+        lines.push_back(FaultLine("γ", method.specificLoads.fault));
+        return section;
+    }
+    const TLineLoads& l = results.loads;
+    const TSpecificLoads& g = *method.specificLoads.value;
+    const std::optional<TBareWindLoads>& bare = method.states.value->bareWind;
+    if (bare) {
+        lines.push_back(
+            Line("Q4", "{P0}·{D}", {{"P0", *conditions.P0}, {"D", in.D}}, bare->Q4, "Н/м"));
+        lines.push_back(
+            Line("Q6", "√({Q1}² + {Q4}²)", {{"Q1", in.Q1}, {"Q4", bare->Q4}}, bare->Q6, "Н/м"));
+    }
+    const std::string unit = "Н/(м·мм²)";
+    const auto gamma = [&](const char* symbol, const char* load, double q, double value) {
+        lines.push_back(Line(symbol, std::string("{") + load + "}/({A}·{1000000})",
+                             {{load, q}, {"A", in.A}, {"1000000", SquareMillimetresPerSquareMetre}},
+                             value, unit));
+    };
+    gamma("γ1", "Q1", in.Q1, g.gamma1);
+    gamma("γ2", "Qlda", l.Qlda, g.gamma2);
+    gamma("γ3", "Qvert", l.Qvert, g.gamma3);
+    if (g.gamma4)
+        gamma("γ4", "Q4", bare->Q4, *g.gamma4);
+    gamma("γ5", "Qgor", l.Qgor, g.gamma5);
+    if (g.gamma6)
+        gamma("γ6", "Q6", bare->Q6, *g.gamma6);
+    gamma("γ7", "Q2", l.Q2, g.gamma7);
+    return section;
+}
+
+// "H_нб", "H_t−", "H_сг": the allowed tension of a state.
+std::string AllowedSymbol(TDesignStateKind kind) {
+    switch (kind) {
+    case TDesignStateKind::LargestLoad:
+        return "H_нб";
+    case TDesignStateKind::LowestTemperature:
+        return "H_t−";
+    case TDesignStateKind::MeanAnnual:
+        return "H_сг";
+    }
+    return "";
+}
+
+std::string Suffix(TDesignStateKind kind) {
+    return AllowedSymbol(kind).substr(std::string_view("H").size());
+}
+
+void PairLines(const TLineInputs& in, const TDesignStates& states, const char* name,
+               const TCriticalSpanPair& pair, std::vector<TCourseLine>& lines) {
+    const TDesignState& a = DesignState(states, pair.a);
+    const TDesignState& b = DesignState(states, pair.b);
+    const std::string ta = "t" + Suffix(a.kind), tb = "t" + Suffix(b.kind);
+    const std::string qa = "q" + Suffix(a.kind), qb = "q" + Suffix(b.kind);
+    const std::string Ha = AllowedSymbol(a.kind), Hb = AllowedSymbol(b.kind);
+    const std::string L = name;
+    if (const auto& e = pair.equalTensions) {
+        lines.push_back(Line(L + ": 24·alfa·Δt", "{24}·{alfa}·({" + tb + "} − {" + ta + "})",
+                             {{"24", 24}, {"alfa", in.alfa}, {tb, b.T}, {ta, a.T}},
+                             e->temperatureTerm, ""));
+        lines.push_back(Line(L + ": Δq²", "{" + qb + "}² − {" + qa + "}²", {{qb, b.q}, {qa, a.q}},
+                             e->loadTerm, "Н²/м²"));
+        if (e->span)
+            lines.push_back(
+                Line(L, "{" + Ha + "}·√({24·alfa·Δt}/{Δq²})",
+                     {{Ha, a.allowedH}, {"24·alfa·Δt", e->temperatureTerm}, {"Δq²", e->loadTerm}},
+                     *e->span, "м"));
+    }
+    if (const auto& d = pair.differentTensions) {
+        lines.push_back(
+            Line(L + ": ΔH",
+                 "{" + Ha + "} − {" + Hb + "} − {E}·{A}·{alfa}·({" + tb + "} − {" + ta + "})",
+                 {{Ha, a.allowedH},
+                  {Hb, b.allowedH},
+                  {"E", in.E},
+                  {"A", in.A},
+                  {"alfa", in.alfa},
+                  {tb, b.T},
+                  {ta, a.T}},
+                 d->tensionTerm, "Н"));
+        lines.push_back(
+            Line(L + ": Δ(q/H)²", "{" + qa + "}²/{" + Ha + "}² − {" + qb + "}²/{" + Hb + "}²",
+                 {{qa, a.q}, {Ha, a.allowedH}, {qb, b.q}, {Hb, b.allowedH}}, d->loadTerm, "1/м²"));
+        if (d->loadTerm != 0.0)
+            lines.push_back(Line(L + "²", "{24}·{ΔH}/({E}·{A}·{Δ(q/H)²})",
+                                 {{"24", 24},
+                                  {"ΔH", d->tensionTerm},
+                                  {"E", in.E},
+                                  {"A", in.A},
+                                  {"Δ(q/H)²", d->loadTerm}},
+                                 d->squared, "м²"));
+        if (d->span)
+            lines.push_back(Line(L, "√({" + L + "²})", {{L + "²", d->squared}}, *d->span, "м"));
+    }
+    if (!pair.span)
+        lines.back().note = "действительного критического пролёта нет: " +
+                            (pair.everySpan ? "при любом пролёте определяет " +
+                                                  std::string(DesignStateName(*pair.everySpan))
+                                            : std::string("оба режима дают одни и те же тяжения"));
+}
+
+TCourseSection CriticalSpans(const TLineInputs& in, const TDesignConditions& conditions,
+                             const TDesignMethodFigures& method, char mark) {
+    TCourseSection section{"Расчётные режимы и критические пролёты", {}};
+    auto& lines = section.lines;
+    if (!method.states.value) {
+        lines.push_back(FaultLine("H_доп", method.states.fault));
+        return section;
+    }
+    const TDesignStates& states = *method.states.value;
+    lines.push_back(Line("H_нб", "{A}·{sigma}", {{"A", in.A}, {"sigma", in.sigma}},
+                         states.largestLoad.allowedH, "Н"));
+    lines.push_back(Line("H_t−", "{A}·{σ_t−}",
+                         {{"A", in.A}, {"σ_t−", conditions.sigmaLowest.value_or(in.sigma)}},
+                         states.lowest.allowedH, "Н"));
+    if (states.meanAnnual)
+        lines.push_back(Line("H_сг", "{A}·{σ_сг}",
+                             {{"A", in.A}, {"σ_сг", conditions.meanAnnual->sigma}},
+                             states.meanAnnual->allowedH, "Н"));
+    if (!method.criticalSpans.value) {
+        lines.push_back(FaultLine("L_кр", method.criticalSpans.fault));
+        return section;
+    }
+    const TCriticalSpans& spans = *method.criticalSpans.value;
+    if (spans.L1)
+        PairLines(in, states, "L1к", *spans.L1, lines);
+    PairLines(in, states, "L2к", spans.L2, lines);
+    if (spans.L3)
+        PairLines(in, states, "L3к", *spans.L3, lines);
+    if (method.governing) {
+        std::string& note = lines.back().note;
+        note += (note.empty() ? "" : "; ") + std::string("при L = ") + NumberToText(in.L, mark) +
+                " м определяющим является " +
+                std::string(DesignStateName(method.governing->choice.state));
+    }
+    return section;
+}
+
+// The governing state brought to each other design state, as the direct check of the choice.
+TCourseSection GoverningCheck(const TLineInputs& in, const TDesignMethodFigures& method,
+                              char mark) {
+    const TGoverningOfSpan& governing = *method.governing;
+    TCourseSection section{"Проверка из определяющего режима: " +
+                               std::string(DesignStateName(governing.choice.state)),
+                           {}};
+    const TConductorState& first = governing.initial;
+    for (const auto& outcome : governing.checks) {
+        if (!outcome.value) {
+            section.lines.push_back(FaultLine("H2", outcome.fault));
+            continue;
+        }
+        const TDesignStateCheck& c = *outcome.value;
+        const TDesignState& other = DesignState(*method.states.value, c.kind);
+        const std::string name(DesignStateName(c.kind));
+        section.lines.push_back(
+            Line("K (" + name + ")",
+                 "{q1}²·{E}·{A}·{L}²/({H1}²·24) + {E}·{A}·{alfa}·({T2} − {T1}) − {H1}",
+                 {{"q1", first.q},
+                  {"E", in.E},
+                  {"A", in.A},
+                  {"L", in.L},
+                  {"H1", first.H},
+                  {"E", in.E},
+                  {"A", in.A},
+                  {"alfa", in.alfa},
+                  {"T2", other.T},
+                  {"T1", first.T},
+                  {"H1", first.H}},
+                 c.equation.K, "Н"));
+        section.lines.push_back(Line("B (" + name + ")", "{q2}²·{E}·{A}·{L}²/24",
+                                     {{"q2", other.q}, {"E", in.E}, {"A", in.A}, {"L", in.L}},
+                                     c.equation.B, "Н³"));
+        TCourseLine f = Line("f(H_доп)", "{H}³ + {K}·{H}² − {B}",
+                             {{"H", c.check.allowedH},
+                              {"K", c.equation.K},
+                              {"H", c.check.allowedH},
+                              {"B", c.equation.B}},
+                             c.check.fAtAllowed, "Н³");
+        f.note = "H2 = " + NumberToText(c.H2, mark) + " Н перебором; допустимое " +
+                 NumberToText(c.check.allowedH, mark) + " Н " +
+                 (c.check.verdict == TTensionVerdict::Within ? "не превышено"
+                  : c.check.verdict == TTensionVerdict::ScanStep
+                      ? "не превышено: f(H_доп) ≥ 0, H2 выше на шаг перебора"
+                      : "превышено: f(H_доп) < 0");
+        section.lines.push_back(f);
+    }
+    return section;
+}
+
+TCourseSection CriticalTemperature(const TLineInputs& in, const TLineResults& results,
+                                   const TDesignConditions& conditions,
+                                   const TDesignMethodFigures& method) {
+    TCourseSection section{"Критическая температура", {}};
+    const TLargestSag& sag = *method.largestSag->value;
+    section.lines.push_back(Guarded(*method.criticalTemperature, "t_к",
+                                    "{t_гол} + {H3}·(1 − {Q1}/{Qvert})/({alfa}·{E}·{A})",
+                                    {{"t_гол", conditions.iceTemperature},
+                                     {"H3", static_cast<double>(sag.iceWithoutWind.H2)},
+                                     {"Q1", in.Q1},
+                                     {"Qvert", results.loads.Qvert},
+                                     {"alfa", in.alfa},
+                                     {"E", in.E},
+                                     {"A", in.A}},
+                                    "°C", [](double t) { return t; }));
+    return section;
+}
+
+TCourseSection Clearance(const TLineInputs& in, const TLineResults& results,
+                         const TReportParameters& parameters, const TDesignMethodFigures& method) {
+    TCourseSection section{"Габарит", {}};
+    const auto& outcome = *method.clearance;
+    if (!outcome.value) {
+        section.lines.push_back(FaultLine("h − f", outcome.fault));
+        return section;
+    }
+    const TSpanClearance& c = *outcome.value;
+    const TSagCandidate& d = c.deciding;
+    const bool highest = d.state == TLargestSagState::HighestTemperature;
+    const TLargestSag& sag = d.sectionSpan ? method.section->largestSag->value->inReducedSpan
+                                           : *method.largestSag->value;
+    const double H = highest ? sag.highest.H2 : sag.iceWithoutWind.H2;
+    const double q = highest ? in.Q1 : results.loads.Qvert;
+    const std::string l = d.sectionSpan ? "l" + std::to_string(*d.sectionSpan + 1) : "L";
+    const std::string qName = highest ? "Q1" : "Qvert";
+    section.lines.push_back(Line(
+        "f_цепн", "{H}/{" + qName + "}·(ch({" + qName + "}·{" + l + "}/(2·{H})) − 1)",
+        {{"H", H}, {qName, q}, {qName, q}, {l, d.span}, {"H", H}}, c.clearance.largestSag, "м"));
+    section.lines.push_back(Line("h − f", "{h} − {f}",
+                                 {{"h", *parameters.supportHeight}, {"f", c.clearance.largestSag}},
+                                 c.clearance.lowestPoint, "м"));
+    section.lines.push_back(Line("запас", "{h − f} − {C}",
+                                 {{"h − f", c.clearance.lowestPoint}, {"C", *parameters.clearance}},
+                                 c.clearance.margin, "м"));
     return section;
 }
 
@@ -144,7 +384,7 @@ TCourseSection Case(const TLineInputs& in, const TLineResults& results,
     return section;
 }
 
-TCourseSection Section(const TStringingTable& table) {
+TCourseSection Section(const TSectionMethod& table) {
     TCourseSection section{"Приведённый пролёт анкерного участка", {}};
     const auto& reduced = table.reduced;
     if (!reduced.value) {
@@ -202,13 +442,23 @@ std::string Substituted(const TCourseLine& line, Write operand) {
 
 std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
                                                 const TLineResults& results,
-                                                const TReportFigures& figures, char mark) {
-    std::vector<TCourseSection> sections{Loads(inputs, results),
-                                         CriticalSpan(inputs, results, figures)};
+                                                const TReportFigures& figures,
+                                                const TReportParameters& parameters, char mark) {
+    const TDesignMethodFigures& method = figures.method;
+    std::vector<TCourseSection> sections{Loads(inputs, results)};
+    if (method.states.value)
+        sections.push_back(SpecificLoads(inputs, results, parameters.conditions, method));
+    sections.push_back(CriticalSpans(inputs, parameters.conditions, method, mark));
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
         sections.push_back(Case(inputs, results, figures, number, mark));
-    if (figures.section)
-        sections.push_back(Section(*figures.section));
+    if (method.governing && !method.governing->checks.empty())
+        sections.push_back(GoverningCheck(inputs, method, mark));
+    if (method.criticalTemperature)
+        sections.push_back(CriticalTemperature(inputs, results, parameters.conditions, method));
+    if (method.section)
+        sections.push_back(Section(*method.section));
+    if (method.clearance)
+        sections.push_back(Clearance(inputs, results, parameters, method));
     return sections;
 }
 

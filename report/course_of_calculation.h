@@ -1,10 +1,13 @@
 // The course of the calculation, as a student writes it in the explanatory note: each formula
-// of the loads, of the critical span, of each case's state equation, scan, sag and length,
-// then the same with the numbers substituted and the result.
+// of the loads, the specific loads, the allowed tensions and critical spans with the state
+// they decide, each case's state equation, scan, sag and length, the governing state's
+// equations to the other design states, the critical temperature, the reduced span and the
+// clearance, then the same with the numbers substituted and the result.
 #pragma once
 
 #include "calc/published_value.h"
 #include "calc/report_figures.h"
+#include "report/report_parameters.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +37,8 @@ struct TCourseSection {
 // The notes' numbers are written with decimal mark `mark`.
 std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
                                                 const TLineResults& results,
-                                                const TReportFigures& figures, char mark);
+                                                const TReportFigures& figures,
+                                                const TReportParameters& parameters, char mark);
 
 // The formula with its names ("A·sigma") and with the numbers of its operands, each as
 // NumberToText writes it with decimal mark `mark` and in parentheses when negative

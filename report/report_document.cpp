@@ -298,7 +298,7 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
 
     if (parameters.steps)
         html += "<section class=\"page course\">\n<h2>Ход расчёта</h2>\n" +
-                CourseHtml(CourseOfCalculation(inputs, results, figures, mark), mark) +
+                CourseHtml(CourseOfCalculation(inputs, results, figures, parameters, mark), mark) +
                 "</section>\n";
     return html + "</body>\n</html>\n";
 }

@@ -6,6 +6,7 @@
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
 #include "part_count.h"
+#include "report/course_of_calculation.h"
 #include "report/design_method_text.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
@@ -249,6 +250,45 @@ TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
             << c.deciding;
         EXPECT_EQ(Count(report, "Габарит:"), 1u);
     }
+}
+
+TEST(DesignMethodReport, CourseOfCalculationGainsTheMethodsLinesWithTheirNumbers) {
+    TReportParameters parameters;
+    parameters.steps = true;
+    parameters.conditions = MeanAnnual(-15, 82e6);
+    parameters.conditions.P0 = 300;
+    parameters.sectionSpans = {60, 70, 80};
+    parameters.supportHeight = 14;
+    parameters.clearance = 6;
+    const TLineInputs inputs = Worked(70);
+    const TLineResults results = RunOf(inputs);
+    const TReportFigures figures = ComputeReportFigures(inputs, results, parameters);
+    const std::vector<TCourseSection> course =
+        CourseOfCalculation(inputs, results, figures, parameters, ',');
+    const std::string report = ReportDocument(inputs, results, figures, parameters, ',');
+    std::set<std::string> headings, symbols;
+    for (const TCourseSection& section : course) {
+        headings.insert(section.heading);
+        for (const TCourseLine& line : section.lines) {
+            symbols.insert(line.symbol);
+            EXPECT_TRUE(line.fault.empty()) << line.symbol;
+            EXPECT_TRUE(Has(report, FormulaWithNumbers(line, ',') + " = <b>" +
+                                        NumberToText(line.result, ',') + "</b>"))
+                << line.symbol;
+        }
+    }
+    for (const char* heading : {"Удельные нагрузки", "Расчётные режимы и критические пролёты",
+                                "Проверка из определяющего режима: режим среднегодовой температуры",
+                                "Критическая температура", "Габарит"})
+        EXPECT_EQ(headings.count(heading), 1u) << heading;
+    for (const char* symbol : {"Q4", "Q6", "γ4", "γ6", "H_сг", "L1к", "L2к", "L3к", "t_к", "h − f"})
+        EXPECT_EQ(symbols.count(symbol), 1u) << symbol;
+    EXPECT_TRUE(Has(report, "при L = 70 м определяющим является режим среднегодовой температуры"));
+    const TDesignMethodFigures& method = figures.method;
+    EXPECT_TRUE(Has(
+        report, "γ6 = Q6/(A·1000000) = " + NumberToText(method.states.value->bareWind->Q6, ',') +
+                    "/(0,00012·1000000) = <b>" +
+                    NumberToText(*method.specificLoads.value->gamma6, ',') + "</b>"));
 }
 
 } // namespace

@@ -143,11 +143,13 @@ TEST(ReportContents, CourseOfCalculationSubstitutesTheStoredValues) {
     parameters.steps = true;
     const TReportFigures figures = ComputeReportFigures(WorkedExample, results, parameters);
     const std::vector<TCourseSection> course =
-        CourseOfCalculation(WorkedExample, results, figures, ',');
+        CourseOfCalculation(WorkedExample, results, figures, parameters, ',');
     const std::string report = ReportDocument(WorkedExample, results, figures, parameters, ',');
     std::size_t published = 0;
     for (std::size_t s = 0; s < course.size(); ++s) {
-        const int caseNumber = s >= 2 && s < 6 ? static_cast<int>(s) - 1 : 0;
+        const std::string& heading = course[s].heading;
+        const int caseNumber =
+            heading.rfind("Случай ", 0) == 0 ? std::stoi(heading.substr(heading.size() - 1)) : 0;
         const std::map<std::string, double> values =
             NamedValues(WorkedExample, results, caseNumber);
         for (const TCourseLine& line : course[s].lines) {
