@@ -9,4 +9,5 @@ enum class TFigureProblem {
     TooManySpans,           // more than MaxSectionSpans spans in a section
     SpanNotPositive,        // a span of a section is not positive
     ClearanceWithoutHeight, // a clearance without the height of the supports
+    MeanAnnualIncomplete,   // the mean annual temperature or its allowed stress without the other
 };

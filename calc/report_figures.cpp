@@ -11,7 +11,23 @@ TFigureProblem CheckFigureOptions(const TFigureOptions& options) {
             return TFigureProblem::SpanNotPositive;
     if (options.clearance && !options.supportHeight)
         return TFigureProblem::ClearanceWithoutHeight;
+    if (options.meanAnnualTemperature.has_value() != options.sigmaMeanAnnual.has_value())
+        return TFigureProblem::MeanAnnualIncomplete;
     return TFigureProblem::None;
+}
+
+TDesignConditions DesignConditionsOf(const TFigureOptions& options) {
+    TDesignConditions conditions;
+    conditions.lowestTemperature = options.lowestTemperature.value_or(conditions.lowestTemperature);
+    conditions.iceTemperature = options.iceTemperature.value_or(conditions.iceTemperature);
+    conditions.highestTemperature =
+        options.highestTemperature.value_or(conditions.highestTemperature);
+    conditions.sigmaLowest = options.sigmaLowest;
+    if (options.meanAnnualTemperature && options.sigmaMeanAnnual)
+        conditions.meanAnnual =
+            TMeanAnnualCondition{*options.meanAnnualTemperature, *options.sigmaMeanAnnual};
+    conditions.P0 = options.P0;
+    return conditions;
 }
 
 TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResults& results,
@@ -35,6 +51,6 @@ TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResult
                 [&] { return ComputeCatenarySag(inputs.L, result.SecondLoad, result.H2); });
     }
 
-    figures.method = ComputeDesignMethodFigures(inputs, results, parameters, parameters.conditions);
+    figures.method = ComputeDesignMethodFigures(inputs, results, parameters, DesignConditionsOf(parameters));
     return figures;
 }

@@ -445,16 +445,17 @@ std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
                                                 const TReportFigures& figures,
                                                 const TReportParameters& parameters, char mark) {
     const TDesignMethodFigures& method = figures.method;
+    const TDesignConditions conditions = DesignConditionsOf(parameters);
     std::vector<TCourseSection> sections{Loads(inputs, results)};
     if (method.states.value)
-        sections.push_back(SpecificLoads(inputs, results, parameters.conditions, method));
-    sections.push_back(CriticalSpans(inputs, parameters.conditions, method, mark));
+        sections.push_back(SpecificLoads(inputs, results, conditions, method));
+    sections.push_back(CriticalSpans(inputs, conditions, method, mark));
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
         sections.push_back(Case(inputs, results, figures, number, mark));
     if (method.governing && !method.governing->checks.empty())
         sections.push_back(GoverningCheck(inputs, method, mark));
     if (method.criticalTemperature)
-        sections.push_back(CriticalTemperature(inputs, results, parameters.conditions, method));
+        sections.push_back(CriticalTemperature(inputs, results, conditions, method));
     if (method.section)
         sections.push_back(Section(*method.section));
     if (method.clearance)

@@ -168,7 +168,7 @@ std::string TableNotes(const TReportParameters& parameters, const TDesignMethodF
     html += asTheCases ? "<p>Строки при 15 и 40 °C — это второе состояние случаев 2 и 4. " : "<p>";
     html += "Стрела по параболе f = L²·Q1/(8·H2), как в расчётных случаях; по цепной линии "
             "f = H2/Q1·(ch(Q1·L/(2·H2)) − 1), она немного больше.</p>\n";
-    html += LargestSagNotes(parameters.conditions, method, mark);
+    html += LargestSagNotes(DesignConditionsOf(parameters), method, mark);
     return html + "</div>\n";
 }
 
@@ -259,7 +259,7 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
     html += "<p class=\"units\">" + Escaped(UnitsStatement) + "</p>\n";
     html += GoverningSection(inputs, method, mark);
     if (method.clearance)
-        html += ClearanceText(parameters.conditions, *parameters.supportHeight,
+        html += ClearanceText(DesignConditionsOf(parameters), *parameters.supportHeight,
                               *parameters.clearance, *method.clearance, mark);
     html += "<h2>Расчётные случаи</h2>\n<div class=\"cases\">\n";
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)

@@ -216,6 +216,8 @@ std::string UsageText(const TParameterProblem& problem) {
         return "each span of a section must be positive";
     case TFigureProblem::ClearanceWithoutHeight:
         return "the clearance needs the height of the supports";
+    case TFigureProblem::MeanAnnualIncomplete:
+        return "the mean annual temperature and its allowed stress go together: both or neither";
     case TFigureProblem::None:
         break;
     }
@@ -249,6 +251,9 @@ std::string DialogText(const TParameterProblem& problem) {
             break;
         case TFigureProblem::ClearanceWithoutHeight:
             reason = "нужна и высота подвеса провода";
+            break;
+        case TFigureProblem::MeanAnnualIncomplete:
+            reason = "среднегодовая температура и допустимое напряжение при ней задаются вместе";
             break;
         case TFigureProblem::None:
             break;

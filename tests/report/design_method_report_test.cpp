@@ -27,17 +27,19 @@ TLineInputs Worked(double L, double dL = WorkedExample.dL, double P = WorkedExam
     return in;
 }
 
-TDesignConditions MeanAnnual(double T, double sigma) {
-    TDesignConditions conditions;
-    conditions.meanAnnual = TMeanAnnualCondition{T, sigma};
-    return conditions;
+// The report's parameters of the design states.
+TReportParameters MeanAnnual(double T, double sigma) {
+    TReportParameters parameters;
+    parameters.meanAnnualTemperature = T;
+    parameters.sigmaMeanAnnual = sigma;
+    return parameters;
 }
 
-TDesignConditions Conditions(std::optional<double> sigmaLowest, std::optional<double> P0) {
-    TDesignConditions conditions;
-    conditions.sigmaLowest = sigmaLowest;
-    conditions.P0 = P0;
-    return conditions;
+TReportParameters Conditions(std::optional<double> sigmaLowest, std::optional<double> P0) {
+    TReportParameters parameters;
+    parameters.sigmaLowest = sigmaLowest;
+    parameters.P0 = P0;
+    return parameters;
 }
 
 // A fragment of each rule's line.
@@ -62,7 +64,7 @@ const char* RuleFragment(Rule rule) {
 struct TVariant {
     const char* name;
     TLineInputs inputs;
-    TDesignConditions conditions;
+    TReportParameters parameters;
 };
 
 const TVariant Variants[] = {
@@ -101,8 +103,7 @@ TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
     std::set<Rule> rules;
     for (const TVariant& variant : Variants) {
         SCOPED_TRACE(variant.name);
-        TReportParameters parameters;
-        parameters.conditions = variant.conditions;
+        const TReportParameters& parameters = variant.parameters;
         const TLineResults results = RunOf(variant.inputs);
         const TReportFigures figures = ComputeReportFigures(variant.inputs, results, parameters);
         const TDesignMethodFigures& method = figures.method;
@@ -112,7 +113,7 @@ TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
 
         EXPECT_TRUE(
             Has(report, "γ7 = " + FixedText(method.specificLoads.value->gamma7, 6, 0, '.')));
-        EXPECT_EQ(Has(report, "γ4 = "), variant.conditions.P0.has_value());
+        EXPECT_EQ(Has(report, "γ4 = "), variant.parameters.P0.has_value());
         const TCriticalSpans& spans = *method.criticalSpans.value;
         ExpectPair(report, "L2к", spans.L2);
         EXPECT_EQ(Has(report, "L1к ("), spans.L1.has_value());
@@ -148,7 +149,7 @@ TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
         EXPECT_EQ(Has(report, "† Тяжение на единицу выше допустимого"), steps > 0);
 
         const bool asTheCases = StartsAsTheCases(results, *method.governing);
-        EXPECT_EQ(asTheCases, choice.state == Kind::LargestLoad && !variant.conditions.P0);
+        EXPECT_EQ(asTheCases, choice.state == Kind::LargestLoad && !variant.parameters.P0);
         EXPECT_EQ(Has(report, "<th>Случаи 2–4</th><th>Таблица</th>"), !asTheCases);
         EXPECT_EQ(Has(report, "<td class=\"case-number\">4</td>"), asTheCases);
         EXPECT_TRUE(Has(report, "Критическая температура t_к = t_гол + H3·(1 − Q1/Qvert)/"
@@ -253,10 +254,9 @@ TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
 }
 
 TEST(DesignMethodReport, CourseOfCalculationGainsTheMethodsLinesWithTheirNumbers) {
-    TReportParameters parameters;
+    TReportParameters parameters = MeanAnnual(-15, 82e6);
     parameters.steps = true;
-    parameters.conditions = MeanAnnual(-15, 82e6);
-    parameters.conditions.P0 = 300;
+    parameters.P0 = 300;
     parameters.sectionSpans = {60, 70, 80};
     parameters.supportHeight = 14;
     parameters.clearance = 6;
