@@ -51,6 +51,7 @@ TReportFigures ComputeReportFigures(const TLineInputs& inputs, const TLineResult
                 [&] { return ComputeCatenarySag(inputs.L, result.SecondLoad, result.H2); });
     }
 
-    figures.method = ComputeDesignMethodFigures(inputs, results, parameters, DesignConditionsOf(parameters));
+    figures.method =
+        ComputeDesignMethodFigures(inputs, results, parameters, DesignConditionsOf(parameters));
     return figures;
 }

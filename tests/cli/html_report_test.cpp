@@ -62,6 +62,33 @@ TEST(HtmlReport, TheReportsParametersWithTheDecimalMarkInForce) {
         EXPECT_NE(comma.output.find(shown), std::string::npos) << shown;
 }
 
+// Each parameter of the design states changes what the report computes; none is needed.
+TEST(HtmlReport, TheDesignStatesParameters) {
+    const struct {
+        std::vector<std::string> options;
+        const char* shown;
+    } cases[] = {
+        {{},
+         "Режимы: наибольшей нагрузки (-5 °C, Q2, A·sigma = 14400 Н); низшей температуры "
+         "(-40 °C, Q1, A·σ_t− = 14400 Н)."},
+        {{"--lowest-temperature=-30"}, "низшей температуры (-30 °C, Q1,"},
+        {{"--ice-temperature=-10"}, "наибольшей нагрузки (-10 °C, Q2,"},
+        {{"--highest-temperature=35"}, "при высшей температуре 35 °C под нагрузкой Q1"},
+        {{"--sigma-lowest=100000000"}, "A·σ_t− = 12000 Н"},
+        {{"--mean-annual-temperature=-15", "--sigma-mean-annual=82000000"},
+         "среднегодовой температуры (-15 °C, Q1, A·σ_сг = 9840 Н)"},
+        {{"--p0=300"}, "γ4 = "},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = WorkedExampleArguments();
+        arguments.push_back("--format=html");
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const TCliRun run = RunCli(arguments);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.output.find(c.shown), std::string::npos) << c.shown;
+    }
+}
+
 TEST(HtmlReport, UsageErrors) {
     const std::string line = BatchLine(WorkedExampleInputTexts());
     const struct {
@@ -88,6 +115,9 @@ TEST(HtmlReport, UsageErrors) {
         {{"--format=html", "--span=100", "--span=0"}, line, "must be positive"},
         {{"--format=html", "--clearance=6"}, line, "needs the height of the supports"},
         {{"--format=html", "--support-height=x"}, line, "'x' is not a valid"},
+        {{"--format=html", "--mean-annual-temperature=15"}, line, "both or neither"},
+        {{"--format=html", "--sigma-mean-annual=80000000"}, line, "both or neither"},
+        {{"--format=tsv", "--p0=300"}, line, "--p0 needs --format=html"},
     };
     std::vector<std::string> tooMany{"--format=html"};
     tooMany.insert(tooMany.end(), 21, "--span=100");
