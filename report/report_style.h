@@ -56,6 +56,10 @@ table.sag-tension th, table.stringing th { background: #eceff3;
     border-bottom: 0.3mm solid #8a8a8a; padding: 0.6mm 1.5mm; text-align: right; }
 table.sag-tension td, table.stringing td { border-bottom: 0.2mm solid #e0e0e0;
     padding: 0.3mm 1.5mm; }
+table.starts { font-size: 8.5pt; margin: 1mm 0; }
+table.starts th, table.starts td { border-bottom: 0.2mm solid #d8d8d8; padding: 0.3mm 2mm; }
+table.starts th { text-align: left; font-weight: normal; }
+table.starts thead th + th { text-align: right; font-weight: bold; }
 td.error { color: #b00020; }
 td.case-number { text-align: right; font-weight: bold; }
 .notes { font-size: 8.5pt; margin-top: 1mm; }

@@ -4,7 +4,9 @@ chromium: well-formed markup with its two drawings; exactly two A4 pages for the
 example, for the same conductor over spans from 10 to 2000 m with and without ice and for a
 heavy-ice variant, each page numbered and with its text; every input and result text of the
 worked example on them; a long table run on over further pages with its header repeated and
-no page that holds only a heading; an anchor section of six spans on at most three pages.
+no page that holds only a heading; an anchor section of six spans on at most three pages; the
+reports of a span of 50 m and of a section of 60, 70 and 80 m, where the lowest temperature
+governs, printed from the governing state with no stress above the allowed one unmarked.
 
 usage: print_report.py STRELA_CLI WORK_FOLDER
 """
@@ -132,17 +134,42 @@ def check_worked_example(cli, printed):
     return len(results) + len(inputs)
 
 
+ROW = re.compile(r'<tr><td class="number">(-?\d+)</td><td class="number(?: over)?">(\d+)([*†]?)'
+                 r'</td><td class="number">(-?[\d.]+)</td>')
+
+
+def check_marked_overstress(printed, allowed_megapascals):
+    """Every row of the report's tables whose stress is above the allowed one is marked."""
+    rows = ROW.findall(printed.report)
+    if not rows:
+        fail("%s: no table rows with a stress" % printed.name)
+    for temperature, tension, mark, stress in rows:
+        if float(stress) > allowed_megapascals and not mark:
+            fail("%s: %s Н at %s °C (%s МПа) above the allowed stress without a mark"
+                 % (printed.name, tension, temperature, stress))
+    return len(rows)
+
+
+def check_governing_state(printed, texts):
+    text = " ".join(" ".join(printed.texts).split())
+    for part in texts:
+        if " ".join(part.split()) not in text:
+            fail("%s: the printed pages lack %r" % (printed.name, part))
+
+
 def main():
     cli, work = sys.argv[1], os.path.abspath(sys.argv[2])
     os.makedirs(work, exist_ok=True)
     two_pages = {"worked-example": WORKED_EXAMPLE + TITLE,
-                 "heavy-ice": with_inputs(dL="0.03", P="800", L="250")}
+                 "heavy-ice": with_inputs(dL="0.03", P="800", L="250"),
+                 "governing-50": with_inputs(L="50") + ["--support-height=14", "--clearance=6"]}
     for span in ["10", "30", "60", "150", "250", "400", "800", "2000"]:
         two_pages["span-%s" % span] = with_inputs(L=span)
         two_pages["span-%s-no-ice" % span] = with_inputs(L=span, dL="0", P="0")
     longer = {"table-1-degree": WORKED_EXAMPLE + ["--temperatures=-50:50:1"],
               "section-6-spans": WORKED_EXAMPLE + ["--span=%d" % span for span in
-                                                   (180, 200, 220, 150, 240, 210)]}
+                                                   (180, 200, 220, 150, 240, 210)],
+              "section-60-70-80": WORKED_EXAMPLE + ["--span=60", "--span=70", "--span=80"]}
     jobs = dict(two_pages, **longer)
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         printed = dict(zip(jobs, pool.map(lambda item: Printed(cli, work, *item),
@@ -161,9 +188,23 @@ def main():
     if "Монтажная таблица" not in "".join(printed["section-6-spans"].texts):
         fail("the section's stringing table is not printed")
 
+    # Below the critical span the lowest temperature governs: the table starts from it, beside
+    # the cases' own starting point, and its -40 °C row is the scan's step past the allowed 14400.
+    governing = printed["governing-50"]
+    check_governing_state(governing, [
+        "L = 50 м: определяющим является режим низшей температуры",
+        "а не режим гололёда", "Начальное состояние", "Случаи 2–4", "14401†", "шаг перебора"])
+    section = printed["section-60-70-80"]
+    section.check_pages(count=3)
+    check_governing_state(section, [
+        "L = 200 м: определяющим является режим наибольшей нагрузки",
+        "по тем же критическим пролётам — режим низшей температуры", "f1 (60 м), м"])
+    rows = sum(check_marked_overstress(printed[name], 120.0)
+               for name in ("worked-example", "governing-50", "section-60-70-80", "heavy-ice"))
+
     print("OK: %d reports of 2 pages; the worked example's %d texts found; a 101-row table "
-          "on %d pages, a section of 6 spans on %d"
-          % (len(two_pages), texts, table.pages, printed["section-6-spans"].pages))
+          "on %d pages, a section of 6 spans on %d; %d rows with no unmarked overstress"
+          % (len(two_pages), texts, table.pages, printed["section-6-spans"].pages, rows))
 
 
 if __name__ == "__main__":

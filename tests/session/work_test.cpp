@@ -31,6 +31,15 @@ TitleFields(const std::array<std::string, 5>& texts) {
 
 const std::array<std::string, 5> TypedTitle{"Петров", "ЭС-22", "3", "Сидоров С. С.", "01.02.2027"};
 
+// The parameters of the design states, each not at its default.
+const std::pair<const char*, const char*> DesignStateTexts[] = {{"lowestTemperature", "-30"},
+                                                                {"iceTemperature", "-10"},
+                                                                {"highestTemperature", "35"},
+                                                                {"sigmaLowest", "100000000"},
+                                                                {"meanAnnualTemperature", "15"},
+                                                                {"sigmaMeanAnnual", "80000000"},
+                                                                {"P0", "300"}};
+
 // The report's parameters in force before a file is opened: a title block and figures.
 TReportParameterTexts Typed() {
     TReportParameterTexts texts;
@@ -40,6 +49,8 @@ TReportParameterTexts Typed() {
     SetReportParameterField(texts, "spans", "150 170");
     SetReportParameterField(texts, "supportHeight", "12");
     SetReportParameterField(texts, "steps", "1");
+    for (const auto& [name, text] : DesignStateTexts)
+        SetReportParameterField(texts, name, text);
     return texts;
 }
 
@@ -67,6 +78,10 @@ TEST(Work, AFileWithoutATitleBlockKeepsTheOneInForceAndItsOwnFigures) {
         EXPECT_EQ(ReportParameterField(inForce, "temperatures"), c.temperatures);
         for (const char* name : {"spans", "supportHeight", "clearance", "steps"})
             EXPECT_EQ(ReportParameterField(inForce, name), "") << name;
+        for (const auto& [name, text] : DesignStateTexts)
+            EXPECT_EQ(ReportParameterField(inForce, name), "") << name;
+        EXPECT_FALSE(work.Session().ReportParameters().sigmaLowest);
+        EXPECT_FALSE(work.Session().ReportParameters().meanAnnualTemperature);
         EXPECT_EQ(work.Session().ReportParameters().title.student, c.title[0]);
         // Right after opening the work is the file's; saving writes what is in force.
         EXPECT_FALSE(work.DiffersFromFile());
