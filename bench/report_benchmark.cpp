@@ -49,9 +49,8 @@ void BM_ReportFigures_WorkedExample(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportFigures_WorkedExample)->Unit(benchmark::kMicrosecond);
 
-// The design method's figures beside them: the table again from the governing state, the
-// direct check and the states of the largest sag, with a section of six spans and the
-// clearance over all of them.
+// The design method's figures alone, which the report's figures above include: with a section
+// of six spans and the clearance over all of them.
 void BM_DesignMethodFigures_WorkedExample(benchmark::State& state) {
     const TLineResults results = WorkedExampleResults();
     TFigureOptions options;
