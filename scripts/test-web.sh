@@ -9,9 +9,11 @@ source scripts/test-helpers.sh
 scripts/install-packages.sh "${web_test_packages[@]}"
 native_strela_cli
 phase web-build scripts/build-web.sh
+# The page's budget: the one file with the calculator, the report and the course's design
+# method in it (about 622 KB with the method) and room to grow.
 size=$(stat -c %s build-web/site/index.html)
-if [ "$size" -gt 614400 ]; then
-    echo "build-web/site/index.html: $size bytes, more than 600 KB"
+if [ "$size" -gt 716800 ]; then
+    echo "build-web/site/index.html: $size bytes, more than 700 KB"
     exit 1
 fi
 # Debian's python3-selenium belongs to Debian's own python3.
