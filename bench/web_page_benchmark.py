@@ -26,10 +26,8 @@ TIMED_CLICK = """
 const start = performance.now();
 document.getElementById('Button1').click();
 const time = performance.now() - start;
-const box = document.querySelector('.modal-layer');
+const box = document.querySelector('dialog[open]');
 const shown = box ? box.textContent : '';
-if (box) box.remove();
-document.getElementById('TForm1').inert = false;
 return [time, shown];
 """
 

@@ -9,14 +9,17 @@ form's captions, colours, tab order and menu; a label captions its buddy field; 
 carries its designed place, if it has one, and the style takes the forms' classic colours
 and font. The outcome codes of the calculator's C API
 come from its header. The page's template, style and script, and the compiled calculator
-module, are put inline around them, so the file needs nothing else to work. The hosted
+module, are put inline around them, so the file needs nothing else to work. The script is
+the page's modules (web/script/) joined in the order given, in one scope of their own, the
+last one the start; a page opened from disk could load no module of its own. The hosted
 build's page (--hosted) also names its web app manifest and its service worker, which
 web/generate_hosted.py writes beside it.
 
     generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui
         --parameters ui/ReportParameters.ui --restore ui/RestorePrompt.ui
         --update ui/UpdatePrompt.ui --api web/strela_api.h
-        --template web/page.html --style web/page.css --script web/page.js
+        --template web/page.html --style web/page.css
+        --script web/script/calculator.js ... --script web/script/start.js
         --module strela-page.js --title strela --output index.html [--hosted]
 """
 
@@ -169,29 +172,30 @@ def menu_html(form):
 def window_html(form, window_id, face, dialog=False):
     """A window at its designed place: its caption bar with the close box, its menu and its
     client area; face is the style's name of the colour of its face. A form without a place
-    is a dialog, whose size is that of its client area. A dialog is a modal dialog to a
-    screen reader, named by its caption."""
+    is a dialog, whose size is that of its client area. A dialog is the browser's own, which
+    the script shows modally, named by its caption."""
     identity = f' id="{window_id}"' if window_id else ""
     caption_id = f"{form.class_name}Caption"
-    if dialog or form.place is None:
-        identity += f' role="dialog" aria-modal="true" aria-labelledby="{caption_id}"'
+    tag = "dialog" if dialog or form.place is None else "div"
+    if tag == "dialog":
+        identity += f' aria-labelledby="{caption_id}"'
     caption = (f'<div class="caption"><span id="{caption_id}" class="caption-text">'
                f'{html.escape(form.caption)}</span><button class="close-box" type="button" '
                f'tabindex="-1" aria-label="Закрыть"></button></div>')
     if form.place is None:
-        return (f'<div{identity} class="window dialog" style="--face:var({face})">'
+        return (f'<dialog{identity} class="window dialog" style="--face:var({face})">'
                 f'{caption}<div class="client" style="'
                 f'width:{form.size.width}px;height:{form.size.height}px">'
-                f'{client_html(form)}</div></div>')
+                f'{client_html(form)}</div></dialog>')
     if form.client_name is not None:
         client = (f'<div id="{form.client_name}" class="client" style="'
                   f'width:{form.client_rect.width}px;height:{form.client_rect.height}px">')
     else:
         client = '<div class="client" style="">'
-    return (f'<div{identity} class="window" data-left="{form.place[0]}" '
+    return (f'<{tag}{identity} class="window" data-left="{form.place[0]}" '
             f'data-top="{form.place[1]}" style="width:{form.size.width}px;'
             f'height:{form.size.height}px;--face:var({face})">{caption}{menu_html(form)}'
-            f'{client}{client_html(form)}</div></div>')
+            f'{client}{client_html(form)}</div></{tag}>')
 
 
 def font_css(font):
@@ -222,6 +226,13 @@ def outcome_codes(path):
     return f"const StrelaOutcome = Object.freeze({json.dumps(values)});\n"
 
 
+def page_script(codes, modules):
+    """The page's script: the outcome codes and the modules in one strict scope, so that
+    each module's names are the page's alone and the modules see each other's."""
+    return ('(function () {\n"use strict";\n\n' + codes + "\n" + "\n".join(modules) +
+            "})();\n")
+
+
 def inline_script(text):
     # Nothing in a script may close the script element early.
     return re.sub(r"</(script)", r"<\\/\1", text, flags=re.IGNORECASE)
@@ -230,8 +241,10 @@ def inline_script(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("unit1", "unit2", "parameters", "restore", "update", "api", "template",
-                   "style", "script", "module", "title", "output"):
+                   "style", "module", "title", "output"):
         parser.add_argument("--" + option, required=True)
+    parser.add_argument("--script", action="append", required=True,
+                        help="a module of the page's script, in the order of the page")
     parser.add_argument("--hosted", action="store_true",
                         help="the page of the hosted build, with its manifest and worker")
     arguments = parser.parse_args()
@@ -263,7 +276,8 @@ def main():
                        if arguments.hosted else ""),
         "worker": f' data-worker="{HOSTED_WORKER}"' if arguments.hosted else "",
         "module": inline_script(read(arguments.module)),
-        "script": inline_script(outcome_codes(arguments.api) + read(arguments.script)),
+        "script": inline_script(page_script(outcome_codes(arguments.api),
+                                            [read(path) for path in arguments.script])),
     }
     page = re.sub(r"\{\{(\w+)\}\}", lambda match: values[match.group(1)],
                   read(arguments.template))

@@ -161,7 +161,9 @@ class PageTest(OpenPageTest):
         self.assertEqual(box.find_element(By.CLASS_NAME, "caption-text").text, TITLE)
         self.assertEqual(self.element("ErrorText").text, text)
         self.assertEqual(self.active_id(), "ErrorOK")
-        self.assertTrue(self.driver.execute_script("return document.getElementById('TForm1').inert"))
+        # Modal: the main window takes no input while it is open.
+        self.assertTrue(box.get_property("open"))
+        self.assertTrue(self.driver.execute_script("return arguments[0].matches(':modal')", box))
 
     def close_with(self, *keys):
         self.press(*keys)
@@ -266,8 +268,16 @@ class PageTest(OpenPageTest):
             focused = self.driver.execute_script(
                 "return arguments[0].shadowRoot.activeElement.id", host)
             self.assertEqual(focused, "Button1")
-            self.press(Keys.ESCAPE)
+            # Escape does nothing, however often: a browser lets a second Escape close a
+            # dialog that refused the first unless the key itself is taken. Nor does another
+            # request to close, such as a phone's back gesture.
+            self.press(Keys.ESCAPE, Keys.ESCAPE)
             self.assertIsNotNone(self.dialog("Form2"), "Escape does nothing")
+            self.driver.execute_script("arguments[0].requestClose()",
+                                       root.find_element(By.CSS_SELECTOR, "dialog"))
+            self.assertTrue(root.find_element(By.CSS_SELECTOR, "dialog").get_property("open"))
+            self.assertEqual(self.driver.execute_script(
+                "return arguments[0].shadowRoot.activeElement.id", host), "Button1")
             # The main window takes no input meanwhile.
             with self.assertRaises(WebDriverException):
                 self.element("Edit1").click()

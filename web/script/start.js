@@ -1,0 +1,36 @@
+// The page's start: the main window scaled to the screen at once, inert until the calculator
+// module has loaded; then each part of the page made from the modules above it in the page,
+// the menu's items given their commands, the fields their focus, and a link's inputs taken or
+// the last visit's offered. The page is ready once body's data-ready holds the moment, in
+// milliseconds from the start of loading, when its fields took input.
+const title = document.body.dataset.title;
+const form1 = document.getElementById("TForm1");
+const layouts = createLayouts(form1);
+document.title = form1.querySelector(".caption-text").textContent;
+form1.inert = true;
+layouts.fitScreen();
+window.addEventListener("resize", layouts.fitScreen);
+
+createStrela().then((module) => {
+    const calculator = createCalculator(module);
+    const modal = createModal(layouts, title);
+    const decimalMark = createDecimalMark(calculator);
+    // The inputs are kept for the next visit at each change that the fields store.
+    let work = null;
+    const fields = createFields(calculator, modal, form1, () => work.keepInputs());
+    work = createWork(calculator, modal, fields, decimalMark);
+    const windows = createWindows(calculator, modal, layouts, work, form1);
+    form1.querySelector(".close-box").addEventListener("click", windows.n2Click);
+    const menus = createMenus(form1, {
+        N2: windows.n2Click, N4: windows.n4Click, N7: work.saveReport,
+        N8: work.copyResults, N9: windows.showReportParameters, N10: work.chooseInputsFile,
+        N11: work.saveInputsFile, N12: work.saveInputsFile, N14: work.copyLink,
+    });
+    connectKeys(modal, menus, fields, form1);
+    work.restoreReportParameters();
+    form1.inert = false;
+    fields.field(1).focus();
+    work.openLinkOrOfferKept();
+    connectUpdates(modal);
+    document.body.dataset.ready = performance.now().toFixed(1);
+});
