@@ -732,6 +732,16 @@ class PageTest(OpenPageTest):
         self.type_into(1, "7")
         self.assertEqual(self.field_text(1), "7", "the field has the keyboard again")
 
+    def test_a_dialog_over_an_open_menu_takes_the_keys(self):
+        # A menu opened by a click leaves the focus in the field, and a text typed there that
+        # does not convert shows the error box over the open menu.
+        for typed, key in (("x", Keys.ESCAPE), ("xx", Keys.ENTER)):
+            self.element("N1").click()
+            self.press("x")
+            self.assertErrorBox(f"'{typed}' is not a valid floating point value.")
+            self.close_with(key)
+            self.assertEqual(self.active_id(), "Edit1")
+
     def test_the_decimal_mark_is_shown_chosen_and_kept(self):
         other = "," if self.mark == "." else "."
         choice = Select(self.element("DecimalMarkChoice"))
