@@ -29,10 +29,10 @@ function createCalculator(api) {
     const text = (address) => api.UTF8ToString(address);
 
     return {
-        api: api,
-        withText: withText,
-        withBytes: withBytes,
-        text: text,
+        api,
+        withText,
+        withBytes,
+        text,
         // The text of the last message or error that a call reported.
         message: () => text(api._strela_message_text()),
     };

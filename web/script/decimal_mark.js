@@ -58,5 +58,5 @@ function createDecimalMark(calculator) {
             load();
     });
 
-    return { take: take };
+    return { take };
 }

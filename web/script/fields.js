@@ -127,11 +127,11 @@ function createFields(calculator, modal, form1, onInputsChanged) {
     }
 
     return {
-        field: field,
-        inputCount: inputCount,
-        storeInput: storeInput,
-        markNotStored: markNotStored,
-        updateClippedHint: updateClippedHint,
-        tabKey: tabKey,
+        field,
+        inputCount,
+        storeInput,
+        markNotStored,
+        updateClippedHint,
+        tabKey,
     };
 }

@@ -64,5 +64,5 @@ function createLayouts(form1) {
         dialog.style.transform = size < 1 ? `scale(${size})` : "";
     }
 
-    return { fitScreen: fitScreen, screenWidth: screenWidth, placeDialog: placeDialog };
+    return { fitScreen, screenWidth, placeDialog };
 }

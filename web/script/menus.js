@@ -105,5 +105,5 @@ function createMenus(form1, commands) {
         return item && !disabled(item) ? () => choose(item) : null;
     }
 
-    return { close: close, openMenuKey: openMenuKey, menuBarKey: menuBarKey };
+    return { openMenuKey, menuBarKey };
 }

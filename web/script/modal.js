@@ -18,17 +18,21 @@ function createModal(layouts, title) {
     function show(host, dialog, focusElement, rules) {
         const returnFocus = focusedElement();
         const selection = textSelection(returnFocus);
-        const entry = { rules: rules, close: close };
+        const entry = { rules };
         document.body.appendChild(host);
         dialog.showModal();
         focusElement.focus();
         shown.push(entry);
         dialog.addEventListener("cancel", (event) => {
             event.preventDefault();
-            escape(entry);
+            if (rules.escape)
+                rules.escape();
         });
         // One that the browser closes all the same is closed as by its close box.
-        dialog.addEventListener("close", close);
+        dialog.addEventListener("close", () => {
+            if (shown.includes(entry))
+                rules.closeBox();
+        });
         dialog.querySelector(".close-box").addEventListener("click", () => rules.closeBox());
 
         function close() {
@@ -72,11 +76,6 @@ function createModal(layouts, title) {
         return [element.selectionStart, element.selectionEnd, element.selectionDirection];
     }
 
-    function escape(entry) {
-        if (entry.rules.escape)
-            entry.rules.escape();
-    }
-
     // A dialog window made here: the caption bar with the title and its close box, and a
     // client area.
     function dialogWindow(caption) {
@@ -98,7 +97,7 @@ function createModal(layouts, title) {
         const body = document.createElement("div");
         body.className = "client dialog-client";
         dialog.append(bar, body);
-        return { dialog: dialog, caption: text, body: body };
+        return { dialog, caption: text, body };
     }
 
     // The message dialog and the error box: a text and one button "OK", which has the focus
@@ -137,7 +136,7 @@ function createModal(layouts, title) {
         parts.body.append(row, ok);
         const close = show(dialog, dialog, ok, {
             escape: () => close(), enter: () => close(), keepFocus: true,
-            closeBox: () => close(), onClose: onClose,
+            closeBox: () => close(), onClose,
         });
         layouts.placeDialog(dialog, null);
         ok.addEventListener("click", close);
@@ -175,13 +174,13 @@ function createModal(layouts, title) {
     }
 
     return {
-        show: show,
+        show,
         // The rules of the dialog on top, or null when none is open.
         topRules: () => (shown.length > 0 ? shown[shown.length - 1].rules : null),
         // Whether the focus is coming back from a dialog that closes.
         returningFocus: () => returningFocus,
-        showMessageDialog: showMessageDialog,
-        showErrorBox: showErrorBox,
-        showPrompt: showPrompt,
+        showMessageDialog,
+        showErrorBox,
+        showPrompt,
     };
 }

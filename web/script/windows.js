@@ -12,7 +12,7 @@ function createWindows(calculator, modal, layouts, work, form1) {
         host.id = hostId;
         const root = host.attachShadow({ mode: "open" });
         root.appendChild(document.getElementById(templateId).content.cloneNode(true));
-        return { host: host, root: root, dialog: root.querySelector("dialog") };
+        return { host, root, dialog: root.querySelector("dialog") };
     }
 
     // "О программе": a fresh information window each time, at its designed place. "OK" and
@@ -82,5 +82,5 @@ function createWindows(calculator, modal, layouts, work, form1) {
         restart.focus();
     }
 
-    return { n2Click: n2Click, n4Click: n4Click, showReportParameters: showReportParameters };
+    return { n2Click, n4Click, showReportParameters };
 }

@@ -14,7 +14,7 @@ function createWork(calculator, modal, fields, decimalMark) {
     // A text goes where the browser saves what it downloads, under the name given.
     function download(content, type, name) {
         const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([content], { type: type }));
+        link.href = URL.createObjectURL(new Blob([content], { type }));
         link.download = name;
         document.body.appendChild(link);
         link.click();
@@ -226,14 +226,14 @@ function createWork(calculator, modal, fields, decimalMark) {
     }
 
     return {
-        saveReport: saveReport,
-        copyResults: copyResults,
-        chooseInputsFile: chooseInputsFile,
-        saveInputsFile: saveInputsFile,
-        copyLink: copyLink,
-        keepInputs: keepInputs,
-        openLinkOrOfferKept: openLinkOrOfferKept,
-        keepReportParameters: keepReportParameters,
-        restoreReportParameters: restoreReportParameters,
+        saveReport,
+        copyResults,
+        chooseInputsFile,
+        saveInputsFile,
+        copyLink,
+        keepInputs,
+        openLinkOrOfferKept,
+        keepReportParameters,
+        restoreReportParameters,
     };
 }
