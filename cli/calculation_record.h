@@ -5,6 +5,7 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "cli/input_texts.h"
+#include "report/report_parameter_texts.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,10 @@ struct TCalculationError {
 };
 
 struct TCalculationRecord {
-    std::int64_t line = 1; // of the batch's input
+    std::int64_t line = 1;   // of the batch's input, counting every line
+    std::int64_t number = 1; // among the batch's results: its header and empty lines not counted
     TInputTexts texts;
+    TReportParameterTexts titles; // the line's columns of the report's title block
     // Why the line of the batch gave no nine texts ("8 fields, expected 9 separated by tabs");
     // the record then ends with BadInputLine and nothing is computed.
     std::optional<std::string> lineError;

@@ -24,10 +24,16 @@ report's options that of its parameters. Without either, each non-empty line
 of standard input is one calculation: the nine texts A, L, P, dL, D, Q1,
 sigma, E, alfa in this order, separated by single tabs, each exactly as it
 would be typed into its field; a UTF-8 byte-order mark at the start is
-skipped. Each non-empty line gives one result, in input order: a line with
-other than nine fields, or longer than 1048576 bytes, gives one with no values
-and the error BadInputLine. Results are written as soon as they are known.
-
+skipped. A first line that names columns is a header: it names the nine
+inputs in any order and, besides them, any of the title block's fields
+(TITLE_FIELDS), each once, separated by tabs;
+every line then holds those columns, and a title block's column fills the
+report's title block and the link (an unknown or repeated name is a usage
+error; a line of nine number texts is never a header). Each non-empty line
+gives one result, in input order, numbered from 1 without the header: a line
+with other than its fields, or longer than 1048576 bytes, gives one with no
+values and the error BadInputLine. Results are written as soon as they are
+known.
 Formats:
   table  a report with the captions of the main window
   tsv    one line per calculation: the texts of Edit10 to Edit48 separated by
@@ -41,15 +47,23 @@ Formats:
          the clearance check, --steps the course of the calculation; their
          numbers are read with the decimal mark, as the inputs are; the input
          then holds one calculation. With --output-dir=DIR, one report for
-         each line of the input that completes, DIR/NNNN.html by the line's
-         number from 0001 (DIR is made when missing, reports of the same
-         names are replaced); a line that does not complete writes no file
-         and is told on standard error
+         each line of the input that completes, DIR/NNNN.html by its number
+         among the results from 0001, DIR/NNNN-VARIANT.html with a variant
+         column (the variant's letters and digits, anything else as '-', at
+         most 64 characters); DIR is made when missing, reports of the same
+         names are replaced. A line that does not complete writes no file
+         and is told on standard error with its number and its line, so is a
+         variant that an earlier line has (which leaves the exit status as it
+         is). DIR/index.html lists every line with its report and, with
+         --base-url, its link; DIR/index.tsv adds the answer key: the four H2,
+         the governing state, the critical spans L1, L2, L3, the largest sag
+         and the clearance, with the decimal mark
   inputs the inputs file (.strela) of one calculation, its texts with the
          decimal mark in force, and the report's options as its parameters
   links  one link to the strela page per calculation: --base-url, "#", and
          the nine texts with the decimal mark as the page's address takes
-         them; a line without nine texts gives an empty line
+         them, with the title block's columns of a header; a line without its
+         texts gives "line N: " and why
   json   JSON Lines, one object per calculation:
          {"line", "inputs", "values", "message", "error"}; the output is valid
          UTF-8: each byte sequence of a text that is not UTF-8 is replaced by
@@ -62,6 +76,16 @@ ended with the validity message or an error, 2 on a usage error or an inputs
 file that is refused (the message names its line), 3 when reading the input
 or an inputs file or writing the results or a report failed, or the threads
 of --jobs could not be started (the message says why).)";
+
+// The footer with the names of the title block's fields in the place of TITLE_FIELDS.
+std::string WithTitleFields(std::string footer) {
+    std::string names;
+    for (const TReportParameterRow& row : ReportParameterRows)
+        if (std::holds_alternative<TTitleRule>(row.rule))
+            names += (names.empty() ? "" : ", ") + std::string(row.name);
+    constexpr std::string_view Place = "TITLE_FIELDS";
+    return footer.replace(footer.find(Place), Place.size(), names);
+}
 
 std::string CheckDecimalMark(const std::string& mark) {
     return IsUsableDecimalMark(mark) ? ""
@@ -94,7 +118,7 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
     std::string decimalMark;
 
     CLI::App app(Description, "strela-cli");
-    app.footer(Footer);
+    app.footer(WithTitleFields(Footer));
     app.set_version_flag("--version", "strela-cli " STRELA_VERSION);
     app.add_option("--decimal-mark", decimalMark,
                    "The decimal mark for reading and showing numbers (default: the one of the "
@@ -116,11 +140,12 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         ->type_name("FILE");
     app.add_option("--output-dir", commandLine.outputDirectory,
                    "With --format=html: one report for each line of the input that completes, "
-                   "DIR/NNNN.html by the line's number from 0001")
+                   "DIR/NNNN.html by its number among the results from 0001, and the manifest "
+                   "DIR/index.html and DIR/index.tsv")
         ->type_name("DIR");
     app.add_option("--base-url", commandLine.baseUrl,
                    "With --format=links, which needs it: the address of the page that the links "
-                   "open, before their \"#\"")
+                   "open, before their \"#\"; with --output-dir, the links of the manifest")
         ->type_name("URL");
     app.add_flag("--header", commandLine.tsvHeader,
                  "With --format=tsv: a first line naming the columns");
@@ -161,8 +186,10 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
              (commandLine.inputsFile || !commandLine.namedInputs.empty()))
         misplaced = "--output-dir takes the calculations of standard input, not NAME=TEXT "
                     "or --inputs";
-    else if (links != (app.count("--base-url") > 0))
-        misplaced = links ? "--format=links needs --base-url" : "--base-url needs --format=links";
+    else if (links && app.count("--base-url") == 0)
+        misplaced = "--format=links needs --base-url";
+    else if (!links && !commandLine.outputDirectory && app.count("--base-url") > 0)
+        misplaced = "--base-url needs --format=links or --output-dir";
     if (misplaced) {
         errors << "strela-cli: " << misplaced << '\n';
         return ExitUsageError;

@@ -64,14 +64,24 @@ int WriteHtmlReport(const TInputTexts& texts, const TReportParameters& parameter
     return ExitAllComplete;
 }
 
-std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters,
-                     char mark) {
+TLineInputs StoredInputs(const TCalculationRecord& record) {
     TLineInputs inputs;
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         inputs.*InputFields[i].value = *record.inputs[i];
+    return inputs;
+}
+
+TRunResults PublishedResults(const TCalculationRecord& record) {
     TRunResults run;
     for (const TPublishedValue& published : record.values)
         run.Store(published.id, published.value);
+    return run;
+}
+
+std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters,
+                     char mark) {
+    const TLineInputs inputs = StoredInputs(record);
+    const TRunResults run = PublishedResults(record);
     return ReportDocument(inputs, run.Results(),
                           ComputeReportFigures(inputs, run.Results(), parameters), parameters,
                           mark);

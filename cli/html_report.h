@@ -4,6 +4,7 @@
 // report.
 #pragma once
 
+#include "calc/run_results.h"
 #include "calc/sag_tension_table.h"
 #include "cli/byte_input.h"
 #include "cli/calculation_record.h"
@@ -24,6 +25,11 @@ std::variant<TInputTexts, int> ReadTheOneCalculation(TByteInput& input, TOutputF
 // mark `mark`, or the exit status of a usage error after telling what was wrong.
 std::variant<TReportParameters, int> ReadReportOptions(const TReportParameterTexts& texts,
                                                        char mark, std::ostream& errors);
+
+// The inputs stored and the values published by a calculated record that published all its
+// values.
+TLineInputs StoredInputs(const TCalculationRecord& record);
+TRunResults PublishedResults(const TCalculationRecord& record);
 
 // The report of a calculated record that published all its values, with decimal mark `mark`.
 std::string ReportOf(const TCalculationRecord& record, const TReportParameters& parameters,

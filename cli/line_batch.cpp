@@ -3,10 +3,11 @@
 #include <algorithm>
 
 bool TLineBatch::Read(TCalculationRecord& record) {
-    const TLineStatus line = reader_.Next(record.texts);
+    const TLineStatus line = reader_.Next(record.texts, &record.titles);
     if (line == TLineStatus::End)
         return false;
     record.line = reader_.LineNumber();
+    record.number = ++results_;
     record.lineError.reset();
     if (line != TLineStatus::Inputs)
         record.lineError = reader_.BadLineMessage();

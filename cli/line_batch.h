@@ -11,6 +11,11 @@ class TLineBatch : public TBatchIo {
 public:
     explicit TLineBatch(TByteInput& input) : input_(input), reader_(input) {}
 
+    // Takes the header line, if the input begins with one (TLineReader::ReadHeader); returns
+    // what is wrong with it. Called before the first Read.
+    std::optional<std::string> ReadHeader() { return reader_.ReadHeader(); }
+    const TLineReader& Reader() const { return reader_; }
+
     // ExitAllComplete, or ExitIncomplete once a record counted did not complete.
     int Status() const { return status_; }
 
@@ -25,4 +30,5 @@ private:
     TByteInput& input_;
     TLineReader reader_;
     int status_ = ExitAllComplete;
+    std::int64_t results_ = 0;
 };

@@ -1,6 +1,8 @@
 // One link to the page per calculation: the base URL, "#" and the fragment that carries the
-// calculation's nine texts and the decimal mark in force. A line of a batch that gave no nine
-// texts gives an empty line, so that each link keeps the place of its line in the tsv results.
+// calculation's nine texts, its title block's columns and the decimal mark in force. A line of
+// a batch that gave no texts gives its line's number and why in place of its link
+// ("line 12: 8 fields, expected 9 separated by tabs"), so that each link keeps the place of
+// its line in the tsv results.
 #pragma once
 
 #include "cli/record_writer.h"

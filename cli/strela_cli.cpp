@@ -8,6 +8,7 @@
 #include "cli/line_reader.h"
 #include "cli/named_inputs.h"
 #include "cli/report_files.h"
+#include "cli/usage_error.h"
 #include "numbers/decimal_mark.h"
 #include "platform/fpu.h"
 
@@ -84,7 +85,7 @@ int Run(int argc, const char* const* argv, const TConsole& console) {
         const TReportParameters& checked = std::get<TReportParameters>(parameters);
         if (commandLine.outputDirectory)
             return WriteReportFiles(console.input, checked, mark, *commandLine.outputDirectory,
-                                    commandLine.jobs, console.errors);
+                                    commandLine.baseUrl, commandLine.jobs, console.errors);
         const std::variant<TInputTexts, int> read =
             one.texts ? std::variant<TInputTexts, int>(*one.texts)
                       : ReadTheOneCalculation(console.input, format, console.errors);
@@ -166,6 +167,9 @@ int RunStrelaCli(int argc, const char* const* argv, const TConsole& console) {
         const int status = Run(argc, argv, console);
         console.output.flush();
         return status;
+    } catch (const TUsageError& error) {
+        console.errors << "strela-cli: " << error.what() << std::endl;
+        return ExitUsageError;
     } catch (const TInputOutputError& error) {
         console.errors << "strela-cli: " << error.what() << std::endl;
     } catch (const std::ios::failure&) {
@@ -189,6 +193,8 @@ int CalculateBatch(TByteInput& input, TOutputFormat format, char mark,
                    const TWriterOptions& options, std::ostream& output, unsigned jobs) {
     const std::unique_ptr<TRecordWriter> writer = MakeRecordWriter(format, output, mark, options);
     TStreamBatch batch(input, format, mark, options, writer->Separator(), output);
+    if (const std::optional<std::string> wrong = batch.ReadHeader())
+        throw TUsageError(*wrong);
     writer->Begin();
     RunBatch(batch, mark, jobs);
     writer->End();

@@ -24,7 +24,8 @@ int CalculateOnce(const TInputTexts& texts, char mark, TRecordWriter& writer);
 
 // Every calculation of the input on jobs threads, its texts read and its numbers written with
 // decimal mark `mark`, written in the format in input order and
-// flushed as it comes; returns the exit status of the calculations. Throws TInputOutputError
+// flushed as it comes; returns the exit status of the calculations. Throws TUsageError, before
+// any output, for a header line that does not name the columns (TLineReader), TInputOutputError
 // when reading or writing fails, after the results of the lines read before a failed read are
 // written; the output's exceptions must include badbit for a failed write to be seen.
 int CalculateBatch(TByteInput& input, TOutputFormat format, char mark,

@@ -74,6 +74,12 @@ std::string InputsLinkFragment(const TKeptWork& work) {
     for (std::size_t i = 0; i < InputFields.size(); ++i)
         if (!work.inputs[i].empty())
             AppendPair(fragment, InputFields[i].name, work.inputs[i]);
+    for (const TReportParameterRow& row : ReportParameterRows)
+        if (std::holds_alternative<TTitleRule>(row.rule)) {
+            const std::string text = ReportParameterField(work.report, row.name);
+            if (!text.empty())
+                AppendPair(fragment, row.name, text);
+        }
     AppendPair(fragment, MarkName, std::string(1, work.mark));
     return fragment;
 }
@@ -81,6 +87,7 @@ std::string InputsLinkFragment(const TKeptWork& work) {
 TKeptWork ReadInputsLinkFragment(std::string_view fragment, char markInForce) {
     TKeptWork work;
     std::array<bool, InputFields.size()> given{};
+    std::array<bool, ReportParameterCount> titleGiven{};
     std::optional<std::string> mark;
     while (!fragment.empty()) {
         const std::size_t end = fragment.find('&');
@@ -99,6 +106,12 @@ TKeptWork ReadInputsLinkFragment(std::string_view fragment, char markInForce) {
             if (name == InputFields[i].name && !given[i]) {
                 given[i] = true;
                 work.inputs[i] = text;
+            }
+        for (std::size_t i = 0; i < ReportParameterCount; ++i)
+            if (name == ReportParameterRows[i].name &&
+                std::holds_alternative<TTitleRule>(ReportParameterRows[i].rule) && !titleGiven[i]) {
+                titleGiven[i] = true;
+                SetReportParameterField(work.report, name, text);
             }
     }
     work.mark = mark && IsUsableDecimalMark(*mark) ? mark->front() : markInForce;

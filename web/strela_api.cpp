@@ -210,13 +210,25 @@ int strela_input_stored(int field) {
     return IsInputField(field) && !Page().work.Session().TextStored(field) ? 0 : 1;
 }
 
-void strela_read_inputs_link(const char* fragment) {
+int strela_read_inputs_link(const char* fragment) {
     Page().link = ReadInputsLinkFragment(fragment != nullptr ? fragment : "",
                                          Page().work.Session().DecimalMark());
+    // The title block's fields that the link gives take the place of those in force.
+    TReportParameterTexts texts = Page().work.Session().ReportParameterTexts();
+    bool given = false;
+    for (std::size_t i = 0; i < ReportParameterCount; ++i)
+        if (!Page().link.report.typed[i].empty()) {
+            texts.typed[i] = Page().link.report.typed[i];
+            given = true;
+        }
+    if (given)
+        Page().work.Session().SetReportParameters(texts);
+    return given ? 1 : 0;
 }
 
 void strela_read_kept_inputs(const char* fragment) {
-    strela_read_inputs_link(fragment);
+    Page().link = ReadInputsLinkFragment(fragment != nullptr ? fragment : "",
+                                         Page().work.Session().DecimalMark());
     Page().link = UnderDecimalMark(std::move(Page().link), Page().work.Session().DecimalMark());
 }
 

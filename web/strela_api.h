@@ -101,9 +101,12 @@ int strela_open_inputs_file(const char* name, const char* bytes, int length);
 const char* strela_input_text(int field);
 int strela_input_stored(int field);
 // A link's fragment (without "#"): its nine texts, under the link's own decimal mark
-// (strela_read_mark), are the texts to fill.
-void strela_read_inputs_link(const char* fragment);
-// A fragment kept from an earlier visit: its nine texts under the decimal mark in force.
+// (strela_read_mark), are the texts to fill, and the fields of the report's title block that
+// it gives (variant, student, ...) take the place of those in force; 1 when it gives any,
+// else 0.
+int strela_read_inputs_link(const char* fragment);
+// A fragment kept from an earlier visit: its nine texts under the decimal mark in force; the
+// report's parameters stay as they are.
 void strela_read_kept_inputs(const char* fragment);
 // The text to fill into EditN (N = 1 to 9) from the last fragment read, and the decimal mark
 // of those texts.

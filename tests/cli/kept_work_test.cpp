@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -167,7 +168,7 @@ TEST(InputsOption, RefusedFilesAndMisplacedOptions) {
         {{"--format=tsv", "--base-url=index.html"},
          line,
          2,
-         "strela-cli: --base-url needs --format=links\n"},
+         "strela-cli: --base-url needs --format=links or --output-dir\n"},
         {{"--format=links", "--base-url=index.html", "--variant=7"},
          line,
          2,
@@ -181,78 +182,206 @@ TEST(InputsOption, RefusedFilesAndMisplacedOptions) {
     }
 }
 
-// Thirty variants of the worked example typed with ",", the span and the stress varied, among
-// them an empty line, a line that gives no nine texts and one that fails the validity rule.
+// The teacher's batch of thirty results: a header naming the columns in an order of its own
+// with the variant and the student, an empty line, then variants of the worked example typed
+// with ",", the span and the stress varied; result 11 is a line of 8 fields, result 21 fails
+// with E < 0.
 struct TTeacherBatch {
     std::string input;
-    std::vector<std::int64_t> lines;   // the line number of each variant
-    std::vector<TInputTexts> variants; // its texts
+    std::vector<TInputTexts> texts; // of each result
+    std::vector<std::string> variants, students;
 };
 
-TTeacherBatch ThirtyVariants() {
+constexpr std::size_t ShortResult = 11, FailingResult = 21;
+
+TTeacherBatch ThirtyResults() {
+    // The columns: the header's names and where each takes its text from (an input's index,
+    // or the variant and the student).
+    const std::vector<std::string> header{"student", "L",  "A",     "variant", "P",   "dL",
+                                          "D",       "Q1", "sigma", "E",       "alfa"};
     TTeacherBatch batch;
-    batch.input = "\n";
-    std::int64_t line = 1;
-    for (int k = 0; k < 30; ++k) {
-        if (k == 10)
-            batch.input += "1\t2\n", ++line;
-        if (k == 20)
-            batch.input += BatchLine({"0", "0", "0", "0", "0", "0", "0", "0", "0"}), ++line;
+    for (const std::string& name : header)
+        batch.input += name + (&name == &header.back() ? "\n" : "\t");
+    batch.input += "\n";
+    for (std::size_t n = 1; n <= 30; ++n) {
         TInputTexts texts = WorkedExampleInputTexts(',');
-        texts[1] = std::to_string(150 + 10 * k) + ",5";
-        texts[6] = std::to_string(100 + k) + "000000";
-        batch.input += BatchLine(texts);
-        batch.lines.push_back(++line);
-        batch.variants.push_back(texts);
+        texts[1] = std::to_string(140 + 10 * n) + ",5";
+        texts[6] = std::to_string(100 + n) + "000000";
+        if (n == FailingResult)
+            texts[7] = "-82500000000";
+        batch.texts.push_back(texts);
+        batch.variants.push_back("вариант " + std::to_string(n));
+        batch.students.push_back("Студент " + std::to_string(n) + " (ЭС-21)");
+        std::vector<std::string> fields;
+        for (const std::string& name : header) {
+            if (name == "variant")
+                fields.push_back(batch.variants.back());
+            else if (name == "student")
+                fields.push_back(batch.students.back());
+            else
+                for (std::size_t i = 0; i < InputFields.size(); ++i)
+                    if (InputFields[i].name == name)
+                        fields.push_back(*texts[i]);
+        }
+        if (n == ShortResult)
+            fields.resize(8);
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            batch.input += fields[f] + (f + 1 == fields.size() ? "\n" : "\t");
     }
     return batch;
 }
 
-TEST(TeacherBatch, ThirtyReportFilesEqualTheSingleReportsAndThirtyLinksReadBack) {
-    const TTeacherBatch batch = ThirtyVariants();
-    const std::string directory = Scratch("reports") + "/made/here";
+std::vector<std::string> ManifestLines(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<std::string> read;
+    for (std::string line; std::getline(lines, line);)
+        read.push_back(line);
+    return read;
+}
+
+std::vector<std::string> TabFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t begin = 0;
+    for (std::size_t tab; (tab = line.find('\t', begin)) != std::string::npos; begin = tab + 1)
+        fields.push_back(line.substr(begin, tab - begin));
+    fields.push_back(line.substr(begin));
+    return fields;
+}
+
+// The texts that follow each `before` in the report, up to `after`.
+std::vector<std::string> ShownAfter(const std::string& report, const std::string& before,
+                               const std::string& after) {
+    std::vector<std::string> shown;
+    for (std::size_t at = report.find(before); at != std::string::npos;
+         at = report.find(before, at + 1)) {
+        const std::size_t begin = at + before.size();
+        shown.push_back(report.substr(begin, report.find(after, begin) - begin));
+    }
+    return shown;
+}
+
+TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifestKeysThem) {
+    const TTeacherBatch batch = ThirtyResults();
+    const std::string scratch = Scratch("reports");
+    const std::string directory = scratch + "/made/here";
     const std::vector<std::string> title{"--format=html", "--teacher=Петров П. П."};
+    const std::string base = "https://example.org/strela/index.html";
     const TCliRun run =
-        RunCli(With(title, {"--output-dir=" + directory, "--jobs=4"}), batch.input, ',');
+        RunCli(With(title, {"--output-dir=" + directory, "--base-url=" + base, "--jobs=4"}),
+               batch.input, ',');
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, "strela-cli: line 12: no report: 2 fields, expected 9 separated by tabs\n"
-                          "strela-cli: line 23: no report: " +
-                              std::string(ValidityMessage) + "\n");
+    EXPECT_EQ(run.errors,
+              "strela-cli: report 11 (line 13): no report: 8 fields, expected 11 separated by "
+              "tabs\nstrela-cli: report 21 (line 23): no report: Floating point division by "
+              "zero.\n");
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         (void)entry;
         ++files;
     }
-    EXPECT_EQ(files, 30u);
-    for (std::size_t k = 0; k < batch.variants.size(); ++k) {
-        char name[16];
-        std::snprintf(name, sizeof name, "/%04lld.html", static_cast<long long>(batch.lines[k]));
-        const TCliRun single = RunCli(title, BatchLine(batch.variants[k]), ',');
-        ASSERT_EQ(single.status, 0) << single.errors;
-        EXPECT_EQ(ReadFile(directory + name), single.output) << name;
-    }
+    EXPECT_EQ(files, 28u + 2u) << "the reports and the manifest's two files";
 
-    const std::string base = "https://example.org/strela/index.html";
-    const TCliRun links = RunCli({"--format=links", "--base-url=" + base}, batch.input, ',');
-    const TCliRun tsv = RunCli({"--format=tsv"}, batch.input, ',');
-    EXPECT_EQ(links.status, 1);
-    std::istringstream linkLines(links.output);
-    std::vector<std::string> read;
-    for (std::string link; std::getline(linkLines, link);)
-        read.push_back(link);
-    ASSERT_EQ(read.size(), 32u);
-    EXPECT_EQ(std::count(tsv.output.begin(), tsv.output.end(), '\n'), 32);
-    EXPECT_EQ(read[10], "") << "the line without nine texts keeps its place";
-    read.erase(read.begin() + 21);
-    read.erase(read.begin() + 10);
-    for (std::size_t k = 0; k < batch.variants.size(); ++k) {
-        ASSERT_EQ(read[k].rfind(base + "#", 0), 0u) << read[k];
-        const TKeptWork work = ReadInputsLinkFragment(read[k].substr(base.size() + 1), '.');
+    const std::vector<std::string> links =
+        ManifestLines(RunCli({"--format=links", "--base-url=" + base}, batch.input, ',').output);
+    const std::vector<std::string> answers =
+        ManifestLines(RunCli({"--format=tsv"}, batch.input, ',').output);
+    const std::vector<std::string> manifest = ManifestLines(ReadFile(directory + "/index.tsv"));
+    ASSERT_EQ(links.size(), 30u);
+    ASSERT_EQ(answers.size(), 30u);
+    ASSERT_EQ(manifest.size(), 31u);
+    const std::vector<std::string> columns = TabFields(manifest[0]);
+    const auto column = [&](const std::vector<std::string>& fields, const std::string& name) {
+        const auto at = std::find(columns.begin(), columns.end(), name);
+        return at == columns.end() || fields.size() != columns.size()
+                   ? std::string("(no column " + name + ")")
+                   : fields[static_cast<std::size_t>(at - columns.begin())];
+    };
+    const std::string manifestPage = ReadFile(directory + "/index.html");
+    for (std::size_t n = 1; n <= 30; ++n) {
+        const std::size_t k = n - 1;
+        const std::vector<std::string> entry = TabFields(manifest[n]);
+        EXPECT_EQ(column(entry, "number"), std::to_string(n));
+        EXPECT_EQ(column(entry, "line"), std::to_string(n + 2));
+        EXPECT_EQ(column(entry, "variant"), batch.variants[k]);
+        EXPECT_EQ(column(entry, "student"), batch.students[k]);
+        EXPECT_NE(manifestPage.find("<td>" + batch.students[k] + "</td>"), std::string::npos);
+        if (n == ShortResult) {
+            EXPECT_EQ(links[k], "line 13: 8 fields, expected 11 separated by tabs");
+            EXPECT_EQ(column(entry, "file"), "");
+            EXPECT_EQ(column(entry, "error"), "8 fields, expected 11 separated by tabs");
+            continue;
+        }
+
+        // Link N carries result N's inputs, variant and student.
+        ASSERT_EQ(links[k].rfind(base + "#", 0), 0u) << links[k];
+        const TKeptWork work = ReadInputsLinkFragment(links[k].substr(base.size() + 1), '.');
         EXPECT_EQ(work.mark, ',');
         for (std::size_t i = 0; i < InputFields.size(); ++i)
-            EXPECT_EQ(work.inputs[i], *batch.variants[k][i]) << read[k];
+            EXPECT_EQ(work.inputs[i], *batch.texts[k][i]) << links[k];
+        EXPECT_EQ(ReportParameterField(work.report, "variant"), batch.variants[k]);
+        EXPECT_EQ(ReportParameterField(work.report, "student"), batch.students[k]);
+        EXPECT_EQ(column(entry, "link"), links[k]);
+        // Answer N is result N's.
+        EXPECT_EQ(answers[k] + "\n",
+                  RunCli({"--format=tsv"}, BatchLine(batch.texts[k]), ',').output)
+            << n;
+        if (n == FailingResult) {
+            EXPECT_EQ(column(entry, "file"), "");
+            EXPECT_EQ(column(entry, "error"), "Floating point division by zero.");
+            EXPECT_EQ(column(entry, "case1.H2"), "");
+            continue;
+        }
+
+        // Report N is the report of result N alone with its own title block.
+        char number[8];
+        std::snprintf(number, sizeof number, "%04zu", n);
+        const std::string name = std::string(number) + "-вариант-" + std::to_string(n) + ".html";
+        EXPECT_EQ(column(entry, "file"), name);
+        EXPECT_EQ(column(entry, "error"), "");
+        const TCliRun single =
+            RunCli(With(title, {"--variant=" + batch.variants[k], "--author=" + batch.students[k]}),
+                   BatchLine(batch.texts[k]), ',');
+        ASSERT_EQ(single.status, 0) << single.errors;
+        const std::string report = ReadFile(directory + "/" + name);
+        EXPECT_EQ(report, single.output) << name;
+
+        // The key holds the report's figures.
+        const std::vector<std::string> H2 =
+            ShownAfter(report, "Тяжение <span class=\"field\">H2 = <b>", "</b>");
+        ASSERT_EQ(H2.size(), 4u);
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(column(entry, "case" + std::to_string(c) + ".H2"), H2[c - 1]) << name;
+        const std::vector<std::string> span = ShownAfter(report, "(Q2² − Q1²)) = <b>", "</b>");
+        ASSERT_EQ(span.size(), 1u) << name;
+        std::string L2 = column(entry, "L2"), shown = span[0];
+        std::replace(L2.begin(), L2.end(), ',', '.');
+        std::replace(shown.begin(), shown.end(), ',', '.');
+        EXPECT_NEAR(std::stod(L2), std::stod(shown), 0.005) << name;
+        const bool ice = report.find("определяющим является режим гололёда") != std::string::npos;
+        EXPECT_EQ(column(entry, "governing"), ice ? "largestLoad" : "lowestTemperature") << name;
+        EXPECT_NE(column(entry, "largestSag"), "");
     }
+    std::filesystem::remove_all(scratch);
+}
+
+TEST(TeacherBatch, ARepeatedVariantIsToldAndNamedInTheManifest) {
+    const std::string directory = Scratch("reports");
+    const std::string line = BatchLine(WorkedExampleInputTexts());
+    const TCliRun run = RunCli({"--format=html", "--output-dir=" + directory},
+                               "variant\tA\tL\tP\tdL\tD\tQ1\tsigma\tE\talfa\n7/a\t" + line + "8\t" +
+                                   line + "7/a\t" + line);
+    EXPECT_EQ(run.status, 0) << "a warning";
+    EXPECT_EQ(run.errors,
+              "strela-cli: report 3 (line 4): the variant 7/a is also that of report 1\n");
+    EXPECT_TRUE(std::filesystem::exists(directory + "/0001-7-a.html"));
+    EXPECT_TRUE(std::filesystem::exists(directory + "/0003-7-a.html"));
+    const std::vector<std::string> manifest = ManifestLines(ReadFile(directory + "/index.tsv"));
+    ASSERT_EQ(manifest.size(), 4u);
+    EXPECT_TRUE(manifest[3].ends_with("\t1")) << manifest[3];
+    EXPECT_NE(ReadFile(directory + "/index.html").find("тот же вариант, что у № 1"),
+              std::string::npos);
+    std::filesystem::remove_all(directory);
 }
 
 TEST(TeacherBatch, AReportIsNeverWrittenThroughALinkOutOfItsDirectory) {

@@ -162,7 +162,8 @@ function createWork(calculator, modal, fields, decimalMark) {
     // A link's inputs fill the fields under the link's decimal mark, which is in force from
     // then on in this visit.
     function openLink(fragment) {
-        calculator.withText(fragment, (address) => api._strela_read_inputs_link(address));
+        if (calculator.withText(fragment, (address) => api._strela_read_inputs_link(address)))
+            keepReportParameters(); // the link gave fields of the report's title block
         decimalMark.take(text(api._strela_read_mark()));
         fillInputs();
     }
