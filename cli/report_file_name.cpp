@@ -53,7 +53,9 @@ std::string VariantInFileName(std::string_view variant) {
             dash = !part.empty();
             continue;
         }
-        if (dash && characters + 1 < LongestVariantInName) {
+        if (dash) {
+            if (characters + 2 > LongestVariantInName)
+                break; // no dash at the end
             part += '-';
             ++characters;
         }

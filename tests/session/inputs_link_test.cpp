@@ -40,6 +40,24 @@ TEST(InputsLink, EveryTextComesBackAsTypedWithItsMark) {
               WorkedExampleWithComma());
 }
 
+TEST(InputsLink, TheTitleBlockGoesBetweenTheInputsAndTheMarkAndTheOtherParametersStayOut) {
+    TKeptWork work;
+    work.inputs[0] = "1";
+    SetReportParameterField(work.report, "variant", "7/б");
+    SetReportParameterField(work.report, "student", "Иванов И. И.");
+    SetReportParameterField(work.report, "spans", "180 200");
+    EXPECT_EQ(InputsLinkFragment(work), "A=1&student=%D0%98%D0%B2%D0%B0%D0%BD%D0%BE%D0%B2+%D0%98."
+                                        "+%D0%98.&variant=7%2F%D0%B1&mark=.");
+    SetReportParameterField(work.report, "spans", "");
+    EXPECT_EQ(ReadInputsLinkFragment(InputsLinkFragment(work), '.'), work);
+    // Of a field given twice the first counts; a parameter outside the title block is passed
+    // over.
+    const TKeptWork read = ReadInputsLinkFragment("variant=1&variant=2&spans=180&date=", '.');
+    EXPECT_EQ(ReportParameterField(read.report, "variant"), "1");
+    EXPECT_EQ(ReportParameterField(read.report, "spans"), "");
+    EXPECT_TRUE(read.report.typed[4].empty());
+}
+
 TEST(InputsLink, ReadingDecodesAsUrlSearchParamsAndTheFirstOfANameCounts) {
     const TKeptWork read = ReadInputsLinkFragment(
         "A=%41%4&L=%zz+x%&P=1&A=2&mark=%2c&&Z=3&dL&D=%FF%C3%28%E0%80%F0%9F%98%ED%A0%80x&"

@@ -256,4 +256,37 @@ TEST_F(WebApi, ALinkFillsUnderItsMarkAndTheKeptInputsUnderTheMarkInForce) {
               (std::vector<std::string>{"0.00012", "", "", "", "", "", "", "", "1.5e-5"}));
 }
 
+// A link of the teacher's batch brings its variant and student into the report's title block;
+// the fields it does not give keep theirs, and kept inputs bring none.
+TEST_F(WebApi, ALinksVariantAndStudentFillTheReportsTitleBlock) {
+    strela_set_report_draft("teacher", "Петров");
+    strela_set_report_draft("variant", "1");
+    strela_set_report_draft("spans", "150");
+    ASSERT_EQ(strela_apply_report_draft(), STRELA_DONE) << strela_message_text();
+
+    EXPECT_EQ(strela_read_inputs_link("A=0.00012&L=200&P=500&dL=0.01&D=0.0152&Q1=4.9&"
+                                      "sigma=120000000&E=82500000000&alfa=0.0000192&"
+                                      "student=%D0%98%D0%B2%D0%B0%D0%BD%D0%BE%D0%B2&variant=7&"
+                                      "mark=."),
+              1);
+    EXPECT_STREQ(strela_report_parameter("variant"), "7");
+    EXPECT_STREQ(strela_report_parameter("student"), "Иванов");
+    EXPECT_STREQ(strela_report_parameter("teacher"), "Петров");
+    EXPECT_STREQ(strela_report_parameter("spans"), "150");
+    for (int field = 1; field <= 9; ++field)
+        strela_input_changed(field, strela_read_input(field));
+    ASSERT_EQ(strela_run(), STRELA_DONE);
+    const std::string report = strela_report_document();
+    EXPECT_NE(report.find("<td class=\"fill\">Иванов</td>"), std::string::npos);
+    EXPECT_NE(report.find("<td class=\"fill\">7</td>"), std::string::npos);
+    EXPECT_EQ(std::string(strela_inputs_link_fragment()).find("&student=%D0%98"),
+              std::string("A=0.00012&L=200&P=500&dL=0.01&D=0.0152&Q1=4.9&sigma=120000000&"
+                          "E=82500000000&alfa=0.0000192")
+                  .size());
+
+    EXPECT_EQ(strela_read_inputs_link("A=1&mark=."), 0);
+    strela_read_kept_inputs("A=1&variant=9&mark=.");
+    EXPECT_STREQ(strela_report_parameter("variant"), "7");
+}
+
 } // namespace
