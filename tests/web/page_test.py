@@ -527,6 +527,25 @@ class PageTest(OpenPageTest):
         self.close_with(Keys.ENTER)
         self.assertEqual(self.input_texts(), ["5"] + [""] * 8)
 
+    def test_a_batch_link_brings_its_variant_and_student_into_the_report_parameters(self):
+        self.addCleanup(self.driver.execute_script, "localStorage.clear()")
+        names = ["A", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]
+        batch = ("variant\tstudent\t" + "\t".join(names) + "\n7/б\tИванов И. И.\t" +
+                 "\t".join(text.replace(".", self.mark) for text in WORKED_EXAMPLE) + "\n")
+        link = subprocess.run([NATIVE_CLI, "--format=links", "--base-url=" + PAGE,
+                               "--decimal-mark=" + self.mark], input=batch.encode(),
+                              stdout=subprocess.PIPE, check=True).stdout.decode().strip()
+        self.open_fresh(link)
+        self.assertNoDialog()
+        self.assertEqual(self.input_texts(),
+                         [text.replace(".", self.mark) for text in WORKED_EXAMPLE])
+        self.choose("N9")
+        root = self.dialog("ReportParameters").shadow_root
+        self.assertEqual(root.find_element(By.ID, "variant").get_property("value"), "7/б")
+        self.assertEqual(root.find_element(By.ID, "student").get_property("value"),
+                         "Иванов И. И.")
+        root.find_element(By.ID, "CancelButton").click()
+
     def test_the_last_inputs_are_offered_back_on_the_next_visit(self):
         texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE[:2]]
         self.type_inputs(WORKED_EXAMPLE[:2])
