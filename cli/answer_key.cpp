@@ -1,6 +1,6 @@
 #include "cli/answer_key.h"
 
-#include "calc/design_method.h"
+#include "calc/report_figures.h"
 #include "cli/html_report.h"
 #include "numbers/numbers.h"
 
@@ -34,8 +34,9 @@ TAnswerKey AnswerKeyOf(const TCalculationRecord& record, const TReportParameters
     for (std::size_t i = 0; i < key.H2.size(); ++i)
         key.H2[i] = NumberToText(static_cast<double>(run.Results().cases[i].H2), mark);
 
+    // The design method as the report computes it, with its options' design conditions.
     const TDesignMethodFigures figures =
-        ComputeDesignMethodFigures(inputs, run.Results(), parameters, TDesignConditions{});
+        ComputeReportFigures(inputs, run.Results(), parameters).method;
     if (!figures.criticalSpans.value)
         key.governing = figures.criticalSpans.fault.boxText;
     else {

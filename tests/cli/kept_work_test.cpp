@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -250,7 +251,7 @@ std::vector<std::string> TabFields(const std::string& line) {
 
 // The texts that follow each `before` in the report, up to `after`.
 std::vector<std::string> ShownAfter(const std::string& report, const std::string& before,
-                               const std::string& after) {
+                                    const std::string& after) {
     std::vector<std::string> shown;
     for (std::size_t at = report.find(before); at != std::string::npos;
          at = report.find(before, at + 1)) {
@@ -264,7 +265,8 @@ TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifest
     const TTeacherBatch batch = ThirtyResults();
     const std::string scratch = Scratch("reports");
     const std::string directory = scratch + "/made/here";
-    const std::vector<std::string> title{"--format=html", "--teacher=Петров П. П."};
+    const std::vector<std::string> title{"--format=html", "--teacher=Петров П. П.",
+                                         "--support-height=14", "--clearance=6,5"};
     const std::string base = "https://example.org/strela/index.html";
     const TCliRun run =
         RunCli(With(title, {"--output-dir=" + directory, "--base-url=" + base, "--jobs=4"}),
@@ -298,6 +300,15 @@ TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifest
                    : fields[static_cast<std::size_t>(at - columns.begin())];
     };
     const std::string manifestPage = ReadFile(directory + "/index.html");
+    const auto value = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::stod(text);
+    };
+    // The key holds the report's figures whole, the report to two decimals.
+    const auto near = [&](const std::string& key, const std::string& shown) {
+        EXPECT_NEAR(value(key), value(shown), 0.005) << key << " against " << shown;
+    };
+    std::set<std::string> clearances;
     for (std::size_t n = 1; n <= 30; ++n) {
         const std::size_t k = n - 1;
         const std::vector<std::string> entry = TabFields(manifest[n]);
@@ -352,16 +363,27 @@ TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifest
         ASSERT_EQ(H2.size(), 4u);
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(column(entry, "case" + std::to_string(c) + ".H2"), H2[c - 1]) << name;
-        const std::vector<std::string> span = ShownAfter(report, "(Q2² − Q1²)) = <b>", "</b>");
+        const std::vector<std::string> span = ShownAfter(
+            report, "L2к (режима низшей температуры и наибольшей нагрузки) = <b>", "</b>");
         ASSERT_EQ(span.size(), 1u) << name;
-        std::string L2 = column(entry, "L2"), shown = span[0];
-        std::replace(L2.begin(), L2.end(), ',', '.');
-        std::replace(shown.begin(), shown.end(), ',', '.');
-        EXPECT_NEAR(std::stod(L2), std::stod(shown), 0.005) << name;
-        const bool ice = report.find("определяющим является режим гололёда") != std::string::npos;
-        EXPECT_EQ(column(entry, "governing"), ice ? "largestLoad" : "lowestTemperature") << name;
-        EXPECT_NE(column(entry, "largestSag"), "");
+        near(column(entry, "L2"), span[0]);
+        const std::vector<std::string> governing =
+            ShownAfter(report, "определяющим является <b>", "</b>");
+        ASSERT_EQ(governing.size(), 1u) << name;
+        EXPECT_EQ(column(entry, "governing"), governing[0] == "режим наибольшей нагрузки"
+                                                  ? "largestLoad"
+                                                  : "(another state) " + governing[0]);
+        const std::vector<std::string> sagNote =
+            ShownAfter(report, "Наибольшая стрела провисания из определяющего режима: ", "</p>");
+        ASSERT_EQ(sagNote.size(), 1u) << name;
+        const std::vector<std::string> sags = ShownAfter(sagNote[0], "по цепной линии ", " м");
+        ASSERT_EQ(sags.size(), 2u) << sagNote[0];
+        near(column(entry, "largestSag"), value(sags[0]) >= value(sags[1]) ? sags[0] : sags[1]);
+        const bool holds = report.find("габарит соблюдён") != std::string::npos;
+        EXPECT_EQ(column(entry, "clearance"), holds ? "holds" : "fails") << name;
+        clearances.insert(column(entry, "clearance"));
     }
+    EXPECT_EQ(clearances, (std::set<std::string>{"holds", "fails"}));
     std::filesystem::remove_all(scratch);
 }
 
