@@ -23,6 +23,12 @@ std::string Scratch(const std::string& name) {
     return path;
 }
 
+// Removes its directory at the end of the test, failed or not.
+struct TRemovedAtEnd {
+    std::string path;
+    ~TRemovedAtEnd() { std::filesystem::remove_all(path); }
+};
+
 std::string Written(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
     return path;
@@ -263,8 +269,8 @@ std::vector<std::string> ShownAfter(const std::string& report, const std::string
 
 TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifestKeysThem) {
     const TTeacherBatch batch = ThirtyResults();
-    const std::string scratch = Scratch("reports");
-    const std::string directory = scratch + "/made/here";
+    const TRemovedAtEnd scratch{Scratch("reports")};
+    const std::string directory = scratch.path + "/made/here";
     const std::vector<std::string> title{"--format=html", "--teacher=Петров П. П.",
                                          "--support-height=14", "--clearance=6,5"};
     const std::string base = "https://example.org/strela/index.html";
@@ -384,11 +390,11 @@ TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifest
         clearances.insert(column(entry, "clearance"));
     }
     EXPECT_EQ(clearances, (std::set<std::string>{"holds", "fails"}));
-    std::filesystem::remove_all(scratch);
 }
 
 TEST(TeacherBatch, ARepeatedVariantIsToldAndNamedInTheManifest) {
-    const std::string directory = Scratch("reports");
+    const TRemovedAtEnd removed{Scratch("reports")};
+    const std::string& directory = removed.path;
     const std::string line = BatchLine(WorkedExampleInputTexts());
     const TCliRun run = RunCli({"--format=html", "--output-dir=" + directory},
                                "variant\tA\tL\tP\tdL\tD\tQ1\tsigma\tE\talfa\n7/a\t" + line + "8\t" +
@@ -403,7 +409,6 @@ TEST(TeacherBatch, ARepeatedVariantIsToldAndNamedInTheManifest) {
     EXPECT_TRUE(manifest[3].ends_with("\t1")) << manifest[3];
     EXPECT_NE(ReadFile(directory + "/index.html").find("тот же вариант, что у № 1"),
               std::string::npos);
-    std::filesystem::remove_all(directory);
 }
 
 TEST(TeacherBatch, AReportIsNeverWrittenThroughALinkOutOfItsDirectory) {
