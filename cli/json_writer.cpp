@@ -6,6 +6,7 @@
 #include "cli/json_number_digits.h"
 #include "cli/repeated_values.h"
 #include "numbers/numbers.h"
+#include "numbers/small_whole_number.h"
 #include "platform/bit_cast.h"
 
 #include <algorithm>
@@ -159,27 +160,16 @@ char* NumberTextContent(char* out, const TNumberText& text, char mark) {
 
 constexpr std::string_view ValueKey = "\", \"value\": ";
 
-// Below 10^15 a whole number other than 0 comes from the library as its own digits: no
-// shorter digits lie within half a unit of it, the unit being 1 or less, and the library
-// writes up to 15 digits before the point in full; so it is written as an integer here, at a
-// fraction of the cost. Its number text is the same digits.
-constexpr double WholeNumberLimit = 1e15;
-
-// Below the limit the integer holds the value's whole part exactly (and a cast takes less
-// than the library's trunc).
-bool WholeBelowLimit(double value) {
-    return value != 0 && std::fabs(value) < WholeNumberLimit &&
-           static_cast<double>(static_cast<std::int64_t>(value)) == value;
-}
-
+// A small whole number's text and number are the integer's digits
+// (numbers/small_whole_number.h), at a fraction of the cost of its digits otherwise.
 // The library's own digits, which read back to the same double, without its writer; "null"
 // for what JSON has no number for, as the library writes it. At most 25 characters.
 constexpr std::size_t NumberBound = 25;
 char* Number(char* out, double value) {
     if (!std::isfinite(value))
         return Copy(out, "null");
-    if (WholeBelowLimit(value))
-        return std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
+    if (const std::optional<std::int64_t> whole = SmallWholeNumber(value))
+        return std::to_chars(out, out + NumberBound, *whole).ptr;
     char* end = JsonNumberChars(out, value);
     // A whole number comes as "40.0"; the ".0" carries nothing.
     if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
@@ -191,9 +181,9 @@ char* Number(char* out, double value) {
 // they can be. A whole number's are the same; otherwise the library's digits most often tell
 // the shown digits too. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value, char mark) {
-    if (WholeBelowLimit(value)) {
-        out = std::to_chars(out, out + NumberBound, static_cast<std::int64_t>(value)).ptr;
-        return Number(Copy(out, ValueKey), value);
+    if (const std::optional<std::int64_t> whole = SmallWholeNumber(value)) {
+        out = Copy(std::to_chars(out, out + NumberBound, *whole).ptr, ValueKey);
+        return std::to_chars(out, out + NumberBound, *whole).ptr;
     }
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value) || value == 0 || !Plain(mark))

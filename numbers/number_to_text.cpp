@@ -4,6 +4,7 @@
 #include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
+#include "numbers/small_whole_number.h"
 #include "platform/bit_cast.h"
 
 #include <algorithm>
@@ -134,16 +135,10 @@ TNumberText::TNumberText(Extended value, char mark) {
 // digits wherever the product decides them. Zeros, infinities, NaNs and the digits that the
 // product leaves undecided are the extended value's.
 TNumberText::TNumberText(double value, char mark) {
-    // A whole number below 10^15 other than 0 has at most 15 digits: they are its shown
-    // digits exactly (its 18-digit scaled number ends in 000, and the scaling errs by less
-    // than one unit of it), and with its decimal exponent the count of its digits, from 1 to
-    // 15, the layout is plain with the zeros up to the point: the integer's own digits.
-    // The integer holds the whole part of such a value exactly.
-    if (value != 0 && std::fabs(value) < 1e15 &&
-        static_cast<double>(static_cast<std::int64_t>(value)) == value) {
-        const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(),
-                                        static_cast<std::int64_t>(value))
-                              .ptr;
+    // Its shown digits are the integer's, from 1 to 15 of them, as many as its decimal
+    // exponent: the layout is plain, the integer's own text.
+    if (const std::optional<std::int64_t> whole = SmallWholeNumber(value)) {
+        const char* end = std::to_chars(chars_.data(), chars_.data() + chars_.size(), *whole).ptr;
         size_ = static_cast<std::uint8_t>(end - chars_.data());
         return;
     }

@@ -1,4 +1,5 @@
 #include "numbers/numbers.h"
+#include "numbers/small_whole_number.h"
 #include "platform/bit_cast.h"
 #include "tests/numbers/exact_decimal.h"
 #include "tests/numbers/extended_values.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,6 +140,30 @@ TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
             ASSERT_EQ(NumberToText(signed_value, ','), NumberToText(Extended(signed_value), ','));
         }
     }
+}
+
+// The rule that both the number texts and the JSON numbers take a whole number by: up to
+// 10^15 - 1 of either sign, not 10^15, not a fraction just below it, and neither zero.
+TEST(SmallWholeNumber, TakesWholeNumbersBelowTenToTheFifteenOtherThanZero) {
+    const struct {
+        double value;
+        std::optional<std::int64_t> whole;
+    } cases[] = {
+        {1e15 - 1, 999'999'999'999'999},
+        {-(1e15 - 1), -999'999'999'999'999},
+        {1e15, std::nullopt},
+        {-1e15, std::nullopt},
+        {1e15 - 0.5, std::nullopt},
+        {-40, -40},
+        {1, 1},
+        {0.5, std::nullopt},
+        {0.0, std::nullopt},
+        {-0.0, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SmallWholeNumber(c.value), c.whole) << std::hexfloat << c.value;
 }
 
 } // namespace
