@@ -8,6 +8,7 @@
 #include "numbers/numbers.h"
 #include "numbers/small_whole_number.h"
 #include "platform/bit_cast.h"
+#include "session/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -22,48 +23,6 @@
 // of a record's cost, and the library's writer reads the C locale (localeconv) each time,
 // which threads writing at once must not do.
 namespace {
-
-constexpr char Replacement[] = "\xEF\xBF\xBD"; // U+FFFD
-
-// The UTF-8 sequence that the first byte of a text starts: how long it must be, and how many
-// of its bytes are well formed, up to the first that cannot continue it (or the end of the
-// text). That byte is then read again on its own, so that each broken sequence becomes one
-// replacement character.
-struct TSequence {
-    std::size_t length;     // 1 to 4
-    std::size_t wellFormed; // 0 for a byte that starts no sequence
-};
-
-TSequence SequenceAt(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(0);
-    if (first < 0x80)
-        return {1, 1};
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        low = first == 0xE0 ? 0xA0 : 0x80;  // no overlong form
-        high = first == 0xED ? 0x9F : 0xBF; // no surrogate
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        low = first == 0xF0 ? 0x90 : 0x80;  // no overlong form
-        high = first == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
-    } else {
-        return {1, 0};
-    }
-    std::size_t i = 1;
-    for (; i < length && i < text.size(); ++i) {
-        const unsigned char next = byte(i);
-        if (next < low || next > high)
-            break;
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {length, i};
-}
 
 // Each function below writes from out on and returns the end; the writer sizes its buffer
 // for the most that they can write (a character of a string becomes at most six).
@@ -121,17 +80,14 @@ char* StringContent(char* out, std::string_view text) {
         text.remove_prefix(plain);
         if (text.empty())
             break;
-        const TSequence sequence = SequenceAt(text);
-        if (sequence.length == 1 && sequence.wellFormed == 1) {
+        const TUtf8Sequence sequence = Utf8SequenceAt(text);
+        if (!sequence.wellFormed)
+            out = Copy(out, ReplacementCharacter);
+        else if (sequence.length == 1)
             out = Escaped(out, text[0]);
-            text.remove_prefix(1);
-        } else if (sequence.wellFormed == sequence.length) {
+        else
             out = Copy(out, text.substr(0, sequence.length));
-            text.remove_prefix(sequence.length);
-        } else {
-            out = Copy(out, Replacement);
-            text.remove_prefix(std::max<std::size_t>(sequence.wellFormed, 1));
-        }
+        text.remove_prefix(sequence.length);
     }
     return out;
 }

@@ -20,7 +20,8 @@ private:
     std::vector<char> buffer_; // the record's text, kept for the next record
 };
 
-// A JSON string of the text; byte sequences that are not UTF-8 become U+FFFD each.
+// A JSON string of the text; each maximal part of an ill-formed UTF-8 sequence becomes one
+// U+FFFD (session/utf8_text.h).
 std::string JsonString(const std::string& text);
 
 // The shortest JSON number that reads back to exactly this double; whole numbers below

@@ -2,19 +2,16 @@
 
 namespace {
 
-struct TSequence {
-    std::size_t length; // of the character, or of the maximal part of an ill-formed sequence
-    bool valid;
-};
-
 bool Within(unsigned char byte, unsigned char low, unsigned char high) {
     return byte >= low && byte <= high;
 }
 
-// The sequence that starts at `at`: the lead byte tells how many continuation bytes follow,
-// and the second byte's range excludes overlong forms, surrogates and values above U+10FFFF.
-TSequence SequenceAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
+} // namespace
+
+// The lead byte tells how many continuation bytes follow, and the second byte's range
+// excludes overlong forms, surrogates and values above U+10FFFF.
+TUtf8Sequence Utf8SequenceAt(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
         return {1, true};
     std::size_t continuations = 0;
@@ -34,8 +31,7 @@ TSequence SequenceAt(std::string_view text, std::size_t at) {
         return {1, false};
     std::size_t length = 1;
     for (; length <= continuations; ++length) {
-        if (at + length == text.size() ||
-            !Within(static_cast<unsigned char>(text[at + length]), low, high))
+        if (length == text.size() || !Within(static_cast<unsigned char>(text[length]), low, high))
             return {length, false};
         low = 0x80;
         high = 0xBF;
@@ -43,12 +39,10 @@ TSequence SequenceAt(std::string_view text, std::size_t at) {
     return {length, true};
 }
 
-} // namespace
-
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
-        const TSequence sequence = SequenceAt(text, at);
-        if (!sequence.valid)
+        const TUtf8Sequence sequence = Utf8SequenceAt(text.substr(at));
+        if (!sequence.wellFormed)
             return false;
         at += sequence.length;
     }
@@ -59,11 +53,8 @@ std::string WithReplacementCharacters(std::string_view text) {
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const TSequence sequence = SequenceAt(text, at);
-        if (sequence.valid)
-            decoded += text.substr(at, sequence.length);
-        else
-            decoded += "\xEF\xBF\xBD";
+        const TUtf8Sequence sequence = Utf8SequenceAt(text.substr(at));
+        decoded += sequence.wellFormed ? text.substr(at, sequence.length) : ReplacementCharacter;
         at += sequence.length;
     }
     return decoded;
