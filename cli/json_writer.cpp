@@ -3,7 +3,7 @@
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "cli/fixed_piece.h"
-#include "cli/json_number_digits.h"
+#include "cli/json_number.h"
 #include "cli/repeated_values.h"
 #include "numbers/numbers.h"
 #include "numbers/small_whole_number.h"
@@ -116,46 +116,61 @@ char* NumberTextContent(char* out, const TNumberText& text, char mark) {
 
 constexpr std::string_view ValueKey = "\", \"value\": ";
 
-// A small whole number's text and number are the integer's digits
-// (numbers/small_whole_number.h), at a fraction of the cost of its digits otherwise.
-// The library's own digits, which read back to the same double, without its writer; "null"
-// for what JSON has no number for, as the library writes it. At most 25 characters.
+// The JSON number of a finite value other than zero from its shortest digits: its shown
+// digits where they read back to it, as they do for most values of few digits, at a fraction
+// of the cost of std::to_chars for those.
+static_assert(sizeof TShownCharacters::digits >= JsonDigitsRoom);
+char* ShortestNumber(char* out, double value, const TShownCharacters* shownThatReadBack) {
+    if (std::signbit(value))
+        *out++ = '-';
+    if (shownThatReadBack)
+        return JsonNumberLayout(out, shownThatReadBack->digits.data(), shownThatReadBack->count,
+                                shownThatReadBack->exponent - shownThatReadBack->count);
+    const TJsonDigits digits = JsonDigits(std::fabs(value));
+    return JsonNumberLayout(out, digits.Digits(), digits.length, digits.decimalExponent);
+}
+
+// The shortest digits that read back to the same double (cli/json_number.h); "null" for what
+// JSON has no number for, as the JSON library writes it. A small whole number's are the
+// integer's digits (numbers/small_whole_number.h), at a fraction of the cost. At most 25
+// characters.
 constexpr std::size_t NumberBound = 25;
 char* Number(char* out, double value) {
     if (!std::isfinite(value))
         return Copy(out, "null");
     if (const std::optional<std::int64_t> whole = SmallWholeNumber(value))
         return std::to_chars(out, out + NumberBound, *whole).ptr;
-    char* end = JsonNumberChars(out, value);
-    // A whole number comes as "40.0"; the ".0" carries nothing.
+    if (value == 0)
+        return Copy(out, std::signbit(value) ? "-0" : "0");
+    const std::optional<TDoubleShownDigits> product = DoubleShownDigitsByProduct(value);
+    TShownCharacters shown;
+    if (product && product->readBack)
+        shown = ShownCharacters(product->shown);
+    char* end = ShortestNumber(out, value, product && product->readBack ? &shown : nullptr);
+    // A whole number of 15 digits or fewer comes as "40.0"; the ".0" carries nothing.
     if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
         end -= 2;
     return end;
 }
 
 // A value's number text, the key after it and its number: the two from the same digits where
-// they can be. A whole number's are the same; otherwise the library's digits most often tell
-// the shown digits too. A value that is not whole has no ".0" to drop.
+// they can be. A small whole number's are the same; otherwise its shown digits, where they
+// read back to the double, are its shortest digits too. A value that is not whole has no
+// ".0" to drop.
 char* TextAndNumber(char* out, double value, char mark) {
     if (const std::optional<std::int64_t> whole = SmallWholeNumber(value)) {
         out = Copy(std::to_chars(out, out + NumberBound, *whole).ptr, ValueKey);
         return std::to_chars(out, out + NumberBound, *whole).ptr;
     }
-    const double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || value == 0 || !Plain(mark))
+    const std::optional<TDoubleShownDigits> product =
+        std::isfinite(value) && value != 0 && Plain(mark) ? DoubleShownDigitsByProduct(value)
+                                                          : std::nullopt;
+    if (!product)
         return Number(Copy(NumberTextContent(out, TNumberText(value, mark), mark), ValueKey),
                       value);
-    const TJsonDigits digits = JsonDigits(magnitude);
-    const bool negative = std::signbit(value);
-    TShownCharacters shown;
-    out = ShownCharactersFromDigits(magnitude, digits.characters.data(), digits.length,
-                                    digits.decimalExponent, digits.offset, shown)
-              ? WriteShownText(out, negative, shown, mark)
-              : NumberTextContent(out, TNumberText(value, mark), mark);
-    out = Copy(out, ValueKey);
-    if (negative)
-        *out++ = '-';
-    return JsonNumberLayout(out, digits);
+    const TShownCharacters shown = ShownCharacters(product->shown);
+    out = Copy(WriteShownText(out, std::signbit(value), shown, mark), ValueKey);
+    return ShortestNumber(out, value, product->readBack ? &shown : nullptr);
 }
 
 char* NumberOrNull(char* out, const std::optional<double>& value) {

@@ -24,6 +24,7 @@ private:
 // U+FFFD (session/utf8_text.h).
 std::string JsonString(const std::string& text);
 
-// The shortest JSON number that reads back to exactly this double; whole numbers below
-// 10^15 without a fraction ("-40", "-0"), others as 1.92e-05 or 1e+20.
+// The shortest JSON number that reads back to exactly this double, of those as short the
+// nearest to it (cli/json_number.h); whole numbers below 10^15 without a fraction ("-40",
+// "-0"), others as 0.0001, 1.92e-05 or 1e+20; "null" for an infinity or NaN.
 std::string JsonNumber(double value);

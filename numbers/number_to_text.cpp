@@ -5,7 +5,6 @@
 #include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
 #include "numbers/small_whole_number.h"
-#include "platform/bit_cast.h"
 
 #include <algorithm>
 #include <array>
@@ -107,6 +106,10 @@ char* Layout(const TShownCharacters& number, char mark, char* text) {
 
 } // namespace
 
+TShownCharacters ShownCharacters(TShownDigits shown) {
+    return Trimmed(shown);
+}
+
 char* WriteShownText(char* out, bool negative, const TShownCharacters& shown, char mark) {
     if (negative)
         *out++ = '-';
@@ -142,28 +145,15 @@ TNumberText::TNumberText(double value, char mark) {
         size_ = static_cast<std::uint8_t>(end - chars_.data());
         return;
     }
-    constexpr int FractionBits = 52;
-    constexpr int DoubleExponentBias = 1023;
-    const auto bits = BitCast<std::uint64_t>(value);
-    const int biased = static_cast<int>(bits >> FractionBits) & 0x7FF;
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << FractionBits) - 1);
-    std::optional<TShownDigits> byProduct;
-    if (biased != 0 && biased != 0x7FF) {
-        byProduct = ShownDigitsByProduct((std::uint64_t{1} << 63) | (fraction << 11),
-                                         biased - DoubleExponentBias);
-    } else if (biased == 0 && fraction != 0) { // a subnormal: its leading bit to the top
-        const int shift = std::countl_zero(fraction);
-        byProduct = ShownDigitsByProduct(fraction << shift,
-                                         1 - DoubleExponentBias - FractionBits + 63 - shift);
-    }
+    const std::optional<TDoubleShownDigits> byProduct = DoubleShownDigitsByProduct(value);
     if (!byProduct) {
         *this = TNumberText(Extended(value), mark);
         return;
     }
     char* text = chars_.data();
-    if (bits >> 63 != 0)
+    if (std::signbit(value))
         *text++ = '-';
-    text = Layout(Trimmed(*byProduct), mark, text);
+    text = Layout(Trimmed(byProduct->shown), mark, text);
     size_ = static_cast<std::uint8_t>(text - chars_.data());
 }
 

@@ -32,6 +32,7 @@ std::string NumberToText(double value, char mark);
 // out on for a writer that lays out many texts in one buffer; returns its end. It may write
 // up to NumberTextRoom bytes from out, beyond the text too.
 inline constexpr std::size_t NumberTextRoom = 40;
+TShownCharacters ShownCharacters(TShownDigits shown);
 char* WriteShownText(char* out, bool negative, const TShownCharacters& shown, char mark);
 
 // NumberToText's text in a buffer of its own, for a writer that appends many texts: no

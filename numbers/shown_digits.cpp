@@ -1,12 +1,11 @@
 #include "numbers/shown_digits.h"
 
 #include "numbers/powers_of_ten.h"
+#include "platform/bit_cast.h"
 #include "platform/wide_integer.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
-#include <limits>
+#include <bit>
 
 namespace {
 
@@ -157,7 +156,16 @@ constexpr std::uint64_t RoundingMargin = 4;
 
 } // namespace
 
-std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int binaryExponent) {
+namespace {
+
+// The product's whole number W (P's floor) and its decimal exponent, where the proof above
+// lets it decide the shown digits.
+struct TDecidingProduct {
+    std::uint64_t scaled;
+    int exponent;
+};
+
+std::optional<TDecidingProduct> DecidingProduct(std::uint64_t significand, int binaryExponent) {
     if (binaryExponent < SmallestBinaryExponent || binaryExponent > LargestBinaryExponent ||
         significand >> 63 == 0)
         return std::nullopt;
@@ -171,54 +179,56 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
     if (scaled < SmallestScaled + PowerMargin || scaled > ScaledLimit - PowerMargin ||
         rounding < RoundingMargin || rounding > 999 - RoundingMargin)
         return std::nullopt;
-    return RoundedToFifteenDigits(scaled, exponent);
+    return TDecidingProduct{scaled, exponent};
 }
 
-// From other digits
-// -----------------
-// Digits N of a normal double's magnitude v that read back to it lie within half its last
-// place of it, and that is at most 2^-53 v: less than 111.1 units of the 18-digit number X
-// of v (v * 10^q between 10^17 and 10^18). With L digits N stands for X0 = N * 10^(18 - L),
-// and X = X0 + offset * 10^(18 - L). Let Q be N's first 15 digits (with zeros after N's
-// own): X = 1000 Q + t, t between -112 and 1112.
-// - The product's rounding margin asks (floor(X) + 500) mod 1000 from 4 to 995 of its W
-//   (X - 2 < W <= X); that holds unless t lies from 491 to 509. Then the shown digits are
-//   (W + 500) div 1000: Q below 491, Q + 1 from 509.
-// - Up to 15 digits t is 0 give or take 112: Q, N with zeros. Otherwise t comes from the
-//   digits after the 15th and the offset.
-// - The range's margin, W 40 or more inside [10^17, 10^18), holds unless Q is 10^14 (first
-//   digits 100000000000000, or N a power of ten) or Q + 1 is 10^15 (all nines raised); both
-//   are left to the rule. Other values of Q lie 888 or more inside.
-// The proof of the product above then gives the rule's digits.
-bool ShownCharactersFromDigits(double magnitude, const char* digits, int length, int exponent,
-                               double offset, TShownCharacters& shown) {
-    if (!(magnitude >= std::numeric_limits<double>::min() &&
-          magnitude <= std::numeric_limits<double>::max()) ||
-        length < 1 || length > 17)
-        return false;
-    constexpr int Shown = 15;
-    std::memcpy(shown.digits.data(), digits, 16);
-    int count = std::min(length, Shown);
-    if (length > Shown) {
-        const int rest = length == 17 ? (digits[15] - '0') * 100 + (digits[16] - '0') * 10
-                                      : (digits[15] - '0') * 100;
-        const double t = rest + offset * (length == 17 ? 10 : 100);
-        if ((t >= 491 && t < 509) || std::memcmp(digits, "100000000000000", Shown) == 0)
-            return false;
-        if (t >= 509) { // Q + 1, carried through the nines
-            int last = Shown - 1;
-            for (; last >= 0 && shown.digits[static_cast<std::size_t>(last)] == '9'; --last)
-                shown.digits[static_cast<std::size_t>(last)] = '0';
-            if (last < 0)
-                return false;
-            ++shown.digits[static_cast<std::size_t>(last)];
-        }
+} // namespace
+
+std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int binaryExponent) {
+    const std::optional<TDecidingProduct> product = DecidingProduct(significand, binaryExponent);
+    if (!product)
+        return std::nullopt;
+    return RoundedToFifteenDigits(product->scaled, product->exponent);
+}
+
+// A double's shown digits that read back to it
+// ---------------------------------------------
+// A normal double v = m * 2^k (m its whole significand, k the power of its last place) reads
+// back from every number within half its last place of it: X / (2m) units of its 18-digit
+// number X, and below a power of two X / (4m). The product's W lies less than 1.22 below X
+// (P below X by less than 2^-62 X, 0.22; W below P by less than 1), and the shown digits
+// S = (W + 500) div 1000 stand for 1000 S (10^18 at a carry). Where
+// (|W - 1000 S| + 2) * 2m <= W (4m at a power of two), 1000 S lies nearer to X than X / (2m):
+// S reads back to v. No other number of at most 15 digits does then: in v's decade or above
+// it lies a unit of the 15th digit or more from S, at least 10^-15 v, while two numbers that
+// read back lie less than 2^-52 v apart; below v's decade it lies at least 10^-15 v below v,
+// beyond half a last place, at most 2^-53 v. So S without its trailing zeros are v's
+// shortest digits that read back to it, and the nearest. (A subnormal's last place is a
+// larger share of it: its digits are not told so.)
+std::optional<TDoubleShownDigits> DoubleShownDigitsByProduct(double value) {
+    constexpr int FractionBits = 52;
+    constexpr int DoubleExponentBias = 1023;
+    constexpr std::uint64_t HiddenBit = std::uint64_t{1} << FractionBits;
+    const auto bits = BitCast<std::uint64_t>(value);
+    const int biased = static_cast<int>(bits >> FractionBits) & 0x7FF;
+    const std::uint64_t fraction = bits & (HiddenBit - 1);
+    std::uint64_t whole = 0; // the significand m
+    std::optional<TDecidingProduct> product;
+    if (biased != 0 && biased != 0x7FF) {
+        whole = HiddenBit | fraction;
+        product = DecidingProduct(whole << 11, biased - DoubleExponentBias);
+    } else if (biased == 0 && fraction != 0) { // a subnormal: its leading bit to the top
+        const int shift = std::countl_zero(fraction);
+        whole = fraction;
+        product =
+            DecidingProduct(fraction << shift, 1 - DoubleExponentBias - FractionBits + 63 - shift);
     }
-    while (count > 1 && shown.digits[static_cast<std::size_t>(count - 1)] == '0')
-        --count;
-    if (count == 1 && shown.digits[0] == '1' && length <= Shown)
-        return false;
-    shown.count = count;
-    shown.exponent = length + exponent;
-    return true;
+    if (!product)
+        return std::nullopt;
+    const std::uint64_t scaled = product->scaled;
+    const std::uint64_t shown = (scaled + 500) / 1000 * 1000;
+    const std::uint64_t distance = shown > scaled ? shown - scaled : scaled - shown;
+    const std::uint64_t readBackWithin = whole == HiddenBit ? 4 * whole : 2 * whole;
+    return TDoubleShownDigits{RoundedToFifteenDigits(scaled, product->exponent),
+                              biased != 0 && (distance + 2) * readBackWithin <= scaled};
 }

@@ -30,17 +30,18 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
 // Shown digits as characters: |v| is 0.digits * 10^exponent, the first count digits without
 // leading or trailing zeros, room after them for the copies of a fixed size that lay them out.
 struct TShownCharacters {
-    std::array<char, 32> digits;
+    std::array<char, 48> digits;
     int count;
     int exponent;
 };
 
-// The shown digits of a normal double's magnitude from other digits of it that read back to
-// the same double (as the shortest digits do): length of them (1 to 17) as characters, 16
-// bytes readable from digits on, the magnitude being (digits + offset) * 10^exponent, offset
-// in units of the last digit and within 2^-20 of one (read for 16 and 17 digits only).
-// False where they cannot tell the rule's digits for certain (about one value in 50, beside the
-// rounding's boundary); shown is then left undefined. (Written into the caller's digits: a copy of
-// them just written would wait for the writes.)
-bool ShownCharactersFromDigits(double magnitude, const char* digits, int length, int exponent,
-                               double offset, TShownCharacters& shown);
+// The same digits of a finite double other than zero, of either sign, from its bits; and for
+// a normal double whether they read back to it: they are then, without their trailing zeros,
+// also its shortest digits that read back to it and the nearest of those (no other number of
+// at most 15 digits reads back to it), as std::to_chars gives them. True for most doubles
+// of up to 15 digits. Nothing where the product gives nothing.
+struct TDoubleShownDigits {
+    TShownDigits shown;
+    bool readBack;
+};
+std::optional<TDoubleShownDigits> DoubleShownDigitsByProduct(double value);

@@ -1,10 +1,14 @@
 // The product against the scaling it stands in for: wherever the product gives digits they
 // must be the scaling's, on values picked to lie at the boundaries of its proof and on
-// millions of random ones; and it must decide nearly all of them.
+// millions of random ones; and it must decide nearly all of them. Where the product's digits
+// of a double read back to it, they are the shortest digits that do.
+#include "numbers/numbers.h"
 #include "numbers/shown_digits.h"
 #include "platform/bit_cast.h"
 #include "tests/numbers/extended_values.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -127,6 +132,93 @@ TEST(ShownDigits, AgreeOnMillionsOfRandomValues) {
         Compare(Scaled(random() | IntegerBit, exponent(random)), extended);
     EXPECT_GT(doubles.decided, doubles.values * 98 / 100);
     EXPECT_GT(extended.decided, extended.values * 98 / 100);
+}
+
+// The shortest digits of a positive double as std::to_chars gives them, read from its
+// scientific form d.igitse+XX: the characters, as many as 16 bytes are read from, their
+// count and the power of ten of the last.
+struct TShortestDigits {
+    std::array<char, 32> characters{};
+    int length = 0;
+    int exponent = 0;
+};
+
+TShortestDigits ShortestDigits(double magnitude) {
+    char text[32];
+    const char* end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    const std::string_view scientific(text, static_cast<std::size_t>(end - text));
+    const std::size_t e = scientific.find('e');
+    TShortestDigits digits;
+    for (const char c : scientific.substr(0, e))
+        if (c != '.')
+            digits.characters[static_cast<std::size_t>(digits.length++)] = c;
+    digits.exponent = std::stoi(std::string(scientific.substr(e + 1))) - (digits.length - 1);
+    return digits;
+}
+
+// Where the shown digits of a double read back to it, they are its shortest digits; and they
+// do for nearly every value whose shortest digits are at most 15. One value of either sign.
+struct ReadBackTally {
+    std::size_t fewDigits = 0; // values whose shortest digits are at most 15
+    std::size_t readBack = 0;
+};
+
+void CompareShortestDigits(double value, ReadBackTally& tally) {
+    const TShortestDigits shortest = ShortestDigits(std::fabs(value));
+    tally.fewDigits += shortest.length <= 15;
+    const std::optional<TDoubleShownDigits> product = DoubleShownDigitsByProduct(value);
+    if (!product || !product->readBack)
+        return;
+    ++tally.readBack;
+    const TShownCharacters shown = ShownCharacters(product->shown);
+    ASSERT_EQ(std::string(shown.digits.data(), static_cast<std::size_t>(shown.count)),
+              std::string(shortest.characters.data(), static_cast<std::size_t>(shortest.length)))
+        << std::hexfloat << value;
+    ASSERT_EQ(shown.exponent - shown.count, shortest.exponent) << std::hexfloat << value;
+}
+
+void CompareShortestDigitsAround(double value, int steps, ReadBackTally& tally) {
+    for (int step = 0; step < steps; ++step)
+        value = std::nextafter(value, 0.0);
+    for (int step = 0; step <= 2 * steps; ++step, value = std::nextafter(value, HUGE_VAL))
+        if (std::isfinite(value) && value != 0) {
+            CompareShortestDigits(value, tally);
+            CompareShortestDigits(-value, tally);
+        }
+}
+
+// Short decimals as typed inputs and rounded results are, doubles nearest to decimals of 15
+// digits, each with its neighbours (which need 16 or 17), random doubles, the subnormals'
+// short decimals, every power of two (whose values that read back reach only half as far
+// below it) and of ten.
+TEST(ShownDigits, OfADoubleThatReadBackAreItsShortestDigits) {
+    std::mt19937_64 random(25);
+    ReadBackTally decimals;
+    std::uniform_int_distribution<int> few(1, 99'999), exponent(-300, 300);
+    for (int i = 0; i < 300'000; ++i)
+        CompareShortestDigits(
+            FromDecimal(std::to_string(few(random)) + "e" + std::to_string(exponent(random) / 10)),
+            decimals);
+    std::uniform_int_distribution<std::uint64_t> fifteen(100'000'000'000'000, 999'999'999'999'999);
+    for (int i = 0; i < 100'000; ++i)
+        CompareShortestDigitsAround(
+            FromDecimal(std::to_string(fifteen(random)) + "e" + std::to_string(exponent(random))),
+            1, decimals);
+    EXPECT_GT(decimals.readBack, decimals.fewDigits * 90 / 100);
+    ReadBackTally others;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const double value = BitCast<double>(random());
+        if (std::isfinite(value) && value != 0)
+            CompareShortestDigits(value, others);
+    }
+    for (const char* subnormal : {"5e-324", "1e-323", "1e-310", "2.5e-320", "2.225e-308"})
+        CompareShortestDigitsAround(FromDecimal(subnormal), 2, others);
+    for (int n = -1074; n <= 1023; ++n)
+        CompareShortestDigitsAround(std::ldexp(1.0, n), 2, others);
+    for (int p = -323; p <= 308; ++p)
+        CompareShortestDigitsAround(FromDecimal("1e" + std::to_string(p)), 2, others);
+    EXPECT_GT(others.readBack, 0u);
 }
 
 } // namespace
