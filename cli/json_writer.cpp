@@ -5,6 +5,7 @@
 #include "cli/fixed_piece.h"
 #include "cli/json_number.h"
 #include "cli/repeated_values.h"
+#include "numbers/digit_values.h"
 #include "numbers/numbers.h"
 #include "numbers/small_whole_number.h"
 #include "platform/bit_cast.h"
@@ -116,24 +117,58 @@ char* NumberTextContent(char* out, const TNumberText& text, char mark) {
 
 constexpr std::string_view ValueKey = "\", \"value\": ";
 
-// The JSON number of a finite value other than zero from its shortest digits: its shown
-// digits where they read back to it, as they do for most values of few digits, at a fraction
-// of the cost of std::to_chars for those.
-static_assert(sizeof TShownCharacters::digits >= JsonDigitsRoom);
-char* ShortestNumber(char* out, double value, const TShownCharacters* shownThatReadBack) {
-    if (std::signbit(value))
-        *out++ = '-';
-    if (shownThatReadBack)
-        return JsonNumberLayout(out, shownThatReadBack->digits.data(), shownThatReadBack->count,
-                                shownThatReadBack->exponent - shownThatReadBack->count);
-    const TJsonDigits digits = JsonDigits(std::fabs(value));
-    return JsonNumberLayout(out, digits.Digits(), digits.length, digits.decimalExponent);
+// The 16 or 17 digits of a whole number from 10^15 to below 10^17 as characters from out on,
+// the last sixteen as two words (numbers/digit_values.h); returns their count.
+int WriteLongDigits(char* out, std::uint64_t number) {
+    constexpr std::uint64_t LastSixteen = 10'000'000'000'000'000;
+    const bool seventeen = number >= LastSixteen;
+    if (seventeen)
+        *out++ = static_cast<char>('0' + number / LastSixteen);
+    const auto [first, last] = SixteenDigitValues(number % LastSixteen);
+    const std::uint64_t characters[2] = {first | DigitZeros, last | DigitZeros};
+    std::memcpy(out, characters, sizeof characters);
+    return seventeen ? 17 : 16;
 }
 
-// The shortest digits that read back to the same double (cli/json_number.h); "null" for what
-// JSON has no number for, as the JSON library writes it. A small whole number's are the
-// integer's digits (numbers/small_whole_number.h), at a fraction of the cost. At most 25
-// characters.
+// The shown digits as characters from the first 15 of 16 or 17 longer digits of the value,
+// where they are those or those with the last raised (not a 9): a division and a copy in
+// place of a conversion of their own.
+bool ShownFromLongDigits(TShownDigits shown, std::uint64_t longDigits, const char* digits,
+                         int length, TShownCharacters& characters) {
+    const std::uint64_t first = longDigits / (length == 17 ? 100 : 10);
+    const bool raised = shown.digits == first + 1 && digits[14] != '9';
+    if (shown.digits != first && !raised)
+        return false;
+    std::memcpy(characters.digits.data(), digits, 16);
+    if (raised)
+        ++characters.digits[14];
+    int count = 15;
+    while (count > 1 && characters.digits[static_cast<std::size_t>(count - 1)] == '0')
+        --count;
+    characters.count = count;
+    characters.exponent = shown.exponent;
+    return true;
+}
+
+// A JSON number's digits where they stand, with room after them (cli/json_number.h).
+struct TNumberDigits {
+    const char* digits;
+    int length;
+    int exponent;
+};
+
+char* SignedNumber(char* out, bool negative, TNumberDigits digits) {
+    if (negative)
+        *out++ = '-';
+    return JsonNumberLayout(out, digits.digits, digits.length, digits.exponent);
+}
+
+// The shortest digits that read back to the same double (cli/json_number.h): where its
+// product tells them (numbers/shown_digits.h), as it does for most values, at a fraction of
+// the cost of std::to_chars. "null" for what JSON has no number for, as the JSON library
+// writes it. A small whole number's are the integer's digits (numbers/small_whole_number.h).
+// At most 25 characters.
+static_assert(sizeof TShownCharacters::digits >= JsonDigitsRoom);
 constexpr std::size_t NumberBound = 25;
 char* Number(char* out, double value) {
     if (!std::isfinite(value))
@@ -143,10 +178,24 @@ char* Number(char* out, double value) {
     if (value == 0)
         return Copy(out, std::signbit(value) ? "-0" : "0");
     const std::optional<TDoubleShownDigits> product = DoubleShownDigitsByProduct(value);
+    const TShortestByProduct shortest =
+        product ? ShortestDigitsByProduct(*product) : TShortestByProduct{};
+    TJsonDigits digits;
     TShownCharacters shown;
-    if (product && product->readBack)
+    char* end;
+    if (shortest.longDigits != 0) {
+        const int length = WriteLongDigits(digits.text.data(), shortest.longDigits);
+        end = SignedNumber(out, std::signbit(value),
+                           {digits.text.data(), length, shortest.longExponent});
+    } else if (shortest.shownReadBack) {
         shown = ShownCharacters(product->shown);
-    char* end = ShortestNumber(out, value, product && product->readBack ? &shown : nullptr);
+        end = SignedNumber(out, std::signbit(value),
+                           {shown.digits.data(), shown.count, shown.exponent - shown.count});
+    } else {
+        digits = JsonDigits(std::fabs(value));
+        end = SignedNumber(out, std::signbit(value),
+                           {digits.Digits(), digits.length, digits.decimalExponent});
+    }
     // A whole number of 15 digits or fewer comes as "40.0"; the ".0" carries nothing.
     if (std::string_view(out, static_cast<std::size_t>(end - out)).ends_with(".0"))
         end -= 2;
@@ -155,8 +204,8 @@ char* Number(char* out, double value) {
 
 // A value's number text, the key after it and its number: the two from the same digits where
 // they can be. A small whole number's are the same; otherwise its shown digits, where they
-// read back to the double, are its shortest digits too. A value that is not whole has no
-// ".0" to drop.
+// read back to the double, are its shortest digits too, and where 16 or 17 are, its shown
+// digits are most often their first 15. A value that is not whole has no ".0" to drop.
 char* TextAndNumber(char* out, double value, char mark) {
     if (const std::optional<std::int64_t> whole = SmallWholeNumber(value)) {
         out = Copy(std::to_chars(out, out + NumberBound, *whole).ptr, ValueKey);
@@ -168,9 +217,28 @@ char* TextAndNumber(char* out, double value, char mark) {
     if (!product)
         return Number(Copy(NumberTextContent(out, TNumberText(value, mark), mark), ValueKey),
                       value);
-    const TShownCharacters shown = ShownCharacters(product->shown);
-    out = Copy(WriteShownText(out, std::signbit(value), shown, mark), ValueKey);
-    return ShortestNumber(out, value, product->readBack ? &shown : nullptr);
+    const TShortestByProduct shortest = ShortestDigitsByProduct(*product);
+    TJsonDigits digits;
+    TShownCharacters shown;
+    TNumberDigits number;
+    if (shortest.longDigits != 0) {
+        const int length = WriteLongDigits(digits.text.data(), shortest.longDigits);
+        number = {digits.text.data(), length, shortest.longExponent};
+        if (!ShownFromLongDigits(product->shown, shortest.longDigits, digits.text.data(), length,
+                                 shown))
+            shown = ShownCharacters(product->shown);
+    } else {
+        shown = ShownCharacters(product->shown);
+        if (shortest.shownReadBack) {
+            number = {shown.digits.data(), shown.count, shown.exponent - shown.count};
+        } else {
+            digits = JsonDigits(std::fabs(value));
+            number = {digits.Digits(), digits.length, digits.decimalExponent};
+        }
+    }
+    const bool negative = std::signbit(value);
+    return SignedNumber(Copy(WriteShownText(out, negative, shown, mark), ValueKey), negative,
+                        number);
 }
 
 char* NumberOrNull(char* out, const std::optional<double>& value) {

@@ -140,12 +140,14 @@ constexpr auto BinaryPowers = [] {
     return powers;
 }();
 
-// floor(s * 2^(n - 63) * 10^q) from the table, or 2^64 - 1 for a product beyond 64 bits,
-// which lies beyond every number looked for.
-std::uint64_t ScaledByProduct(std::uint64_t significand, int binaryExponent, int q) {
+// floor(s * 2^(n - 63) * 10^q * 2^fractionBits) from the table, or 2^64 - 1 for a product
+// beyond 64 bits, which lies beyond every number looked for.
+std::uint64_t ScaledByProduct(std::uint64_t significand, int binaryExponent, int q,
+                              int fractionBits) {
     const TBinaryPower& power = BinaryPowers[static_cast<std::size_t>(q - FirstPower)];
     const int shift = 63 - binaryExponent - power.exponent; // 63 to 75 for the powers asked
-    const Uint128 scaled = wide_integer::Product(significand, power.significand) >> shift;
+    const Uint128 scaled =
+        wide_integer::Product(significand, power.significand) >> (shift - fractionBits);
     return wide_integer::High(scaled) != 0 ? ~std::uint64_t{0} : wide_integer::Low(scaled);
 }
 
@@ -158,10 +160,12 @@ constexpr std::uint64_t RoundingMargin = 4;
 
 namespace {
 
-// The product's whole number W (P's floor) and its decimal exponent, where the proof above
-// lets it decide the shown digits.
+// The product's whole number W (P's floor), P in eighths (floor(8P), for a double's shortest
+// digits below) and the decimal exponent, where the proof above lets it decide the shown
+// digits.
 struct TDecidingProduct {
     std::uint64_t scaled;
+    std::uint64_t eighths;
     int exponent;
 };
 
@@ -169,17 +173,21 @@ std::optional<TDecidingProduct> DecidingProduct(std::uint64_t significand, int b
     if (binaryExponent < SmallestBinaryExponent || binaryExponent > LargestBinaryExponent ||
         significand >> 63 == 0)
         return std::nullopt;
+    constexpr int EighthBits = 3;
     int exponent = DecimalExponentEstimate(binaryExponent);
-    std::uint64_t scaled = ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent);
+    std::uint64_t eighths =
+        ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent, EighthBits);
+    std::uint64_t scaled = eighths >> EighthBits;
     if (scaled < SmallestScaled || scaled >= ScaledLimit) {
         exponent += scaled < SmallestScaled ? -1 : 1;
-        scaled = ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent);
+        eighths = ScaledByProduct(significand, binaryExponent, ScaledDigits - exponent, EighthBits);
+        scaled = eighths >> EighthBits;
     }
     const std::uint64_t rounding = (scaled + 500) % 1000;
     if (scaled < SmallestScaled + PowerMargin || scaled > ScaledLimit - PowerMargin ||
         rounding < RoundingMargin || rounding > 999 - RoundingMargin)
         return std::nullopt;
-    return TDecidingProduct{scaled, exponent};
+    return TDecidingProduct{scaled, eighths, exponent};
 }
 
 } // namespace
@@ -191,20 +199,6 @@ std::optional<TShownDigits> ShownDigitsByProduct(std::uint64_t significand, int 
     return RoundedToFifteenDigits(product->scaled, product->exponent);
 }
 
-// A double's shown digits that read back to it
-// ---------------------------------------------
-// A normal double v = m * 2^k (m its whole significand, k the power of its last place) reads
-// back from every number within half its last place of it: X / (2m) units of its 18-digit
-// number X, and below a power of two X / (4m). The product's W lies less than 1.22 below X
-// (P below X by less than 2^-62 X, 0.22; W below P by less than 1), and the shown digits
-// S = (W + 500) div 1000 stand for 1000 S (10^18 at a carry). Where
-// (|W - 1000 S| + 2) * 2m <= W (4m at a power of two), 1000 S lies nearer to X than X / (2m):
-// S reads back to v. No other number of at most 15 digits does then: in v's decade or above
-// it lies a unit of the 15th digit or more from S, at least 10^-15 v, while two numbers that
-// read back lie less than 2^-52 v apart; below v's decade it lies at least 10^-15 v below v,
-// beyond half a last place, at most 2^-53 v. So S without its trailing zeros are v's
-// shortest digits that read back to it, and the nearest. (A subnormal's last place is a
-// larger share of it: its digits are not told so.)
 std::optional<TDoubleShownDigits> DoubleShownDigitsByProduct(double value) {
     constexpr int FractionBits = 52;
     constexpr int DoubleExponentBias = 1023;
@@ -225,10 +219,74 @@ std::optional<TDoubleShownDigits> DoubleShownDigitsByProduct(double value) {
     }
     if (!product)
         return std::nullopt;
-    const std::uint64_t scaled = product->scaled;
-    const std::uint64_t shown = (scaled + 500) / 1000 * 1000;
-    const std::uint64_t distance = shown > scaled ? shown - scaled : scaled - shown;
-    const std::uint64_t readBackWithin = whole == HiddenBit ? 4 * whole : 2 * whole;
-    return TDoubleShownDigits{RoundedToFifteenDigits(scaled, product->exponent),
-                              biased != 0 && (distance + 2) * readBackWithin <= scaled};
+    return TDoubleShownDigits{RoundedToFifteenDigits(product->scaled, product->exponent),
+                              product->eighths, product->exponent, biased == 0 ? 0 : whole};
+}
+
+// A double's shortest digits from the product
+// --------------------------------------------
+// A normal double v = m * 2^k (m its whole significand, k the power of its last place) reads
+// back from every number within half its last place of it: X / (2m) units of its 18-digit
+// number X, and below a power of two X / (4m). The product in eighths E lies less than 2.74
+// below 8X (P below X by less than 2^-62 X, 0.22; E below 8P by less than 1). For the grid
+// of the numbers of L digits (units of X 1000, 100 and 10 for 15, 16 and 17 digits), let G be
+// its number nearest to E / 8 and d = |E - 8G|:
+// - where (d + 3) * 2m <= E (4m at a power of two), G lies nearer to X than X / (2m): it
+//   reads back;
+// - where (d - 3) * 2m >= E + 3, the grid's number nearest to X lies X / (2m) or more from X,
+//   and so does all of the grid but at a power of two: none of it reads back.
+// For 15 digits G is 1000 S, S the shown digits (10^18 at a carry). Where it reads back no
+// other number of at most 15 digits does: in v's decade or above it lies a unit of the 15th
+// digit or more from S, at least 10^-15 v, while two numbers that read back lie less than
+// 2^-52 v apart; below v's decade it lies at least 10^-15 v below v, beyond half a last
+// place, at most 2^-53 v. So S without its trailing zeros are v's shortest digits that read
+// back to it, and the nearest.
+// Where none of 15 digits reads back, and then where none of 16 does, the grid of 16 digits,
+// and then that of 17, is looked at: where its G reads back, the shortest digits are of its
+// count, and G, the nearest of the grid to X, is the nearest of them; unless X may lie on the
+// other side of the midpoint between two of the grid's numbers than E / 8 (E mod 8u from 3
+// below 4u up to 4u). Elsewhere, at a power of two (whose values that read back do not reach
+// as far either side) and for a subnormal (whose last place is a larger share of it), the
+// product does not tell them.
+TShortestByProduct ShortestDigitsByProduct(const TDoubleShownDigits& product) {
+    TShortestByProduct shortest;
+    const std::uint64_t whole = product.significand;
+    if (whole == 0)
+        return shortest;
+    constexpr std::uint64_t PowerOfTwo = std::uint64_t{1} << 52;
+    const std::uint64_t eighths = product.eighths;
+    const std::uint64_t within = whole == PowerOfTwo ? 4 * whole : 2 * whole;
+    const auto nearest = [&](std::uint64_t unit) {
+        return (eighths + 4 * unit) / (8 * unit) * (8 * unit);
+    };
+    const auto distance = [&](std::uint64_t unit) {
+        const std::uint64_t grid = nearest(unit);
+        return grid > eighths ? grid - eighths : eighths - grid;
+    };
+    const auto readsBack = [&](std::uint64_t unit) {
+        return wide_integer::Product(distance(unit) + 3, within) <=
+               wide_integer::MakeWide(0, eighths);
+    };
+    const auto noneReadsBack = [&](std::uint64_t unit) {
+        return distance(unit) >= 3 && wide_integer::MakeWide(0, eighths + 3) <=
+                                          wide_integer::Product(distance(unit) - 3, within);
+    };
+    shortest.shownReadBack = readsBack(1000);
+    if (shortest.shownReadBack || whole == PowerOfTwo || !noneReadsBack(1000))
+        return shortest;
+    int exponent = product.scaledExponent - 16; // of the 16th digit
+    for (const std::uint64_t unit : {100, 10}) {
+        if (readsBack(unit)) {
+            const std::uint64_t rest = eighths % (8 * unit);
+            if (rest + 3 < 4 * unit || rest > 4 * unit) {
+                shortest.longDigits = nearest(unit) / (8 * unit);
+                shortest.longExponent = exponent;
+            }
+            return shortest;
+        }
+        if (!noneReadsBack(unit))
+            return shortest;
+        --exponent;
+    }
+    return shortest;
 }

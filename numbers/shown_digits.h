@@ -35,13 +35,24 @@ struct TShownCharacters {
     int exponent;
 };
 
-// The same digits of a finite double other than zero, of either sign, from its bits; and for
-// a normal double whether they read back to it: they are then, without their trailing zeros,
-// also its shortest digits that read back to it and the nearest of those (no other number of
-// at most 15 digits reads back to it), as std::to_chars gives them. True for most doubles
-// of up to 15 digits. Nothing where the product gives nothing.
+// The same digits of a finite double other than zero, of either sign, from its bits, with
+// what the product knows of its shortest digits. Nothing where the product gives nothing.
 struct TDoubleShownDigits {
     TShownDigits shown;
-    bool readBack;
+    std::uint64_t eighths;     // the product in eighths of a unit of its 18 digits
+    int scaledExponent;        // |v| is 0.(those 18 digits) * 10^scaledExponent
+    std::uint64_t significand; // the double's whole significand, 0 for a subnormal
 };
 std::optional<TDoubleShownDigits> DoubleShownDigitsByProduct(double value);
+
+// The shortest digits that read back to a double, and the nearest of those to it, as
+// std::to_chars gives them, where its product tells them: its shown digits when they read
+// back to it (then no other number of at most 15 digits does; most doubles of up to 15
+// digits), or else 16 or 17 of them as a whole number standing for longDigits *
+// 10^longExponent (most doubles of 16 or 17 digits); neither where it cannot tell.
+struct TShortestByProduct {
+    bool shownReadBack = false;
+    std::uint64_t longDigits = 0;
+    int longExponent = 0;
+};
+TShortestByProduct ShortestDigitsByProduct(const TDoubleShownDigits& product);

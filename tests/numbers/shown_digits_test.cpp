@@ -158,24 +158,36 @@ TShortestDigits ShortestDigits(double magnitude) {
 }
 
 // Where the shown digits of a double read back to it, they are its shortest digits; and they
-// do for nearly every value whose shortest digits are at most 15. One value of either sign.
+// do for nearly every value whose shortest digits are at most 15. Where the product tells the
+// shortest digits of 16 or 17, they are too. One value of either sign.
 struct ReadBackTally {
     std::size_t fewDigits = 0; // values whose shortest digits are at most 15
     std::size_t readBack = 0;
+    std::size_t moreDigits = 0; // values whose shortest digits are 16 or 17
+    std::size_t told = 0;       // of those, by the product
 };
 
 void CompareShortestDigits(double value, ReadBackTally& tally) {
     const TShortestDigits shortest = ShortestDigits(std::fabs(value));
+    const std::string expected(shortest.characters.data(),
+                               static_cast<std::size_t>(shortest.length));
     tally.fewDigits += shortest.length <= 15;
+    tally.moreDigits += shortest.length > 15;
     const std::optional<TDoubleShownDigits> product = DoubleShownDigitsByProduct(value);
-    if (!product || !product->readBack)
+    if (!product)
         return;
-    ++tally.readBack;
-    const TShownCharacters shown = ShownCharacters(product->shown);
-    ASSERT_EQ(std::string(shown.digits.data(), static_cast<std::size_t>(shown.count)),
-              std::string(shortest.characters.data(), static_cast<std::size_t>(shortest.length)))
-        << std::hexfloat << value;
-    ASSERT_EQ(shown.exponent - shown.count, shortest.exponent) << std::hexfloat << value;
+    const TShortestByProduct byProduct = ShortestDigitsByProduct(*product);
+    if (byProduct.shownReadBack) {
+        ++tally.readBack;
+        const TShownCharacters shown = ShownCharacters(product->shown);
+        ASSERT_EQ(std::string(shown.digits.data(), static_cast<std::size_t>(shown.count)), expected)
+            << std::hexfloat << value;
+        ASSERT_EQ(shown.exponent - shown.count, shortest.exponent) << std::hexfloat << value;
+    } else if (byProduct.longDigits != 0) {
+        ++tally.told;
+        ASSERT_EQ(std::to_string(byProduct.longDigits), expected) << std::hexfloat << value;
+        ASSERT_EQ(byProduct.longExponent, shortest.exponent) << std::hexfloat << value;
+    }
 }
 
 void CompareShortestDigitsAround(double value, int steps, ReadBackTally& tally) {
@@ -218,7 +230,19 @@ TEST(ShownDigits, OfADoubleThatReadBackAreItsShortestDigits) {
         CompareShortestDigitsAround(std::ldexp(1.0, n), 2, others);
     for (int p = -323; p <= 308; ++p)
         CompareShortestDigitsAround(FromDecimal("1e" + std::to_string(p)), 2, others);
+    // Doubles with a last place of 1/8 and 1/16 beside 2^49 and 2^48, halfway between two
+    // numbers of 16 and 17 digits, and the neighbours of those nearest to 16-digit numbers
+    // ending in 5.
+    for (int i = 0; i < 100'000; ++i) {
+        CompareShortestDigits(std::ldexp(static_cast<double>(random() >> 11), -3), others);
+        CompareShortestDigits(std::ldexp(static_cast<double>(random() >> 12), -4), others);
+    }
+    for (int i = 0; i < 100'000; ++i)
+        CompareShortestDigitsAround(
+            FromDecimal(std::to_string(fifteen(random)) + "5e" + std::to_string(exponent(random))),
+            2, others);
     EXPECT_GT(others.readBack, 0u);
+    EXPECT_GT(others.told, others.moreDigits * 85 / 100);
 }
 
 } // namespace
