@@ -20,6 +20,8 @@ dynamic property accessibleGroup; every field from that label's top down to the 
 label belongs to it. A field without a caption of its own holds its name in the standard
 accessibleName property. A field that holds several items, such as the spans of a section,
 names one of them in its dynamic property itemCaption, with %1 for the item's number.
+A label whose text is written for the decimal mark "," holds its text for "." in its dynamic
+property textUnderPoint.
 """
 
 import dataclasses

@@ -206,7 +206,7 @@ void TForm1::N2Click(QObject*) {
 // Opens a fresh information window, modal and owned by this window, and destroys it once it
 // has closed; so every opening starts at the window's designed place and size.
 void TForm1::N4Click(QObject*) {
-    const std::unique_ptr<TForm2> window = std::make_unique<TForm2>(this);
+    const std::unique_ptr<TForm2> window = std::make_unique<TForm2>(this, DecimalMark());
     Form2 = window.get();
     ShowModalInPlace(*Form2);
     Form2 = nullptr;

@@ -8,11 +8,19 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVariant>
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Window), ui(std::make_unique<Ui::TForm2>()) {
+TForm2::TForm2(QWidget* owner, char decimalMark)
+    : QDialog(owner, Qt::Window), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
+    // The form's texts are written for the comma; a label that names the mark holds its text
+    // for the point beside.
+    if (decimalMark == '.')
+        for (QLabel* label : findChildren<QLabel*>())
+            if (const QVariant text = label->property("textUnderPoint"); text.isValid())
+                label->setText(text.toString());
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(FormFacts::Unit2::Place.left, FormFacts::Unit2::Place.top);
     new OuterSizeFit(this);

@@ -13,8 +13,9 @@ class TForm2;
 // Its content is the form ui/Unit2.ui.
 class TForm2 : public QDialog {
 public:
-    // Loads the declared labels and button; the window stays hidden until shown.
-    explicit TForm2(QWidget* owner);
+    // Loads the declared labels and button, the examples and the sentence about the decimal
+    // mark written for the mark in force; the window stays hidden until shown.
+    explicit TForm2(QWidget* owner, char decimalMark = ',');
     ~TForm2() override;
 
     void Button1Click(QObject* Sender);

@@ -44,8 +44,8 @@ const LabelRow Labels[] = {
      "форматом и затем нажать на кнопку \"Выполнить\", после чего появятся все рас-"},
     {"Label5", 64, 72, {}, "чётные данные. "},
     {"Label6", 88, 88, {}, "Вводимые данные должны выглядеть примерно следующим образом:"},
-    // Both exponents are written with the Cyrillic е.
-    {"Label7", 144, 104, {}, "12,34 или 1,234\u04351 а для чисел 0,0234 или 2,34\u0435-2. "},
+    // Both exponents are written with the Latin e, as the fields take them.
+    {"Label7", 144, 104, {}, "12,34 или 1,234e1 а для чисел 0,0234 или 2,34e-2. "},
     {"Label8",
      72,
      120,
@@ -79,6 +79,28 @@ TEST(InformationWindow, EveryLabelStandsAtItsPlaceWithItsCaptionAndColour) {
     }
     EXPECT_TRUE(form.findChild<QLabel*>("Label12")->text().endsWith("@example.org"));
     EXPECT_TRUE(form.findChild<QLabel*>("Label13")->text().endsWith("@example.org"));
+}
+
+TEST(InformationWindow, TheExamplesAndTheSentenceAboutTheMarkAreWrittenForTheMarkInForce) {
+    struct MarkedTexts {
+        char mark;
+        const char* examples;
+        const char* sentence;
+    };
+    const MarkedTexts cases[] = {
+        {',', "12,34 или 1,234e1 а для чисел 0,0234 или 2,34e-2. ",
+         "При вводе других символов или точки вместо запятой будет выдана ошибка."},
+        {'.', "12.34 или 1.234e1 а для чисел 0.0234 или 2.34e-2. ",
+         "При вводе других символов или запятой вместо точки будет выдана ошибка."},
+    };
+    for (const MarkedTexts& texts : cases) {
+        SCOPED_TRACE(texts.mark);
+        TForm2 form(nullptr, texts.mark);
+        const QLabel* examples = form.findChild<QLabel*>("Label7");
+        EXPECT_EQ(examples->text(), QString::fromUtf8(texts.examples));
+        EXPECT_EQ(form.findChild<QLabel*>("Label8")->text(), QString::fromUtf8(texts.sentence));
+        EXPECT_GE(examples->width(), examples->sizeHint().width()) << "the text is cut off";
+    }
 }
 
 TEST(InformationWindow, CaptionPlaceSizeFrameAndButton) {

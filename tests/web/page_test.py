@@ -264,7 +264,7 @@ class PageTest(OpenPageTest):
                 " r.width, r.height];", window)
             self.assertEqual([round(value) for value in place], [286, 105, 535, 319])
             self.assertEqual(root.find_element(By.ID, "Label7").get_property("textContent"),
-                             "12,34 или 1,234е1 а для чисел 0,0234 или 2,34е-2. ")
+                             "12,34 или 1,234e1 а для чисел 0,0234 или 2,34e-2. ")
             focused = self.driver.execute_script(
                 "return arguments[0].shadowRoot.activeElement.id", host)
             self.assertEqual(focused, "Button1")
