@@ -14,6 +14,8 @@ property for is a dynamic property of the top widget (stdset="0"):
     any colour         color       a colour of the classic look that no palette role holds
     notStoredDescription  string   what a screen reader tells of a field whose text was
                                    not stored
+    runDoneAnnouncement   string   what a screen reader is told after a run that ended
+                                   without a message or an error
 
 A label that heads a group of fields, such as a design case's block, names the group in its
 dynamic property accessibleGroup; every field from that label's top down to the next such
@@ -138,6 +140,7 @@ class Form:
     menu_bar_name: str | None
     menus: list[Menu]
     not_stored_description: str = ""
+    run_done_announcement: str = ""
 
     def texts(self):
         """Every caption that the window shows: its own, its components', its menu's."""
@@ -288,6 +291,7 @@ def read_form(path):
         menu_bar_name=bar_name,
         menus=menus,
         not_stored_description=_dynamic_text(window, "notStoredDescription"),
+        run_done_announcement=_dynamic_text(window, "runDoneAnnouncement"),
     )
 
 

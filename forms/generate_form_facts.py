@@ -70,6 +70,10 @@ def form_lines(unit, form):
         lines += ["", "// What a screen reader tells of a field whose text was not stored.",
                   "inline constexpr std::string_view NotStoredDescription = "
                   f"{literal(form.not_stored_description)};"]
+    if form.run_done_announcement:
+        lines += ["", "// What a screen reader is told after a run without a message or an error.",
+                  "inline constexpr std::string_view RunDoneAnnouncement = "
+                  f"{literal(form.run_done_announcement)};"]
     lines += ["", "// The captions of the components and the menu, by their names."]
     lines += [f"inline constexpr std::string_view {component.name} = {literal(component.text)};"
               for component in form.components if component.kind in ("label", "button")]

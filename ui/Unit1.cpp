@@ -12,12 +12,14 @@
 #include "ui/error_guard.h"
 #include "ui/file_dialog.h"
 #include "ui/kept_report_parameters.h"
+#include "ui/menu_keys.h"
 #include "ui/message_dialog.h"
 #include "ui/modal_display.h"
 #include "ui/not_stored_mark.h"
 #include "ui/outer_size_fit.h"
 #include "ui/recent_files.h"
 #include "ui/report_parameters_dialog.h"
+#include "ui/run_announcement.h"
 #include "ui/unsaved_changes_question.h"
 #include "ui_Unit1.h"
 
@@ -89,6 +91,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // F10 takes the keyboard to the menu bar, as in other desktop programs.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
+    new TMenuKeys(this, ui->N1);
+    // The button's key (F9, from the form) is its tool tip.
+    ui->Button1->setToolTip(ui->Button1->shortcut().toString(QKeySequence::NativeText));
+    runAnnouncement_ = new TRunAnnouncement(ui->ClientArea);
     ui->Edit1->setFocus();
 }
 
@@ -142,10 +148,13 @@ void TForm1::ConnectHandlers() {
     connect(ui->N12, &QAction::triggered, this, Guarded([this] { SaveInputsAs(); }));
     // Another run of the program may have opened or saved a file meanwhile.
     connect(ui->N1, &QMenu::aboutToShow, this, Guarded([this] { FillRecentFiles(); }));
-    // The form holds the items of both front ends; the page's own ones stay out of the window.
+    // The form holds the items of both front ends; the page's own ones stay out of the
+    // window, and out of what a screen reader finds in its menus.
     for (QAction* const action : findChildren<QAction*>())
         if (action->property("onlyIn").toString() == "page")
-            action->setVisible(false);
+            for (QObject* const holder : action->associatedObjects())
+                if (auto* const widget = qobject_cast<QWidget*>(holder))
+                    widget->removeAction(action);
 }
 
 void TForm1::Edit1Change(QObject*) {
@@ -196,6 +205,9 @@ void TForm1::Button1Click(QObject*) {
     }
     ui->N7->setEnabled(session.LastCompleteRun().has_value());
     ui->N8->setEnabled(session.LastCompleteRun().has_value());
+    runAnnouncement_->Announce(outcome.ending == TEnding::Done
+                                   ? FromUtf8(FormFacts::Unit1::RunDoneAnnouncement)
+                                   : QString::fromStdString(outcome.text));
     Show(outcome);
 }
 
@@ -309,7 +321,7 @@ bool TForm1::OpenFile(const QString& path) {
                 const QSignalBlocker silent(field);
                 field.setText(QString::fromStdString(session.InputText(number)));
             }
-            field.findChild<ClippedTextHint*>()->Update();
+            field.setCursorPosition(0);
             MarkNotStored(field, !session.TextStored(number));
         }
         KeepReportParameters(session.ReportParameterTexts());

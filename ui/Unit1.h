@@ -18,6 +18,7 @@
 
 class QCloseEvent;
 class QLineEdit;
+class TRunAnnouncement;
 
 namespace Ui {
 class TForm1;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     TWork Work;
     QString legacyCaption_;
+    TRunAnnouncement* runAnnouncement_ = nullptr;
 };
 
 // The main window of the program, once created.

@@ -19,6 +19,13 @@ void TAutoSelectEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void TAutoSelectEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A dialog or a menu over the window takes the focus only for a while: the cursor stays.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
+}
+
 void TAutoSelectEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)

@@ -15,5 +15,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Left for another field or the button, it shows the start of its text again: a long
+    // number scrolled to its end would hide its leading digits.
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -1,12 +1,12 @@
 #include "ui/clipped_text_hint.h"
 
-#include "ui/not_stored_mark.h"
-
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace {
 
@@ -38,27 +38,16 @@ bool TextFits(const QLineEdit& field) {
 
 ClippedTextHint::ClippedTextHint(QLineEdit* field) : QObject(field), field_(field) {
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textChanged, this, [this] { Update(); });
-    Update();
 }
 
+// The tip is shown on request rather than held as the field's tool tip: a screen reader
+// takes a tool tip for the field's description and would read the value twice.
 bool ClippedTextHint::eventFilter(QObject*, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        Update();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void ClippedTextHint::Update() {
-    const QString hint = TextFits(*field_) ? QString() : field_->text();
-    field_->setToolTip(hint);
-    // The not-stored mark's description stays until the mark goes.
-    if (!IsMarkedNotStored(*field_))
-        field_->setAccessibleDescription(hint);
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    if (TextFits(*field_))
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), field_->text(), field_);
+    return true;
 }

@@ -12,13 +12,12 @@ void MarkNotStored(QLineEdit& field, bool notStored) {
     if (notStored)
         palette.setColor(QPalette::Text, NotStoredText());
     field.setPalette(palette);
-    // A screen reader hears the mark as the field's description; unmarked, the field's
-    // description is its clipped text's hint again, which its tool tip holds.
+    // A screen reader hears the mark as the field's description; unmarked, the field has none.
     const std::string_view description = FormFacts::Unit1::NotStoredDescription;
     field.setAccessibleDescription(
         notStored
             ? QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()))
-            : field.toolTip());
+            : QString());
 }
 
 bool IsMarkedNotStored(const QLineEdit& field) {

@@ -262,6 +262,7 @@ def main():
         "caption": html.escape(form1.caption),
         "title": html.escape(arguments.title),
         "notStoredDescription": html.escape(form1.not_stored_description),
+        "runDone": html.escape(form1.run_done_announcement),
         "style": style,
         "form1": window_html(form1, form1.class_name, "--window-face"),
         # The information window's face is the colour of button faces.

@@ -3,9 +3,12 @@
 // its caption, the dialogs as dialogs, the not-stored mark as the field's description.
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/shown_main_window.h"
+#include "tests/worked_example.h"
+#include "ui/clipped_text_hint.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <vector>
@@ -40,11 +43,14 @@ struct TNamedFields {
 
 // The design cases' fields in the order of their symbols: T1, Q1, T2, Q2, K, B, H2, then the
 // sag and the wire length where the block has them. Case 1's T2 is written with a Cyrillic Т.
-const QStringList CaseSymbols = {"T1", "Q1", "T2", "Q2", "K", "B", "H2", "стрела", "длина"};
+// K and B are named by their place in the equation on the screen, H2^3+(K)*H2^2-B=0.
+const QString K = "коэффициент при H2²";
+const QString B = "свободный член";
+const QStringList CaseSymbols = {"T1", "Q1", "T2", "Q2", K, B, "H2", "стрела", "длина"};
 const TNamedFields NamedFields[] = {
     {"", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"А", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"}},
     {"", {14, 15, 16, 17, 18, 19, 20}, {"H1", "DDL", "AL", "Qlda", "Qgor", "Qvert", "Q2"}},
-    {"Случай 1", {10, 11, 12, 13, 21, 22, 23}, {"T1", "Q1", "Т2", "Q2", "K", "B", "H2"}},
+    {"Случай 1", {10, 11, 12, 13, 21, 22, 23}, {"T1", "Q1", "Т2", "Q2", K, B, "H2"}},
     {"Случай 2", {24, 25, 26, 27, 28, 29, 30, 31, 32}, CaseSymbols},
     {"Случай 3", {33, 34, 35, 36, 37, 38, 39, 40}, CaseSymbols},
     {"Случай 4", {41, 42, 43, 44, 45, 46, 47, 48}, CaseSymbols},
@@ -68,7 +74,7 @@ TEST_F(AccessibilityTest, EveryFieldIsNamedByItsCaptionsSymbolAndCaseAndLabelled
             // K and B have no caption of their own; every other field is labelled by the
             // caption beside it.
             const QStringList labels = LabelledBy(field);
-            if (symbol == "K" || symbol == "B") {
+            if (symbol == K || symbol == B) {
                 EXPECT_TRUE(labels.isEmpty());
             } else {
                 ASSERT_EQ(labels.size(), 1);
@@ -106,6 +112,44 @@ TEST_F(AccessibilityTest, TheMessageDialogAndTheErrorBoxAreDialogsNamedByTheTitl
     EXPECT_EQ(ModalChecksRun(), 2);
 }
 
+// The form's items of the page alone are no part of the window's menus, not even hidden.
+TEST_F(AccessibilityTest, TheMenusHoldOnlyTheWindowsOwnItems) {
+    QStringList names;
+    for (QMenu* const menu : form.findChildren<QMenu*>()) {
+        QAccessibleInterface* const accessible = Accessible(menu);
+        for (int child = 0; child < accessible->childCount(); ++child)
+            names << accessible->child(child)->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(names.contains("Выход"));
+    EXPECT_TRUE(names.contains("О программе"));
+    EXPECT_FALSE(names.contains("Копировать ссылку"));
+}
+
+// What each run ended with, as an alert that a screen reader speaks as it appears: hidden
+// until the first run, then shown with the outcome, before the message dialog opens. Its
+// appearance on the accessibility bus is heard in atspi_announcement_test.py.
+TEST_F(AccessibilityTest, EachRunIsAnnouncedWithItsOutcomeAsAnAlert) {
+    auto* const announcement = form.findChild<QWidget*>("RunAnnouncement");
+    ASSERT_NE(announcement, nullptr);
+    QAccessibleInterface* const alert = Accessible(announcement);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(alert->state().invisible);
+    auto* const button = form.findChild<QPushButton*>("Button1");
+    WhenModalShown([alert](QWidget*) {
+        EXPECT_FALSE(alert->state().invisible);
+        EXPECT_EQ(alert->text(QAccessible::Name),
+                  "Введите все данные или введённые данные заведомо неверные");
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (int number = 1; number <= 9; ++number)
+        QTest::keyClicks(Field(number), QString::fromStdString(WorkedExampleTexts[number - 1])
+                                            .replace('.', form.DecimalMark()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(alert->state().invisible);
+    EXPECT_EQ(alert->text(QAccessible::Name), "Расчёт выполнен");
+    EXPECT_EQ(announcement->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(AccessibilityTest, ANotStoredFieldIsDescribedAsSoUntilItsTextConvertsAgain) {
     QLineEdit* const field = Field(2);
     field->setFocus();
@@ -116,7 +160,7 @@ TEST_F(AccessibilityTest, ANotStoredFieldIsDescribedAsSoUntilItsTextConvertsAgai
     // A long text that is cut off keeps the mark's description while the mark stays.
     WhenModalShown([](QWidget*) {});
     field->setText("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
-    ASSERT_FALSE(field->toolTip().isEmpty());
+    ASSERT_FALSE(TextFits(*field));
     EXPECT_EQ(Accessible(field)->text(QAccessible::Description), description);
     field->setText("250");
     EXPECT_TRUE(Accessible(field)->text(QAccessible::Description).isEmpty());

@@ -81,6 +81,7 @@ TEST_F(CommaLocaleTest, TheWorkedExampleTypedWithCommasShowsItsResultsWithCommas
     // The point is no decimal mark here.
     QString errorBox;
     WhenModalShown([&](QWidget* dialog) { errorBox = ModalText(dialog); });
+    QTest::keyClick(Field(1), Qt::Key_End);
     QTest::keyClicks(Field(1), ".");
     EXPECT_EQ(errorBox, "'0,00012.' is not a valid floating point value.");
     EXPECT_EQ(form->LineInputs().A, WorkedExample.A);

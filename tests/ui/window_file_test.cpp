@@ -149,8 +149,11 @@ TEST_F(WindowFileTest, SavedThenOpenedTheWindowShowsTheSameTextsWithTheMarkInFor
         values[3] = 0;
         EXPECT_EQ(Stored(reader), values);
         EXPECT_EQ(reader.windowTitle(), QFileInfo(path).fileName() + " — " + Legacy);
-        for (int number = 1; number <= 9; ++number)
+        for (int number = 1; number <= 9; ++number) {
             EXPECT_EQ(IsMarkedNotStored(*FieldOf(reader, number)), number == 4) << number;
+            // E, wider than its field, shows its first digits.
+            EXPECT_EQ(FieldOf(reader, number)->cursorPosition(), 0) << number;
+        }
     }
     EXPECT_EQ(ModalChecksRun(), 16);
 }
@@ -499,6 +502,7 @@ TEST_F(ProgramWithFile, ClosingWithUnsavedChangesAsksOnce) {
             });
         const int code = RunStrelaOn(path, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+            QTest::keyClick(FieldOf(*Form1, 2), Qt::Key_End);
             QTest::keyClicks(FieldOf(*Form1, 2), "0");
             if (std::string_view(c.close) == "Выход")
                 Trigger(*Form1, "N2");

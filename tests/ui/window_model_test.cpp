@@ -115,8 +115,9 @@ public:
         Erase(input, 0);
     }
 
-    // The field loses the focus to another widget of the window, and with it its selection.
-    void FocusLeaves(int input) { Select(input, inputs[input].cursor, 0); }
+    // The field loses the focus to another widget of the window, and with it its selection;
+    // it shows the start of its text again.
+    void FocusLeaves(int input) { Select(input, 0, 0); }
     void SelectAll(int input) {
         TFieldModel& field = inputs[input];
         field.selectionStart = field.text.isEmpty() ? -1 : 0;

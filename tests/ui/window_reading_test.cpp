@@ -1,6 +1,7 @@
 // The main window as a user reads and copies it: whole numbers selected by a double-click,
 // clipped results readable in their tool tips, fields that hold another value than they show
-// marked, F10 for the menu, Qt's own texts in Russian.
+// marked, long numbers shown from their start, F10 and Alt for the menu, F9 for the run, Qt's
+// own texts in Russian.
 #include "tests/ui/gui_test_support.h"
 #include "tests/ui/screenshots.h"
 #include "tests/ui/shown_main_window.h"
@@ -11,6 +12,7 @@
 #include "ui/clipped_text_hint.h"
 #include "ui/not_stored_mark.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -68,7 +70,9 @@ TEST_F(WindowReadingTest, ADoubleClickSelectsTheWholeNumberInEveryField) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "2,34e-2");
 }
 
-TEST_F(WindowReadingTest, AClippedFieldShowsItsWholeTextAsToolTipAndDescription) {
+// A screen reader reads the field's whole value already: the hint is no description, which
+// would have it read twice.
+TEST_F(WindowReadingTest, AClippedFieldShowsItsWholeTextAsToolTipButNotAsDescription) {
     RunWorkedExample();
     const struct {
         int field;
@@ -82,31 +86,35 @@ TEST_F(WindowReadingTest, AClippedFieldShowsItsWholeTextAsToolTipAndDescription)
         {31, "6,65399239543726", true},
         {32, "200,590341530647", true},
     };
+    // The tip that the pointer resting on the field brings up, or none.
+    const auto hover = [](QLineEdit* field) {
+        QHelpEvent rest(QEvent::ToolTip, QPoint(30, 10), field->mapToGlobal(QPoint(30, 10)));
+        QApplication::sendEvent(field, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
         QLineEdit* field = Field(c.field);
         ASSERT_EQ(field->text(), c.text);
         EXPECT_EQ(TextFits(*field), !c.clipped);
-        EXPECT_EQ(field->toolTip(), c.clipped ? c.text : "");
-        EXPECT_EQ(field->accessibleDescription(), c.clipped ? c.text : "");
+        EXPECT_EQ(hover(field), c.clipped ? c.text : "");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), "");
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     }
 
-    // The tool tip that the pointer brings up over the field.
     QLineEdit* clipped = Field(20);
-    QHelpEvent hover(QEvent::ToolTip, QPoint(30, 10), clipped->mapToGlobal(QPoint(30, 10)));
-    QApplication::sendEvent(clipped, &hover);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
-    EXPECT_EQ(QToolTip::text(), "21,3137735539815");
+    EXPECT_EQ(hover(clipped), "21,3137735539815");
     SaveScreenshot("tool-tip-over-clipped-field", form.grab());
     QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 
-    // A shorter text fits again and takes the hint away; a wider field shows it all.
+    // A shorter text fits again and brings up no tip; nor does a wider field.
     clipped->setText("21,31377");
-    EXPECT_TRUE(clipped->toolTip().isEmpty());
-    EXPECT_TRUE(clipped->accessibleDescription().isEmpty());
+    EXPECT_EQ(hover(clipped), "");
     QLineEdit* wide = Field(31);
     wide->resize(200, wide->height());
-    EXPECT_TRUE(wide->toolTip().isEmpty());
+    EXPECT_EQ(hover(wide), "");
 }
 
 // Under the comma, "250.5" does not convert from its fourth character on: the field keeps
@@ -150,6 +158,80 @@ TEST_F(WindowReadingTest, F10OpensTheFirstMenuOfTheMenuBar) {
     EXPECT_EQ(QApplication::activePopupWidget(), fileMenu);
     QTest::keyClick(fileMenu, Qt::Key_Escape);
     QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+}
+
+// Alt with a letter belongs to the menu bar: it types nothing into a field, and Alt with the
+// key of "Файл" opens that menu, in the Latin layout and in the Russian one.
+TEST_F(WindowReadingTest, AltWithALetterTypesNothingAndAltWithTheKeyOfFileOpensIt) {
+    const struct {
+        const char* layout;
+        Qt::Key key;
+        const char* text;
+        bool opens;
+    } keys[] = {
+        {"Latin F", Qt::Key_F, "f", true},
+        {"Russian Ф", Qt::Key(0x0424), "ф", true},
+        {"Latin X", Qt::Key_X, "x", false},
+        {"Russian Ч", Qt::Key(0x0427), "ч", false},
+    };
+    QLineEdit* const field = Field(2);
+    field->setFocus();
+    QTest::keyClicks(field, "200");
+    auto* const fileMenu = form.findChild<QMenu*>("N1");
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.layout);
+        QTest::sendKeyEvent(QTest::Press, form.windowHandle(), key.key, QString::fromUtf8(key.text),
+                            Qt::AltModifier);
+        EXPECT_EQ(field->text(), "200");
+        EXPECT_EQ(QApplication::activePopupWidget(), key.opens ? fileMenu : nullptr);
+        if (key.opens) {
+            QTest::keyClick(fileMenu, Qt::Key_Escape);
+            QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+        }
+        QTest::sendKeyEvent(QTest::Release, form.windowHandle(), key.key,
+                            QString::fromUtf8(key.text), Qt::AltModifier);
+    }
+    EXPECT_EQ(form.LineInputs().L, 200);
+}
+
+// F9 presses "Выполнить", as its tool tip says, wherever the focus is in the window; while
+// the information window is open it does nothing.
+TEST_F(WindowReadingTest, F9RunsTheCalculationButNotWhileTheInformationWindowIsOpen) {
+    auto* const button = form.findChild<QPushButton*>("Button1");
+    EXPECT_EQ(button->toolTip(), "F9");
+    WhenModalShown([](QWidget* dialog) {
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_F9);
+        EXPECT_FALSE(dialog->parentWidget()->findChild<QPushButton*>("Button1")->isDown());
+    });
+    MenuItem("N4")->trigger();
+    Activate();
+    for (int number = 1; number <= 9; ++number)
+        QTest::keyClicks(Field(number),
+                         QString::fromStdString(WorkedExampleTexts[number - 1]).replace('.', ','));
+    Field(9)->setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_F9);
+    EXPECT_TRUE(Field(9)->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Field(48)->text().isEmpty(); }));
+    EXPECT_EQ(Field(48)->text(),
+              QString::fromStdString(WorkedExampleResults.back()).replace('.', ','));
+    EXPECT_EQ(ModalChecksRun(), 1);
+}
+
+// A long number shows its first digits once the focus has left its field: E's leading 8
+// would otherwise be scrolled out of sight.
+TEST_F(WindowReadingTest, AFieldLeftByTheFocusShowsTheStartOfItsText) {
+    QLineEdit* const field = Field(8);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, "82500000000");
+    ASSERT_FALSE(TextFits(*field));
+    field->grab(); // the field scrolls its text as it paints
+    EXPECT_GT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), field->width() / 2);
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_TRUE(Field(9)->hasFocus());
+    field->grab();
+    EXPECT_EQ(field->cursorPosition(), 0);
+    EXPECT_LT(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 6)
+        << "the first digit is scrolled out of sight";
 }
 
 TEST_F(WindowReadingTest, AFieldsContextMenuSpeaksRussian) {
