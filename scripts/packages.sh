@@ -9,7 +9,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin "${package_packages[@]}"
     clang-14 libclang-rt-14-dev libgmp-dev libmpfr-dev valgrind xvfb openbox xdotool x11-utils locales
     python3 chromium poppler-utils
-    g++-aarch64-linux-gnu qemu-user googletest)
+    g++-aarch64-linux-gnu qemu-user googletest
+    at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
 # The picture of the printed report in docs/ (scripts/report-picture.sh).
 picture_packages=(imagemagick)
 # The browser version: emscripten and node build it, Debian's python3 writes the page, the
