@@ -35,6 +35,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 #include <iterator>
@@ -79,7 +80,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ApplyWindowFont();
     // Its designed size includes the frame, its designed place is the frame's corner.
     move(FormFacts::Unit1::Place.left, FormFacts::Unit1::Place.top);
-    new OuterSizeFit(this, Application()->WindowGeometryRequested());
+    new OuterSizeFit(this, Application()->WindowGeometryRequested(),
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     NameFields(*ui->ClientArea, FormFacts::Unit1::FieldNames);
     for (QLineEdit* field : ui->ClientArea->findChildren<QLineEdit*>())
         new ClippedTextHint(field);

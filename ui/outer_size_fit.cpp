@@ -6,9 +6,10 @@
 #include <QWindow>
 #include <algorithm>
 
-OuterSizeFit::OuterSizeFit(QWidget* window, bool geometryRequested)
+OuterSizeFit::OuterSizeFit(QWidget* window, bool geometryRequested, int scrollBarExtent)
     : QObject(window), window_(window), designedPlace_(window->pos()),
-      designedSize_(window->size()), geometryRequested_(geometryRequested) {
+      designedSize_(window->size()), geometryRequested_(geometryRequested),
+      scrollBarExtent_(scrollBarExtent) {
     window->installEventFilter(this);
 }
 
@@ -57,15 +58,21 @@ bool OuterSizeFit::eventFilter(QObject* watched, QEvent* event) {
     // the window was before the window manager maximised or minimised it.
     const QRect outer(restored_ ? designedPlace_ : window_->frameGeometry().topLeft(),
                       designedSize_);
-    const QRect fitted = FittedInto(outer, window_->screen()->availableGeometry());
+    const QRect fitted =
+        FittedInto(outer, window_->screen()->availableGeometry(), scrollBarExtent_);
     window_->resize(fitted.size().shrunkBy(frame));
     if (restored_ || fitted.topLeft() != outer.topLeft())
         window_->move(fitted.topLeft());
     return false;
 }
 
-QRect FittedInto(const QRect& outer, const QRect& area) {
-    const QSize size = outer.size().boundedTo(area.size());
+QRect FittedInto(const QRect& outer, const QRect& area, int scrollBarExtent) {
+    // Part of a bar's room would still cover part of the content: the whole of it or none.
+    QSize size = outer.size().boundedTo(area.size());
+    if (size.height() < outer.height() && size.width() + scrollBarExtent <= area.width())
+        size.rwidth() += scrollBarExtent;
+    else if (size.width() < outer.width() && size.height() + scrollBarExtent <= area.height())
+        size.rheight() += scrollBarExtent;
     const int left = std::clamp(outer.left(), area.left(), area.right() + 1 - size.width());
     const int top = std::clamp(outer.top(), area.top(), area.bottom() + 1 - size.height());
     return QRect(QPoint(left, top), size);

@@ -133,6 +133,20 @@ TEST(OuterSizeFit, AWindowThatWouldNotFitIsMovedInAndMadeSmaller) {
     };
     for (const auto& fit : cases)
         EXPECT_EQ(FittedInto(fit.outer, area), fit.fitted) << fit.outer.x() << "," << fit.outer.y();
+    // Cut in one direction, the window takes the room of that cut's scroll bar in the other,
+    // where the area has room for all of it.
+    const struct {
+        QRect outer, fitted;
+    } withBars[] = {
+        {{960, 8, 797, 1428}, {960, 0, 813, 1000}},   // only taller: wider by the bar
+        {{800, 8, 1600, 714}, {800, 8, 1280, 730}},   // only wider: taller by the bar
+        {{960, 8, 1270, 1428}, {810, 0, 1270, 1000}}, // no room for all of the bar
+        {{960, 8, 1594, 1428}, {800, 0, 1280, 1000}}, // cut both ways: no bar helps
+        {{960, 8, 797, 714}, {960, 8, 797, 714}},     // inside: no bar
+    };
+    for (const auto& fit : withBars)
+        EXPECT_EQ(FittedInto(fit.outer, area, 16), fit.fitted)
+            << fit.outer.width() << "x" << fit.outer.height();
 
     // The window itself, on the test platform's one screen, which frames it.
     QWidget window;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program at twice the scale on a screen too small for its designed size (run by
-# with_openbox.sh with STRELA_TEST_SCREEN=1600x1000): started plainly, or maximised and then
-# restored, the whole window with its frame is on the screen, as high as the screen.
+# with_openbox.sh with STRELA_TEST_SCREEN=1600x1000 or 1920x1080): started plainly, or
+# maximised and then restored, the whole window with its frame is on the screen, as high as
+# the screen, and wider than designed by its vertical scroll bar where the screen has room,
+# so that it needs no horizontal one.
 # Usage: with_openbox.sh scaled_start_test.sh STRELA
 set -uo pipefail
 strela=$1
@@ -16,7 +18,8 @@ on_the_screen() {
     local x y width height
     read -r x y width height < <(outer_of "$1" | tr ',x' '  ')
     [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] &&
-        [ $((y + height)) -le "$screen_height" ] && [ "$height" -ge $((screen_height - 1)) ]
+        [ $((y + height)) -le "$screen_height" ] && [ "$height" -ge $((screen_height - 1)) ] &&
+        { [ "$screen_width" -lt $((2 * (797 + 40))) ] || [ "$width" -gt $((2 * 797)) ]; }
 }
 
 if start; then
