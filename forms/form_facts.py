@@ -74,6 +74,8 @@ class Component:
     accessible_name: str = ""  # a field's own name, where no caption labels it
     group: str = ""  # the group that a label heads
     item_caption: str = ""  # what one item of a field of several items is called
+    shortcut: str = ""  # the button's key, as Qt names the keys: "F9"
+    text_under_point: str = ""  # the label's text under the decimal mark "."
 
 
 @dataclasses.dataclass(frozen=True)
@@ -219,7 +221,8 @@ def _component(widget):
     if kind in BUTTON_CLASSES:
         default = widget.find("./property[@name='default']/bool")
         return Component("button", name, rect, _text_property(widget, "text"), None,
-                         default=default is not None and default.text == "true")
+                         default=default is not None and default.text == "true",
+                         shortcut=_text_property(widget, "shortcut"))
     if kind in CHECK_CLASSES:
         return Component("check", name, rect, _text_property(widget, "text"), None)
     if kind in BEVEL_CLASSES:
@@ -232,7 +235,8 @@ def _component(widget):
         group = _dynamic(widget, "accessibleGroup")
         return Component("label", name, rect, _text_property(widget, "text"), colour,
                          buddy=buddy.text if buddy is not None else None,
-                         group=group.find("./string").text if group is not None else "")
+                         group=group.find("./string").text if group is not None else "",
+                         text_under_point=_dynamic_text(widget, "textUnderPoint"))
     return None
 
 

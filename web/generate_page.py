@@ -48,6 +48,7 @@ COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCa
 # The hosted build's files that its page names; web/generate_hosted.py writes them beside it.
 HOSTED_MANIFEST = "manifest.webmanifest"
 HOSTED_WORKER = "sw.js"
+MENU_BAR_NAME = "Меню"  # what a screen reader calls the main window's menu bar
 HOSTED_ICON = "icon-{}.png"  # by its size in pixels, or "maskable"
 
 
@@ -89,6 +90,9 @@ def component_html(component, tab_index, names, column, stack=None):
                 f'{field_label(names.get(name))}>')
     if component.kind == "button":
         default = " default" if component.default else ""
+        if component.shortcut:
+            keys = html.escape(component.shortcut)
+            extra += f' title="{keys}" data-shortcut="{keys}" aria-keyshortcuts="{keys}"'
         return (f'<button id="{name}" class="button{default}" type="button" '
                 f'style="{place};{size}"{extra}>{html.escape(component.text)}</button>')
     if component.kind == "check":
@@ -98,6 +102,8 @@ def component_html(component, tab_index, names, column, stack=None):
         return f'<div id="{name}" class="bevel" style="{place};{size}"{extra}></div>'
     # A label is as wide as its text; the form's width is only the designer's box.
     paint = f";color:{component.colour.css}" if component.colour else ""
+    if component.text_under_point:
+        extra += f' data-under-point="{html.escape(component.text_under_point)}"'
     if component.buddy:
         return (f'<label id="{name}" class="label" for="{component.buddy}" style="{place};'
                 f'height:{rect.height}px{paint}"{extra}>{html.escape(component.text)}</label>')
@@ -143,11 +149,15 @@ def menu_html(form):
     form disables starts disabled, and one with a shortcut shows its keys after its text."""
     if form.menu_bar_name is None:
         return ""
-    parts = [f'<div id="{form.menu_bar_name}" class="menubar" role="menubar">']
+    parts = [f'<div id="{form.menu_bar_name}" class="menubar" role="menubar" '
+             f'aria-label="{MENU_BAR_NAME}">']
     for menu in form.menus:
+        # Each title and item takes the focus from the keyboard (menus.js), each menu is
+        # named by its title.
         parts.append(f'<div class="menu"><div id="{menu.name}" class="menu-title" '
-                     f'role="menuitem" aria-haspopup="true">{html.escape(menu.title)}</div>'
-                     f'<div class="popup" role="menu">')
+                     f'role="menuitem" aria-haspopup="menu" aria-expanded="false" '
+                     f'tabindex="-1">{html.escape(menu.title)}</div>'
+                     f'<div class="popup" role="menu" aria-labelledby="{menu.name}">')
         for item in menu.items:
             if item.only_in == "desktop":
                 continue
@@ -162,8 +172,8 @@ def menu_html(form):
                 disabled += (f' data-shortcut="{keys}" aria-keyshortcuts="'
                              f'{keys.replace("Ctrl", "Control")}"')
                 shortcut = f'<span class="menu-shortcut" aria-hidden="true">{keys}</span>'
-            parts.append(f'<div id="{item.name}" class="menu-item" role="menuitem"{disabled}>'
-                         f'{html.escape(item.text)}{shortcut}</div>')
+            parts.append(f'<div id="{item.name}" class="menu-item" role="menuitem" '
+                         f'tabindex="-1"{disabled}>{html.escape(item.text)}{shortcut}</div>')
         parts.append("</div></div>")
     parts.append("</div>")
     return "".join(parts)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The web page as a screen reader hears it, read from chromium's accessibility tree through
 the DevTools protocol: every field named by its caption's symbol and its design case, the
-dialogs as dialogs, each run announced, a field whose text was not stored invalid, and the
-phone's column read in the order it is shown.
+dialogs as dialogs, each run announced, a field whose text was not stored invalid, the
+phone's column read in the order it is shown, and the menus followed from the keyboard.
 
     page_accessibility_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
@@ -11,6 +11,7 @@ import os
 import sys
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -21,11 +22,13 @@ from page_test import NEGATIVE_MODULUS, TITLE, VALIDITY_MESSAGE, WORKED_EXAMPLE 
 # The fields in the order of their symbols, as in the window's accessibility test: the input
 # column, the result column, then each design case's block with its case in front. Case 1's
 # T2 is written with a Cyrillic Т, the cross-section's А is Cyrillic too.
-CASE_SYMBOLS = ["T1", "Q1", "T2", "Q2", "K", "B", "H2", "стрела", "длина"]
+# K and B are named by their place in the equation on the screen.
+K, B = "коэффициент при H2²", "свободный член"
+CASE_SYMBOLS = ["T1", "Q1", "T2", "Q2", K, B, "H2", "стрела", "длина"]
 NAMED_FIELDS = [
     ("", range(1, 10), ["А", "L", "P", "dL", "D", "Q1", "sigma", "E", "alfa"]),
     ("", range(14, 21), ["H1", "DDL", "AL", "Qlda", "Qgor", "Qvert", "Q2"]),
-    ("Случай 1", [10, 11, 12, 13, 21, 22, 23], ["T1", "Q1", "Т2", "Q2", "K", "B", "H2"]),
+    ("Случай 1", [10, 11, 12, 13, 21, 22, 23], ["T1", "Q1", "Т2", "Q2", K, B, "H2"]),
     ("Случай 2", range(24, 33), CASE_SYMBOLS),
     ("Случай 3", range(33, 41), CASE_SYMBOLS[:8]),
     ("Случай 4", range(41, 49), CASE_SYMBOLS[:8]),
@@ -180,6 +183,87 @@ class PageAccessibilityTest(page_test.OpenPageTest):
         modulus.send_keys(NEGATIVE_MODULUS[7][1:])
         self.driver.find_element(By.ID, "Button1").click()
         self.assertEqual(self.announcement(), "Floating point division by zero.")
+        self.driver.find_element(By.ID, "ErrorOK").click()
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def focused(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def expanded(self, title):
+        return properties(self.ax_node(title)).get("expanded")
+
+    def key(self, key, code, modifiers=0, up=True):
+        """A key as the keyboard sends it: key is what the layout makes of the key at code."""
+        for kind in ("rawKeyDown", "keyUp") if up else ("rawKeyDown",):
+            self.cdp("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=modifiers)
+
+    def test_f10_and_the_arrows_move_the_focus_through_named_menu_items(self):
+        bar = self.ax_node("MainMenu1")
+        self.assertEqual((value(bar, "role"), value(bar, "name")), ("menubar", "Меню"))
+        self.press(Keys.F10)
+        self.assertEqual(self.focused(), "N1")
+        self.assertEqual(value(self.ax_node("N1"), "name"), "Файл")
+        self.assertIs(self.expanded("N1"), False)
+        self.press(Keys.ARROW_DOWN)
+        self.assertIs(self.expanded("N1"), True)
+        self.assertEqual([value(node, "name") for node in self.ax_nodes("menu")], ["Файл"])
+        seen = [self.focused()]
+        for _ in range(3):
+            self.press(Keys.ARROW_DOWN)
+            seen.append(self.focused())
+        self.assertEqual(len(set(seen)), 4, seen)
+        for item in seen:
+            node = self.ax_node(item)
+            self.assertEqual(value(node, "role"), "menuitem", item)
+            self.assertTrue(value(node, "name"), item)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual((self.focused(), value(self.ax_node("N4"), "name")),
+                         ("N4", "О программе"))
+        self.assertEqual((self.expanded("N1"), self.expanded("N3")), (False, True))
+        self.assertEqual([value(node, "name") for node in self.ax_nodes("menu")], ["Помощь"])
+        # Escape goes back to the bar, again out of it, where the focus was.
+        self.press(Keys.ESCAPE)
+        self.assertEqual((self.focused(), self.expanded("N3")), ("N3", False))
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.focused(), "Edit1")
+        # Alt alone puts the keyboard on "Файл" too, and Enter opens it.
+        self.key("Alt", "AltLeft")
+        self.assertEqual(self.focused(), "N1")
+        self.press(Keys.ENTER)
+        self.assertIs(self.expanded("N1"), True)
+        self.press(Keys.ESCAPE)
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.focused(), "Edit1")
+
+    def test_alt_with_the_letter_of_file_opens_it_in_either_layout(self):
+        alt = 1
+        # Ф lies on the key A of the Latin layout; the letter decides, not the key.
+        for letter, code in (("ф", "KeyA"), ("f", "KeyF"), ("Ф", "KeyA")):
+            self.key(letter, code, alt)
+            self.assertIs(self.expanded("N1"), True, letter)
+            self.assertEqual(value(self.ax_node(self.focused()), "role"), "menuitem", letter)
+            self.press(Keys.ESCAPE)
+            self.press(Keys.ESCAPE)
+            self.assertEqual(self.focused(), "Edit1")
+        # Another letter with Alt types nothing and opens nothing.
+        self.key("ч", "KeyX", alt)
+        self.assertEqual((self.focused(), self.expanded("N1")), ("Edit1", False))
+        self.assertEqual(self.driver.find_element(By.ID, "Edit1").get_property("value"), "")
+
+    def test_f9_runs_and_the_error_box_icon_is_named(self):
+        self.type_inputs(WORKED_EXAMPLE)
+        self.assertEqual(self.driver.find_element(By.ID, "Button1").get_attribute("title"), "F9")
+        self.press(Keys.F9)
+        self.assertEqual(self.announcement(), "Расчёт выполнен")
+        self.driver.find_element(By.ID, "Edit1").send_keys("x")
+        icons = [node for role in ("image", "img") for node in self.ax_nodes(role)
+                 if value(node, "name") == "Ошибка"]
+        self.assertEqual(len(icons), 1)
+        # While the box is open, F9 runs nothing.
+        self.press(Keys.F9)
+        self.assertEqual(self.announcement(), "Расчёт выполнен")
         self.driver.find_element(By.ID, "ErrorOK").click()
 
     def test_a_field_whose_text_is_not_stored_is_invalid_and_described_so(self):

@@ -263,8 +263,15 @@ class PageTest(OpenPageTest):
                 "const r = arguments[0].getBoundingClientRect(); return [r.left, r.top,"
                 " r.width, r.height];", window)
             self.assertEqual([round(value) for value in place], [286, 105, 535, 319])
+            # The examples and the sentence about the mark are written for the mark in force.
             self.assertEqual(root.find_element(By.ID, "Label7").get_property("textContent"),
-                             "12,34 или 1,234e1 а для чисел 0,0234 или 2,34e-2. ")
+                             "12,34 или 1,234e1 а для чисел 0,0234 или 2,34e-2. ".replace(
+                                 ",", self.mark))
+            self.assertEqual(root.find_element(By.ID, "Label8").get_property("textContent"),
+                             "При вводе других символов или точки вместо запятой будет выдана "
+                             "ошибка." if self.mark == "," else
+                             "При вводе других символов или запятой вместо точки будет выдана "
+                             "ошибка.")
             focused = self.driver.execute_script(
                 "return arguments[0].shadowRoot.activeElement.id", host)
             self.assertEqual(focused, "Button1")
@@ -739,9 +746,10 @@ class PageTest(OpenPageTest):
         self.assertEqual(self.element("Edit1").get_attribute("title"), "1" * 20)
 
     def test_f10_takes_the_keyboard_to_the_menu(self):
-        self.press(Keys.F10)
-        self.press(Keys.ARROW_RIGHT)
-        self.press(Keys.ENTER)  # "О программе", the first item of "Помощь"
+        self.press(Keys.F10)  # "Файл" on the menu bar
+        self.press(Keys.ARROW_RIGHT)  # "Помощь"
+        self.press(Keys.ENTER)  # its menu, on "О программе"
+        self.press(Keys.ENTER)
         self.assertIsNotNone(self.dialog("Form2"))
         self.press(Keys.ENTER)
         self.assertNoDialog()

@@ -126,6 +126,16 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         };
     }
 
+    // The action of the button's key (F9, from the form) in the main window, or null for
+    // another key: it presses "Выполнить" wherever the focus is.
+    const runButton = document.getElementById("Button1");
+    function runKey(event) {
+        if (event.key !== runButton.dataset.shortcut || event.altKey || event.ctrlKey ||
+            event.metaKey || event.shiftKey)
+            return null;
+        return () => runButton.click();
+    }
+
     return {
         field,
         inputCount,
@@ -133,5 +143,6 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         markNotStored,
         updateClippedHint,
         tabKey,
+        runKey,
     };
 }

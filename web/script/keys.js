@@ -6,8 +6,9 @@
 //      on a button does what it says; Tab stays where it says so.
 //   2. Once the program has ended, no key is the program's.
 //   3. With a menu open, the menu's keys: the arrows, Enter, Escape, Tab and F10.
-//   4. F10 and the menu items' shortcuts, then Tab, which goes round the main window's tab
-//      order.
+//   4. F10, Alt and the menu items' shortcuts, then F9, which runs, and Tab, which goes
+//      round the main window's tab order.
+// Alt pressed and let go alone is the menu bar's too (menus.js), by the same rules.
 function connectKeys(modal, menus, fields, form1) {
     function dialogKey(event, rules) {
         if (event.key === "Escape")
@@ -26,11 +27,22 @@ function connectKeys(modal, menus, fields, form1) {
             return dialogKey(event, rules);
         if (!form1.isConnected)
             return null;
-        return menus.openMenuKey(event) || menus.menuBarKey(event) || fields.tabKey(event);
+        return menus.openMenuKey(event) || menus.menuBarKey(event) || fields.runKey(event) ||
+            fields.tabKey(event);
     }
 
     document.addEventListener("keydown", (event) => {
+        menus.noteKeyDown(event);
         const run = action(event);
+        if (run === null)
+            return;
+        event.preventDefault();
+        run();
+    });
+    document.addEventListener("keyup", (event) => {
+        if (modal.topRules() !== null || !form1.isConnected)
+            return;
+        const run = menus.altReleased(event);
         if (run === null)
             return;
         event.preventDefault();

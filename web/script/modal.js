@@ -117,6 +117,8 @@ function createModal(layouts, title) {
             const icon = document.createElementNS("http://www.w3.org/2000/svg", "svg");
             icon.setAttribute("class", "error-icon");
             icon.setAttribute("viewBox", "0 0 32 32");
+            icon.setAttribute("role", "img");
+            icon.setAttribute("aria-label", "Ошибка");
             icon.innerHTML = '<circle cx="16" cy="16" r="15" fill="#e00000" stroke="#800000"/>' +
                 '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="3.5"/>';
             row.appendChild(icon);

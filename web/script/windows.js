@@ -15,11 +15,15 @@ function createWindows(calculator, modal, layouts, work, form1) {
         return { host, root, dialog: root.querySelector("dialog") };
     }
 
-    // "О программе": a fresh information window each time, at its designed place. "OK" and
-    // the close box close it; Escape does nothing, and Tab stays on "OK", its only focusable
+    // "О программе": a fresh information window each time, at its designed place, its
+    // examples and its sentence about the mark written for the mark in force. "OK" and the
+    // close box close it; Escape does nothing, and Tab stays on "OK", its only focusable
     // component.
     function n4Click() {
         const form = formWindow("Form2Template", "Form2");
+        if (text(api._strela_decimal_mark()) === ".")
+            form.root.querySelectorAll("[data-under-point]").forEach(
+                (label) => { label.textContent = label.dataset.underPoint; });
         const ok = form.root.getElementById("Button1");
         const close = modal.show(form.host, form.dialog, ok,
                                  { keepFocus: true, closeBox: () => close() });
