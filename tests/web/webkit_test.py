@@ -2,8 +2,8 @@
 """The web page in a second engine, WebKitGTK (the engine family of Safari), through Debian's
 WebKitWebDriver and its MiniBrowser, on a display of its own (run it under xvfb-run): the
 worked example typed key by key under both decimal marks gives the native strela-cli's 39
-texts, and in a window as narrow as a phone's the window is one column of large fields that
-show every number whole. WebKit's driver emulates no touch or pixel ratio.
+texts, in a window as narrow as a phone's the window is one column of large fields that
+show every number whole, and Alt+F opens "Файл". WebKit's driver emulates no touch or pixel ratio.
 
     xvfb-run -a webkit_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
@@ -12,7 +12,9 @@ import os
 import sys
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,6 +52,21 @@ class WebKitPageTest(unittest.TestCase):
         for mark in (".", ","):
             with self.subTest(mark=mark):
                 self.run_worked_example(mark, 1100, 900)
+
+    # The display has only the Latin layout, where WebKit's driver makes no Cyrillic letter
+    # (its key is "Unidentified"): Alt+Ф is chromium's test alone.
+    def test_alt_with_the_letter_of_file_opens_it(self):
+        self.driver.set_window_size(1100, 900)
+        self.driver.get(PAGE)
+        WebDriverWait(self.driver, 20).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys("f").key_up(Keys.ALT).perform()
+        self.assertEqual(self.driver.execute_script(
+            "return [document.getElementById('N1').getAttribute('aria-expanded'),"
+            " document.activeElement.getAttribute('role')]"), ["true", "menuitem"])
+        ActionChains(self.driver).send_keys(Keys.ESCAPE, Keys.ESCAPE).perform()
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "Edit1")
+        self.assertEqual(self.driver.find_element(By.ID, "Edit1").get_property("value"), "")
 
     def test_a_window_as_narrow_as_a_phone_shows_one_column(self):
         self.run_worked_example(",", 390, 844)
