@@ -9,13 +9,12 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
-// A directory of this test's own, empty.
+// A directory of this test's own in the program's scratch folder, empty.
 std::string Scratch(const std::string& name) {
-    const std::string path = testing::TempDir() + "strela_kept_" + std::to_string(getpid()) + "_" +
+    const std::string path = ScratchFolder() + "strela_kept_" +
                              testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                              name;
     std::filesystem::remove_all(path);

@@ -1,6 +1,8 @@
 // The built strela-cli, run as a user runs it: through the shell, or spawned on pipes.
 #pragma once
 
+#include "tests/scratch_folder.h"
+
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,13 +31,11 @@ inline std::string ReadFile(const std::string& path) {
 inline ProgramRun RunProgram(const std::string& arguments, const std::string& input = "",
                              const std::string& redirections = "",
                              const std::string& environment = "") {
-    // CTest runs the tests side by side, and other builds may run them at the same time: each
-    // test of each process has files of its own.
+    // Each test has files of its own in the program's scratch folder.
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::string files =
-        testing::TempDir() + "strela_cli_" + std::to_string(getpid()) + "_" + name;
+    const std::string files = ScratchFolder() + "strela_cli_" + name;
     std::ofstream(files + ".in", std::ios::binary) << input;
     // The C locale: the default decimal mark is "." whatever this machine's regional settings.
     const std::string command = "LC_ALL=C " + environment + " '" + STRELA_CLI + "' " + arguments +

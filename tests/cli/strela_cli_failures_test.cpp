@@ -84,9 +84,8 @@ TEST_P(StrelaCliFailures, AFailedWriteEndsTheRunWhileTheInputStaysOpen) {
 }
 
 TEST_P(StrelaCliFailures, ABrokenPipeEndsTheProgramByItsSignalOrWhenThatIsIgnoredWithStatus3) {
-    // Named by the process too: the same test may run in another build at the same time.
-    const std::string files = testing::TempDir() + "strela_cli_broken_pipe_" +
-                              std::to_string(getpid()) + "_" + std::string(GetParam()).substr(2);
+    const std::string files =
+        ScratchFolder() + "strela_cli_broken_pipe_" + std::string(GetParam()).substr(2);
     // bash's PIPESTATUS gives the program's own exit status, 128 + 13 when SIGPIPE ended it.
     const std::string pipeline = "yes '" + Line.substr(0, Line.size() - 1) +
                                  "' | head -n 100000 | LC_ALL=C '" STRELA_CLI "' --format=tsv " +
