@@ -1,18 +1,58 @@
 """Starts Debian's chromium headless under chromedriver, for the tests and the benchmark of
 the web page: a fresh profile each time, nothing fetched in the background, and the sandbox
-turned off only where chromium refuses to run with it, as root."""
+turned off only where chromium refuses to run with it, as root. And the waits of the tests:
+each waits for what it expects to appear, never for a moment."""
 
 import os
 import shutil
 import tempfile
 
 from selenium import webdriver
+from selenium.common.exceptions import JavascriptException, TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+# How long a test waits for what it expects before it fails: a loaded machine may take many
+# seconds, and a test that passes waits only as long as the page takes.
+WAIT = 60
+
+
+def wait_for(driver, condition, ignored=(JavascriptException,)):
+    """What condition(driver) gives once it is true; fails after WAIT seconds. A script that
+    finds no page, as while the page is being replaced by another, counts as not yet."""
+    return WebDriverWait(driver, WAIT, ignored_exceptions=ignored).until(condition)
+
+
+def settled(driver, probe, expected):
+    """probe()'s value once it equals expected (or passes it, a test of the value), or after
+    WAIT seconds the value it has then, for the test's own assertion to compare and show."""
+    done = expected if callable(expected) else lambda value: value == expected
+    try:
+        wait_for(driver, lambda _: done(probe()))
+    except TimeoutException:
+        pass
+    return probe()
+
+
+def wait_until_ready(driver):
+    """Waits until the page open has started its calculator and taken its inputs."""
+    wait_for(driver, lambda d: d.execute_script(
+        "return document.body && document.body.dataset.ready"))
+
+
+def reloaded_by(driver, action):
+    """Does what makes the page load itself again (its own script's reload, not the driver's,
+    which waits by itself) and waits until the new page is ready: the page in place is marked
+    first, so that it is not taken for the new one."""
+    driver.execute_script("window.strelaPageBefore = true")
+    action()
+    wait_for(driver, lambda d: d.execute_script(
+        "return !window.strelaPageBefore && document.body && document.body.dataset.ready"),
+        ignored=(WebDriverException,))
 
 
 def webkit_driver():

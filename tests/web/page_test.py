@@ -23,10 +23,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.print_page_options import PrintOptions
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser  # noqa: E402
+from browser import Browser, reloaded_by, settled, wait_for, wait_until_ready  # noqa: E402
 
 PAGE = None
 NATIVE_CLI = None
@@ -96,8 +96,7 @@ class OpenPageTest(BrowserTest):
 
     def open(self, address):
         self.driver.get(address)
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
 
 
 def forget_kept(driver):
@@ -156,6 +155,8 @@ class PageTest(OpenPageTest):
             self.assertIsNone(self.dialog(name), name)
 
     def assertErrorBox(self, text):
+        # The box of a file read comes once the browser has read it.
+        settled(self.driver, lambda: self.dialog("ErrorBox") is not None, True)
         box = self.dialog("ErrorBox")
         self.assertIsNotNone(box, "no error box")
         self.assertEqual(box.find_element(By.CLASS_NAME, "caption-text").text, TITLE)
@@ -172,7 +173,7 @@ class PageTest(OpenPageTest):
     def told(self, box):
         """The text of the box, "error" or "message", once it is open."""
         name, text = ("ErrorBox", "ErrorText") if box == "error" else ("MessageForm", "Message")
-        WebDriverWait(self.driver, 10).until(lambda driver: self.dialog(name))
+        wait_for(self.driver, lambda driver: self.dialog(name))
         return self.element(text).text
 
     # ---- the cases ----
@@ -338,9 +339,7 @@ class PageTest(OpenPageTest):
         self.assertEqual(self.driver.find_elements(By.ID, "TForm1"), [])
         ended = self.element("Ended")
         self.assertTrue(ended.is_displayed())
-        self.element("Restart").click()
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        reloaded_by(self.driver, self.element("Restart").click)
         # The new start offers the inputs of the one that ended.
         self.assertEqual(self.active_id(), "RestoreYes")
         self.element("RestoreNo").click()
@@ -529,7 +528,6 @@ class PageTest(OpenPageTest):
         self.assertEqual(self.not_stored(), [2])
         # Another link given to the open page fills it too.
         self.driver.execute_script("location.hash = arguments[0]", "A=5&mark=" + self.mark)
-        WebDriverWait(self.driver, 10).until(lambda driver: self.dialog("ErrorBox"))
         self.assertErrorBox("'' is not a valid floating point value.")
         self.close_with(Keys.ENTER)
         self.assertEqual(self.input_texts(), ["5"] + [""] * 8)
@@ -600,7 +598,7 @@ class PageTest(OpenPageTest):
 
         def downloaded(name):
             path = os.path.join(folder, name)
-            WebDriverWait(self.driver, 10).until(lambda driver: os.path.exists(path))
+            wait_for(self.driver, lambda driver: os.path.exists(path))
             with open(path, encoding="utf-8") as file:
                 return file.read()
 
@@ -696,8 +694,7 @@ class PageTest(OpenPageTest):
                 self.choose_file(path)
                 texts = [text.translate(under_mark) for text in case["texts"]]
                 if case["told"] is None:
-                    WebDriverWait(self.driver, 10).until(
-                        lambda driver, texts=texts: self.input_texts() == texts)
+                    wait_for(self.driver, lambda driver, texts=texts: self.input_texts() == texts)
                     self.assertNoDialog()
                 else:
                     self.assertEqual(self.told(case["box"]),
@@ -718,7 +715,7 @@ class PageTest(OpenPageTest):
                                for name, text in zip(INPUT_NAMES, WORKED_EXAMPLE)))
         self.choose_file(path)
         texts = [text.replace(".", self.mark) for text in WORKED_EXAMPLE]
-        WebDriverWait(self.driver, 30).until(lambda driver: self.input_texts() == texts)
+        wait_for(self.driver, lambda driver: self.input_texts() == texts)
         self.assertNoDialog()
         self.element("Button1").click()
         self.assertEqual(self.results(), native_results(WORKED_EXAMPLE, self.mark)[0])
@@ -786,8 +783,7 @@ class PageTest(OpenPageTest):
                                   (PAGE + "?mark=;", ";"), (PAGE + "?mark=e", other)):
                 self.driver.execute_script(FORGET_INPUTS)
                 self.driver.get(address)
-                WebDriverWait(self.driver, 10).until(
-                    lambda driver: driver.execute_script("return document.body.dataset.ready"))
+                wait_until_ready(self.driver)
                 self.assertEqual(Select(self.element("DecimalMarkChoice"))
                                  .first_selected_option.get_attribute("value"), mark)
                 self.type_into(1, "0" + mark + "5", replace=True)
@@ -832,8 +828,7 @@ class ServedPageTest(BrowserTest):
             self.driver.get(address)
         else:
             self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(
-            lambda d: d.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
 
     def compute_worked_example(self):
         for number, text in enumerate(WORKED_EXAMPLE, start=1):
@@ -862,10 +857,12 @@ class ServedPageTest(BrowserTest):
                          ("standalone", "ru", "strela"))
         self.assertEqual(sorted((icon["sizes"], icon["purpose"]) for icon in manifest["icons"]),
                          [("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")])
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+        wait_for(self.driver, lambda d: d.execute_script(
             "return navigator.serviceWorker.controller !== null"))
-        state = self.driver.execute_async_script(
-            "navigator.serviceWorker.ready.then((r) => arguments[0](r.active.state))")
+        # The worker is active once it activates; activated once its copy is the only one.
+        state = settled(self.driver, lambda: self.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then((r) => arguments[0](r.active.state))"),
+            "activated")
         self.assertEqual(state, "activated")
         first_cache = self.driver.execute_async_script("caches.keys().then(arguments[0])")
         self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
@@ -890,8 +887,7 @@ class ServedPageTest(BrowserTest):
                         "--output", changed], check=True)
         server = self.serve(changed, port)
         self.open()
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.find_elements(By.ID, "TUpdatePrompt"))
+        wait_for(self.driver, lambda d: d.find_elements(By.ID, "TUpdatePrompt"))
         prompt = self.driver.find_element(By.ID, "TUpdatePrompt")
         self.assertEqual(prompt.find_element(By.CLASS_NAME, "caption-text").text, "Новая версия")
         self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
@@ -903,10 +899,12 @@ class ServedPageTest(BrowserTest):
                                          {"nodeId": node, "fetchRelatives": False})["nodes"][0]
         self.assertEqual((ax["role"]["value"], ax["name"]["value"], ax["description"]["value"]),
                          ("dialog", "Новая версия", "Доступна новая версия программы."))
-        self.driver.find_element(By.ID, "UpdateNow").click()
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
-            "return document.body.dataset.ready && !document.getElementById('TUpdatePrompt')"))
-        caches = self.driver.execute_async_script("caches.keys().then(arguments[0])")
+        # The new build takes over, the page starts again, and the new worker then drops the
+        # old copy.
+        reloaded_by(self.driver, self.driver.find_element(By.ID, "UpdateNow").click)
+        self.assertEqual(self.driver.find_elements(By.ID, "TUpdatePrompt"), [])
+        caches = settled(self.driver, lambda: self.driver.execute_async_script(
+            "caches.keys().then(arguments[0])"), lambda names: len(names) == 1)
         self.assertEqual(len(caches), 1)
         self.assertTrue(caches[0].startswith("strela-99.0.0-"), caches)
         self.assertNotEqual(caches, first_cache)
@@ -921,8 +919,7 @@ class SmallScreenTest(BrowserTest):
     def open_page(self, width, height, ratio=1, touch=False):
         self.browser.emulate(width, height, ratio, touch)
         self.driver.get(PAGE)
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
 
     def rect(self, element):
         return self.driver.execute_script(
@@ -947,8 +944,10 @@ class SmallScreenTest(BrowserTest):
             field = self.driver.find_element(By.ID, f"Edit{number}")
             self.assertEqual(field.get_attribute("inputmode"), "decimal")
             self.tap_element(field)
-            self.assertEqual(self.driver.execute_script("return document.activeElement.id"),
-                             f"Edit{number}", "the tap lands in the field tapped")
+            # The browser makes a click of the tap after the touch has ended.
+            self.assertEqual(settled(self.driver, lambda: self.driver.execute_script(
+                "return document.activeElement.id"), f"Edit{number}"),
+                f"Edit{number}", "the tap lands in the field tapped")
             # The phone's keyboard gives the text one character at a time.
             for character in WORKED_EXAMPLE[number - 1].replace(".", ","):
                 self.driver.execute_cdp_cmd("Input.insertText", {"text": character})
@@ -960,8 +959,9 @@ class SmallScreenTest(BrowserTest):
             self.assertInViewport(button, 390, 844, "Выполнить")
         self.tap_element(button)
         expected, _ = native_results(WORKED_EXAMPLE, ",")
-        self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property(
-            "value") for number in RESULT_FIELDS], expected)
+        self.assertEqual(settled(self.driver, lambda: [self.driver.find_element(
+            By.ID, f"Edit{number}").get_property("value") for number in RESULT_FIELDS],
+            expected), expected)
         for name in [f"Edit{number}" for number in range(1, 49)] + ["Button1"]:
             element = self.driver.find_element(By.ID, name)
             self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
@@ -986,14 +986,14 @@ class SmallScreenTest(BrowserTest):
                                           height, f"{window} {part} at {width}x{height}")
                 root.find_element(By.CSS_SELECTOR, ".close-box").click()
             self.tap_element(self.driver.find_element(By.ID, "Button1"))
+            wait_for(self.driver, lambda d: d.find_elements(By.ID, "MessageForm"))
             for part in ("MessageForm", "OK"):
                 self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
                                       f"{part} at {width}x{height}")
             # The question of the next visit, with buttons a finger can take.
             self.driver.execute_script("localStorage.setItem('strela.inputs', 'A=1&mark=.')")
             self.driver.refresh()
-            WebDriverWait(self.driver, 10).until(
-                lambda driver: driver.execute_script("return document.body.dataset.ready"))
+            wait_until_ready(self.driver)
             for part in ("TRestorePrompt", "RestoreYes", "RestoreNo"):
                 self.assertInViewport(self.driver.find_element(By.ID, part), width, height,
                                       f"{part} at {width}x{height}")

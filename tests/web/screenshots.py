@@ -11,10 +11,9 @@ import os
 import sys
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, webkit_driver  # noqa: E402
+from browser import Browser, wait_until_ready, webkit_driver  # noqa: E402
 
 WORKED_EXAMPLE = ["0,00012", "200", "500", "0,01", "0,0152", "4,9", "120000000",
                   "82500000000", "0,0000192"]
@@ -27,8 +26,7 @@ SCREENS = {"web-desktop.png": (dict(width=980, height=880), None),
 
 def picture(driver, page, top, path):
     driver.get(page)
-    WebDriverWait(driver, 20).until(
-        lambda d: d.execute_script("return document.body.dataset.ready"))
+    wait_until_ready(driver)
     for number, text in enumerate(WORKED_EXAMPLE, start=1):
         driver.find_element(By.ID, f"Edit{number}").send_keys(text)
     driver.find_element(By.ID, "Button1").click()

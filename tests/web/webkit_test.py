@@ -15,11 +15,10 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from browser import webkit_driver  # noqa: E402
+from browser import settled, wait_until_ready, webkit_driver  # noqa: E402
 from page_test import RESULT_FIELDS, WORKED_EXAMPLE, native_results  # noqa: E402
 
 PAGE = None
@@ -37,14 +36,15 @@ class WebKitPageTest(unittest.TestCase):
     def run_worked_example(self, mark, width, height):
         self.driver.set_window_size(width, height)
         self.driver.get(f"{PAGE}?mark={mark}")
-        WebDriverWait(self.driver, 20).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
         for number, text in enumerate(WORKED_EXAMPLE, start=1):
             self.driver.find_element(By.ID, f"Edit{number}").send_keys(text.replace(".", mark))
             self.assertEqual(self.driver.find_elements(By.ID, "ErrorBox"), [])
         self.driver.find_element(By.ID, "Button1").click()
-        self.assertEqual([self.driver.find_element(By.ID, f"Edit{number}").get_property("value")
-                          for number in RESULT_FIELDS], native_results(WORKED_EXAMPLE, mark)[0])
+        expected = native_results(WORKED_EXAMPLE, mark)[0]
+        self.assertEqual(settled(self.driver, lambda: [self.driver.find_element(
+            By.ID, f"Edit{number}").get_property("value") for number in RESULT_FIELDS],
+            expected), expected)
         # The next visit starts with nothing kept, and so with no question.
         self.driver.execute_script("localStorage.clear()")
 
@@ -58,8 +58,7 @@ class WebKitPageTest(unittest.TestCase):
     def test_alt_with_the_letter_of_file_opens_it(self):
         self.driver.set_window_size(1100, 900)
         self.driver.get(PAGE)
-        WebDriverWait(self.driver, 20).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
         ActionChains(self.driver).key_down(Keys.ALT).send_keys("f").key_up(Keys.ALT).perform()
         self.assertEqual(self.driver.execute_script(
             "return [document.getElementById('N1').getAttribute('aria-expanded'),"
