@@ -86,11 +86,24 @@ TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWin
     EXPECT_EQ(ModalChecksRun(), 1);
     RunWorkedExample();
     const QString report = QString::fromUtf8(SavedReport());
-    for (const auto& [name, text] : Filled) {
-        if (std::string_view(name) != "spans" && std::string_view(name) != "temperatures") {
-            EXPECT_TRUE(report.contains(QString::fromUtf8(text))) << name;
-        }
-    }
+    // Each text where the report shows it: in its row of the title block, in the clearance's
+    // line. The span lengths and temperatures change the tables; the report's tests check those.
+    const auto filled = [](std::string_view name) {
+        for (const auto& [field, text] : Filled)
+            if (field == name)
+                return QString::fromUtf8(text);
+        return QString();
+    };
+    const auto row = [&](const char* caption, std::string_view name) {
+        return "<th scope=\"row\">" + QString::fromUtf8(caption) + "</th><td class=\"fill\">" +
+               filled(name) + "</td>";
+    };
+    for (const QString& shown :
+         {row("Студент", "student"), row("Группа", "group"), row("Вариант", "variant"),
+          row("Преподаватель", "teacher"), row("Дата", "date"),
+          "высота подвеса провода h = " + filled("supportHeight") + " м, требуемый габарит " +
+              filled("clearance") + " м;"})
+        EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
     for (const char* part : {"Монтажная таблица", "Ход расчёта", "Габарит"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part;
 
