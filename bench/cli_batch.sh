@@ -26,7 +26,7 @@ for L in $(seq 100 1 399); do
         printf '0.00012\t%s\t500\t0.01\t0.0152\t4.9\t120000000\t82500000000\t%s\n' "$L" "$alfa"
     done
 done >"$work/sweep"
-for i in $(seq 120); do cat "$work/sweep"; done >"$work/realistic"
+for _ in $(seq 120); do cat "$work/sweep"; done >"$work/realistic"
 repeat 10000 "$cheap" >"$work/small"
 repeat 200000 "$cheap" >"$work/large"
 {

@@ -34,7 +34,7 @@ def constant_name(property_name):
 def form_lines(unit, form):
     lines = [f"namespace {unit} {{", "",
              f"inline constexpr std::string_view Caption = {literal(form.caption)};",
-             f"// The outer size, frame included, and the place of the frame's corner.",
+             "// The outer size, frame included, and the place of the frame's corner.",
              f"inline constexpr TSize Size{{{form.size.width}, {form.size.height}}};",
              f"inline constexpr TPlace Place{{{form.place[0]}, {form.place[1]}}};"]
     entries = [(group.capitalize(), role, value)

@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" python3 chromium poppler-utils \
-    "${picture_packages[@]}"
+scripts/install-packages.sh "${build_packages[@]}" "${picture_packages[@]}"
 cmake --preset run >/dev/null
 cmake --build --preset run --target strela-cli
 work=build-run/report-picture

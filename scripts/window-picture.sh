@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" xvfb openbox xdotool x11-utils \
-    "${picture_packages[@]}"
+scripts/install-packages.sh "${build_packages[@]}" "${picture_packages[@]}"
 cmake --preset run >/dev/null
 cmake --build --preset run --target strela
 
@@ -19,6 +18,7 @@ mkdir -p "$locales"
 export LOCPATH=$PWD/$locales
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
+# shellcheck disable=SC2016 # the script is the display's shell's, which expands it
 tests/ui/window_manager/with_openbox.sh bash -c '
     set -euo pipefail
     build-run/ui/strela 2>/dev/null &

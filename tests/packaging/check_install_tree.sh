@@ -21,13 +21,13 @@ icon_sizes=(16 24 32 48 64 128 256)
 expected=(
     bin/strela
     bin/strela-cli
-    share/applications/$app_id.desktop
+    "share/applications/$app_id.desktop"
     share/doc/strela/copyright
-    share/icons/hicolor/scalable/apps/$app_id.svg
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/man/man1/strela-cli.1.gz
     share/man/man1/strela.1.gz
-    share/metainfo/$app_id.metainfo.xml
-    share/mime/packages/$app_id.xml
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/mime/packages/$app_id.xml"
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

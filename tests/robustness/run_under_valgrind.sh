@@ -8,6 +8,7 @@ valgrind=$1 tool=$2 input=$3 copies=$4 expected=$5
 shift 5
 case $tool in
 memcheck)
+    # shellcheck disable=SC2054 # the commas are valgrind's, in one option each
     options=(--leak-check=full --show-leak-kinds=definite,indirect,possible
         --errors-for-leak-kinds=definite,indirect,possible) ;;
 helgrind) options=(--suppressions="$(dirname "$0")/helgrind.supp") ;;

@@ -14,6 +14,7 @@ export QT_SCALE_FACTOR=2
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w, h}')
 
 # Within a pixel of the screen's height: the frame's parts are halved and rounded.
+# shellcheck disable=SC2317 # called through eventually
 on_the_screen() {
     local x y width height
     read -r x y width height < <(outer_of "$1" | tr ',x' '  ')

@@ -31,7 +31,7 @@ fi
 if start -name strela-maximised; then
     sleep 1
     state=$(state_of "$main")
-    grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state" ||
+    { grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state"; } ||
         fail "maximised start undone: $state, outer $(outer_of "$main")"
     xdotool windowactivate --sync "$main" key super+Down
     eventually outer_is "$main" "160,8 797x714" ||
@@ -52,6 +52,8 @@ fi
 # keeps a minimise button on every dialog whatever it asks; minimising it then takes the
 # main window with it, and the two come back together).
 dialog=
+# Called through eventually, each of these three.
+# shellcheck disable=SC2317
 dialog_found() {
     dialog=
     for window in $(xdotool search --pid "$pid" --onlyvisible --name . 2>/dev/null); do
@@ -59,7 +61,9 @@ dialog_found() {
     done
     [ -n "$dialog" ]
 }
+# shellcheck disable=SC2317
 hidden() { grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$1")"; }
+# shellcheck disable=SC2317
 shown() { ! hidden "$1"; }
 check_dialog() {
     local what=$1
@@ -69,7 +73,7 @@ check_dialog() {
     # Motif hints: flags, functions, decorations; minimise and maximise are 8 and 16 among
     # the functions, 32 and 64 among the decorations.
     read -r _ functions decorations _ < <(xprop -id "$dialog" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
-    [ $((functions & 24)) -eq 0 ] && [ $((decorations & 96)) -eq 0 ] ||
+    { [ $((functions & 24)) -eq 0 ] && [ $((decorations & 96)) -eq 0 ]; } ||
         fail "$what asks for more than a close box: $(xprop -id "$dialog" _MOTIF_WM_HINTS)"
     actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
     grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "$what cannot be closed: $actions"
@@ -82,13 +86,14 @@ check_dialog() {
 }
 if start; then
     actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
-    grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && grep -q _NET_WM_ACTION_MAXIMIZE_HORZ <<<"$actions" ||
+    { grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && grep -q _NET_WM_ACTION_MAXIMIZE_HORZ <<<"$actions"; } ||
         fail "the main window lost its minimise or maximise button: $actions"
     xdotool windowactivate --sync "$main" type --delay 50 x
     check_dialog "the error box"
     xdotool windowactivate --sync "$dialog" key Return
     eventually bash -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the error box did not close"
     # The button comes after Edit11; A holds 0, so the run shows the validity message.
+    # shellcheck disable=SC2046 # eleven words, one Tab each
     xdotool windowactivate --sync "$main" key --delay 30 Escape $(printf 'Tab %.0s' $(seq 11)) space
     check_dialog "the message dialog"
     xdotool windowactivate --sync "$dialog" key Escape

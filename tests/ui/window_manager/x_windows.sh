@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154 # $strela is the sourcing script's
 # What the window-manager tests share: starting and stopping the program, and reading its
 # main window's frame, client area and state with xprop and xwininfo. Sourced with $strela
 # set to the program.
