@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts. Builds take every processor the script may use (nproc counts
 # those of taskset too), and test runs twice as many tests at a time, as many of them wait on
 # other programs much of their run (chromium, the window manager, dpkg), unless told otherwise.
@@ -10,13 +11,20 @@ children_cpu() {
 }
 
 # phase NAME COMMAND... runs the command and then prints "phase NAME: N s (cpu M s)", the
-# seconds it took and those its processes spent on the processors; a command that fails ends
-# the script.
+# seconds it took and those its processes spent on the processors. A command that fails ends
+# a script run with set -e; elsewhere phase prints "phase NAME: FAILED" and returns its status.
+# The command runs as a plain command, not in a condition, so that a function's own steps
+# still end it at their first failure under set -e.
 phase() {
-    local name=$1 start=$SECONDS cpu
+    local name=$1 start=$SECONDS cpu status
     cpu=$(children_cpu)
     shift
     "$@"
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "phase $name: FAILED with status $status after $((SECONDS - start)) s"
+        return "$status"
+    fi
     echo "phase $name: $((SECONDS - start)) s (cpu $(($(children_cpu) - cpu)) s)"
 }
 

@@ -1,23 +1,63 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, and prints each phase's time:
-#   g++ with the x87 extended type in build/ (the test preset), warnings as errors, every
-#     test, and each benchmark once;
-#   the cross build for aarch64 under qemu (scripts/test-aarch64.sh);
-#   and in the background beside those two, their output held back until the end, clang with
-#     the software extended type under AddressSanitizer and UndefinedBehaviorSanitizer in
-#     build-sanitizers/, every test and each fuzz target over its seeds and for a short run
-#     (scripts/test-sanitizers.sh), and the browser version (scripts/test-web.sh).
+# Installs what is missing, builds and runs every test, and prints each phase's time. Its
+# lanes, each run to its end whatever another's outcome:
+#   packages: what scripts/packages.sh lists and this machine lacks;
+#   lint: the lint tests of the test preset's tree build/ (clang-format, shellcheck, pyflakes);
+#   g++-build, g++-tests, benchmarks: g++ with the x87 extended type in build/, warnings as
+#     errors, every other test, and each benchmark once;
+#   aarch64: the cross build for aarch64 under qemu (scripts/test-aarch64.sh);
+#   and in the background beside those, their output held back until the end:
+#   sanitizers: clang with the software extended type under AddressSanitizer and
+#     UndefinedBehaviorSanitizer in build-sanitizers/, every test and each fuzz target over
+#     its seeds and for a short run (scripts/test-sanitizers.sh);
+#   web: the browser version (scripts/test-web.sh).
+# At the end it lists each lane that failed, with the last 40 lines of its log, and each that
+# did not run or ran only in part, with the reason; the exit status is 1 if any lane failed.
 #   scripts/test.sh [SECONDS]   seconds of fuzzing per target, 5 by default
-set -euo pipefail
-cd "$(dirname "$0")/.."
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
 source scripts/test-helpers.sh
 start=$SECONDS
-phase packages scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" \
-    "${web_test_packages[@]}"
+mkdir -p build build-aarch64 build-sanitizers build-web
 
-cmake --preset test >/dev/null
-phase g++-build cmake --build --preset test
+failed=()
+skipped=()
+# skip NAME REASON: a lane that cannot run, listed at the end with the reason.
+skip() {
+    echo "lane $1: not run, $2"
+    skipped+=("$1: $2")
+}
+# Notes the lane NAME whose command ended with STATUS and whose output is in LOG: a failure,
+# or CTest's tests that did not run (a test whose tool is missing skips itself, saying why).
+account() {
+    local name=$1 log=$2 status=$3 not_run
+    if [ "$status" -ne 0 ]; then
+        failed+=("$name:$log")
+        return
+    fi
+    not_run=$(sed -n '/^The following tests did not run:/,/^$/{/^\s*[0-9]/p}' "$log")
+    [ -z "$not_run" ] || skipped+=("$name: tests not run: $(echo "$not_run" | tr -s ' \n' ' ')")
+}
+# lane NAME LOG COMMAND... runs a lane in the foreground, its output shown as it comes and
+# kept in LOG, and returns its status.
+lane() {
+    local name=$1 log=$2 status=0
+    shift 2
+    "$@" > >(tee "$log") 2>&1 || status=$?
+    wait $! # the last of its output before the next lane's
+    account "$name" "$log" "$status"
+    return "$status"
+}
+
+lane packages build/packages.log phase packages scripts/install-packages.sh \
+    "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}" "${lint_packages[@]}"
+
+lint() { cmake --preset test >/dev/null && ctest --preset test --label-regex '^lint$'; }
+lane lint build/lint.log phase lint lint
+build() { cmake --preset test >/dev/null && cmake --build --preset test; }
+built=yes
+lane g++-build build/build.log phase g++-build build || built=
 
 # From here the sanitizer tree and the browser version run in the background, each in a
 # process group of its own that the script's end ends, their output held back until the end,
@@ -29,6 +69,7 @@ background=()
 in_background() {
     local name=$1 log=$2
     shift 2
+    # shellcheck disable=SC2016 # the lane's own shell expands them
     setsid bash -c 'name=$1
         shift
         "$@"
@@ -38,11 +79,9 @@ in_background() {
     background+=("$!:$name:$log")
 }
 trap 'for job in "${background[@]}"; do kill -- -"${job%%:*}" 2>/dev/null || true; done' EXIT
-mkdir -p build-sanitizers build-web
 in_background sanitizers build-sanitizers/test.log scripts/test-sanitizers.sh "${1:-5}"
 in_background web build-web/test.log scripts/test-web.sh
 
-phase g++-tests ctest --preset test
 # Each benchmark once, to see that it works: its figures are measured apart (README).
 benchmarks() {
     local benchmark log=build/bench/once.log
@@ -55,18 +94,36 @@ benchmarks() {
         echo "$benchmark: runs"
     done
 }
-phase benchmarks benchmarks
+if [ -n "$built" ]; then
+    lane g++-tests build/tests.log phase g++-tests ctest --preset test --label-exclude '^lint$'
+    lane benchmarks build/benchmarks.log phase benchmarks benchmarks
+else
+    skip g++-tests "the g++ build failed (build/build.log)"
+    skip benchmarks "the g++ build failed (build/build.log)"
+fi
 
-failures=()
-scripts/test-aarch64.sh || failures+=(aarch64)
+lane aarch64 build-aarch64/test.log scripts/test-aarch64.sh
 for job in "${background[@]}"; do
     IFS=: read -r pid name log <<<"$job"
-    wait "$pid" || failures+=("$name")
+    status=0
+    wait "$pid" || status=$?
     cat "$log"
+    account "$name" "$log" "$status"
 done
 trap - EXIT
-if [ ${#failures[@]} -gt 0 ]; then
-    echo "FAILED: ${failures[*]}"
+
+echo
+for entry in "${failed[@]}"; do
+    name=${entry%%:*} log=${entry#*:}
+    echo "==== lane $name FAILED; the last 40 lines of $log:"
+    tail -n 40 "$log"
+    echo
+done
+for entry in "${skipped[@]}"; do
+    echo "==== lane ${entry%%:*}: NOT RUN IN FULL:${entry#*:}"
+done
+echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED: $(for entry in "${failed[@]}"; do printf '%s ' "${entry%%:*}"; done)"
     exit 1
 fi
-echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
