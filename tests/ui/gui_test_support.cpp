@@ -1,5 +1,6 @@
 #include "tests/ui/gui_test_support.h"
 
+#include "tests/scratch_folder.h"
 #include "ui/application.h"
 
 #include <QDialog>
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
         platform != nullptr && std::string_view(platform).starts_with("offscreen");
     if (std::getenv("STRELA_TEST_ON_DISPLAY") == nullptr && !offscreen)
         setenv("QT_QPA_PLATFORM", "offscreen:configfile=" STRELA_TEST_SCREEN, 1);
+    // Qt's runtime folder where no desktop session gives one: the program's scratch folder,
+    // which goes with it, and not the /tmp/runtime-USER that Qt would make and leave.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr)
+        setenv("XDG_RUNTIME_DIR", ScratchFolder().c_str(), 1);
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     TApplication application(argc, argv);

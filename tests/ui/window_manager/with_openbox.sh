@@ -42,6 +42,9 @@ cleanup() {
 trap cleanup EXIT
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Qt's runtime folder where no desktop session gives one: this run's, not the
+# /tmp/runtime-USER that Qt would make and leave.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 started=
 for _ in 1 2 3; do
     if start_display; then
