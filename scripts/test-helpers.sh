@@ -11,22 +11,30 @@ children_cpu() {
 }
 
 # phase NAME COMMAND... runs the command and then prints "phase NAME: N s (cpu M s)", the
-# seconds it took and those its processes spent on the processors. A command that fails ends
-# a script run with set -e; elsewhere phase prints "phase NAME: FAILED" and returns its status.
-# The command runs as a plain command, not in a condition, so that a function's own steps
-# still end it at their first failure under set -e.
+# seconds it took and those its processes spent on the processors, or "phase NAME: FAILED"
+# and returns its status. The command runs as a plain command, not in a condition, so that a
+# function's own steps still end it at their first failure under set -e: a script run so
+# ends there, and says in which phase as it ends.
+phase_running=
 phase() {
     local name=$1 start=$SECONDS cpu status
     cpu=$(children_cpu)
     shift
+    phase_running=$name
     "$@"
     status=$?
+    phase_running=
     if [ "$status" -ne 0 ]; then
         echo "phase $name: FAILED with status $status after $((SECONDS - start)) s"
         return "$status"
     fi
     echo "phase $name: $((SECONDS - start)) s (cpu $(($(children_cpu) - cpu)) s)"
 }
+phase_ended_script() {
+    local status=$?
+    [ -z "$phase_running" ] || echo "phase $phase_running: FAILED with status $status"
+}
+trap phase_ended_script EXIT
 
 # Brings build/cli/strela-cli, the x87 build that the other builds are compared with, up to
 # date in the test preset's tree. Two scripts may ask at once (scripts/test.sh runs the

@@ -26,7 +26,7 @@ skipped=()
 # skip NAME REASON: a lane that cannot run, listed at the end with the reason.
 skip() {
     echo "lane $1: not run, $2"
-    skipped+=("$1: $2")
+    skipped+=("$1 NOT RUN: $2")
 }
 # Notes the lane NAME whose command ended with STATUS and whose output is in LOG: a failure,
 # or CTest's tests that did not run (a test whose tool is missing skips itself, saying why).
@@ -37,7 +37,7 @@ account() {
         return
     fi
     not_run=$(sed -n '/^The following tests did not run:/,/^$/{/^\s*[0-9]/p}' "$log")
-    [ -z "$not_run" ] || skipped+=("$name: tests not run: $(echo "$not_run" | tr -s ' \n' ' ')")
+    [ -z "$not_run" ] || skipped+=("$name NOT RUN IN FULL: $(echo "$not_run" | tr -s ' \n' ' ')")
 }
 # lane NAME LOG COMMAND... runs a lane in the foreground, its output shown as it comes and
 # kept in LOG, and returns its status.
@@ -120,7 +120,7 @@ for entry in "${failed[@]}"; do
     echo
 done
 for entry in "${skipped[@]}"; do
-    echo "==== lane ${entry%%:*}: NOT RUN IN FULL:${entry#*:}"
+    echo "==== lane $entry"
 done
 echo "phase total: $((SECONDS - start)) s (cpu $(children_cpu) s)"
 if [ ${#failed[@]} -gt 0 ]; then
