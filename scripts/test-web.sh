@@ -17,8 +17,13 @@ if [ "$size" -gt 716800 ]; then
     exit 1
 fi
 # The page's modules and the hosted build's worker parse as scripts on their own.
-phase web-script-syntax bash -c 'for script in web/script/*.js build-web/hosted/sw.js; do
-    node --check "$script"; done'
+script_syntax() {
+    local script
+    for script in web/script/*.js build-web/hosted/sw.js; do
+        node --check "$script"
+    done
+}
+phase web-script-syntax script_syntax
 # Debian's python3-selenium belongs to Debian's own python3.
 phase web-page /usr/bin/python3 tests/web/page_test.py build-web/site/index.html build/cli/strela-cli \
     build-web/hosted
