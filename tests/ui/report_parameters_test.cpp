@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ const std::pair<const char*, const char*> Filled[] = {
     {"teacher", "Петров П. П."}, {"date", "24.12.2026"},    {"temperatures", "-20:20:10"},
     {"spans", "150 180.5"},      {"supportHeight", "22.5"}, {"clearance", "7"},
 };
+
+const char* FilledText(std::string_view name) {
+    for (const auto& [field, text] : Filled)
+        if (field == name)
+            return text;
+    return "";
+}
 
 class ReportParametersTest : public ShownMainWindow<OwnSettings> {
 protected:
@@ -85,25 +93,37 @@ TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWin
     });
     EXPECT_EQ(ModalChecksRun(), 1);
     RunWorkedExample();
-    const QString report = QString::fromUtf8(SavedReport());
-    // Each text where the report shows it: in its row of the title block, in the clearance's
-    // line. The span lengths and temperatures change the tables; the report's tests check those.
-    const auto filled = [](std::string_view name) {
-        for (const auto& [field, text] : Filled)
-            if (field == name)
-                return QString::fromUtf8(text);
-        return QString();
-    };
-    const auto row = [&](const char* caption, std::string_view name) {
-        return "<th scope=\"row\">" + QString::fromUtf8(caption) + "</th><td class=\"fill\">" +
-               filled(name) + "</td>";
-    };
-    for (const QString& shown :
-         {row("Студент", "student"), row("Группа", "group"), row("Вариант", "variant"),
-          row("Преподаватель", "teacher"), row("Дата", "date"),
-          "высота подвеса провода h = " + filled("supportHeight") + " м, требуемый габарит " +
-              filled("clearance") + " м;"})
-        EXPECT_TRUE(report.contains(shown)) << shown.toStdString();
+    const QByteArray saved = SavedReport();
+    const QString report = QString::fromUtf8(saved);
+    // The title block's texts each in its row.
+    for (const auto& [caption, name] :
+         {std::pair{"Студент", "student"}, std::pair{"Группа", "group"},
+          std::pair{"Вариант", "variant"}, std::pair{"Преподаватель", "teacher"},
+          std::pair{"Дата", "date"}}) {
+        const QString row = "<th scope=\"row\">" + QString::fromUtf8(caption) +
+                            "</th><td class=\"fill\">" + QString::fromUtf8(FilledText(name)) +
+                            "</td>";
+        EXPECT_TRUE(report.contains(row)) << row.toStdString();
+    }
+    // And the whole report is strela-cli's with the same texts as its options: the support
+    // height and the clearance, the spans and the temperatures where that report has them.
+    QStringList arguments{"--format=html", "--decimal-mark=.", "--steps"};
+    for (const auto& [option, name] :
+         {std::pair{"author", "student"}, std::pair{"group", "group"},
+          std::pair{"variant", "variant"}, std::pair{"teacher", "teacher"},
+          std::pair{"date", "date"}, std::pair{"temperatures", "temperatures"},
+          std::pair{"support-height", "supportHeight"}, std::pair{"clearance", "clearance"}})
+        arguments << QString("--%1=%2").arg(option, QString::fromUtf8(FilledText(name)));
+    for (const QString& span : QString::fromUtf8(FilledText("spans")).split(' '))
+        arguments << "--span=" + span;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        arguments << QString::fromStdString(std::string(InputFields[i].name) + "=" +
+                                            WorkedExampleTexts[i]);
+    QProcess cli;
+    cli.start(STRELA_CLI, arguments);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(saved == cli.readAllStandardOutput());
     for (const char* part : {"Монтажная таблица", "Ход расчёта", "Габарит"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part;
 
