@@ -12,12 +12,15 @@ package_packages=(dpkg-dev file)
 # What the tests, benchmarks and robustness checks need besides (scripts/test.sh): GoogleTest
 # and Google Benchmark, the desktop files' validators, clang and its sanitizers, GMP for the
 # exact arithmetic the tests compare with, valgrind, a display with a window manager for the
-# window, chromium to print the report, the aarch64 cross build and qemu to run it.
+# window, chromium to print the report, the aarch64 cross build and qemu to run it, and the
+# accessibility bus on a session bus of its own, over which a test hears the window's
+# announcements as a screen reader does.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin "${package_packages[@]}"
-    clang-14 libclang-rt-14-dev libgmp-dev libmpfr-dev valgrind xvfb openbox xdotool x11-utils locales
-    python3 chromium poppler-utils
-    g++-aarch64-linux-gnu qemu-user googletest)
+    clang-14 libclang-rt-14-dev libgmp-dev libmpfr-dev valgrind xvfb openbox xdotool x11-utils
+    locales python3 chromium poppler-utils
+    g++-aarch64-linux-gnu qemu-user googletest
+    at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
 # The lint tests (scripts/lint.sh, ctest -L lint): the C++'s format, the shell scripts, the
 # Python; git lists the project's own files.
 lint_packages=(clang-format-14 shellcheck pyflakes3 git)
