@@ -28,7 +28,7 @@ if start; then
     stop
 fi
 if start -name strela-maximised; then
-    sleep 1
+    eventually maximised "$main" || fail "maximised start undone: $(state_of "$main")"
     xdotool windowactivate --sync "$main" key super+Down
     eventually on_the_screen "$main" ||
         fail "restored after a maximised start: outer $(outer_of "$main") $(state_of "$main")"

@@ -17,31 +17,31 @@ if start; then
 fi
 
 # The command line's geometry: the client area as asked, the frame's corner where asked.
-if start -geometry 500x300+10+20; then
-    sleep 1
-    read -r x y width height < <(client_of "$main")
-    [ "${width}x$height" = 500x300 ] || fail "-geometry: client ${width}x$height"
+# shellcheck disable=SC2317 # called through eventually
+geometry_kept() {
+    local width height outer
+    read -r _ _ width height < <(client_of "$main")
     outer=$(outer_of "$main")
-    [ "${outer%% *}" = 10,20 ] || fail "-geometry: frame at ${outer%% *}"
+    [ "${width}x$height" = 500x300 ] && [ "${outer%% *}" = 10,20 ]
+}
+if start -geometry 500x300+10+20; then
+    eventually geometry_kept ||
+        fail "-geometry: client $(client_of "$main"), frame at $(outer_of "$main")"
     stop
 fi
 
 # The window manager's rules to start it maximised or minimised stay in force; restored, the
 # window has its designed outer size at its designed place.
 if start -name strela-maximised; then
-    sleep 1
-    state=$(state_of "$main")
-    { grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state"; } ||
-        fail "maximised start undone: $state, outer $(outer_of "$main")"
+    eventually maximised "$main" ||
+        fail "maximised start undone: $(state_of "$main"), outer $(outer_of "$main")"
     xdotool windowactivate --sync "$main" key super+Down
     eventually outer_is "$main" "160,8 797x714" ||
         fail "restored after a maximised start: outer $(outer_of "$main") $(state_of "$main")"
     stop
 fi
 if start -name strela-minimised; then
-    sleep 1
-    grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$main")" ||
-        fail "minimised start undone: $(state_of "$main")"
+    eventually minimised "$main" || fail "minimised start undone: $(state_of "$main")"
     xdotool windowactivate "$main"
     eventually outer_is "$main" "160,8 797x714" ||
         fail "restored after a minimised start: outer $(outer_of "$main") $(state_of "$main")"

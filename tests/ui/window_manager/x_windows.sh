@@ -56,3 +56,10 @@ outer_of() {
 }
 state_of() { xprop -id "$1" _NET_WM_STATE; }
 outer_is() { [ "$(outer_of "$1")" = "$2" ]; }
+# The window manager's state of the window, once it has taken the start-up request.
+maximised() {
+    local state
+    state=$(state_of "$1")
+    grep -q _NET_WM_STATE_MAXIMIZED_VERT <<<"$state" && grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$state"
+}
+minimised() { grep -q _NET_WM_STATE_HIDDEN <<<"$(state_of "$1")"; }
