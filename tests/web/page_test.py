@@ -596,9 +596,12 @@ class PageTest(OpenPageTest):
         self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": folder})
 
+        # A download is whole once chromium has nothing left in progress in the folder and the
+        # file holds its text: it may stand under its name before its bytes are written.
         def downloaded(name):
             path = os.path.join(folder, name)
-            wait_for(self.driver, lambda driver: os.path.exists(path))
+            wait_for(self.driver, lambda driver: os.path.exists(path) and os.path.getsize(path) > 0
+                     and not any(entry.endswith(".crdownload") for entry in os.listdir(folder)))
             with open(path, encoding="utf-8") as file:
                 return file.read()
 
