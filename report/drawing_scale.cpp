@@ -1,5 +1,6 @@
 #include "report/drawing_scale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,9 +41,10 @@ Extended RoundNumberAtMost(double x) {
         }
 }
 
-TRuler RulerFor(double lo, double hi, int parts) {
+TRuler RulerFor(double lo, double hi, int parts, double leastStep) {
     TRuler ruler;
-    ruler.step = RoundNumberAtLeast(RoundToDouble((Extended(hi) - lo) / parts));
+    ruler.step =
+        RoundNumberAtLeast(std::max(RoundToDouble((Extended(hi) - lo) / parts), leastStep));
     const double firstIndex = std::floor(RoundToDouble(Extended(lo) / ruler.step));
     const double lastIndex = std::ceil(RoundToDouble(Extended(hi) / ruler.step));
     ruler.first = Extended(firstIndex) * ruler.step;

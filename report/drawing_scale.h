@@ -8,12 +8,13 @@
 Extended RoundNumberAtLeast(double x);
 Extended RoundNumberAtMost(double x);
 
-// A ruler from lo to hi (lo < hi) in about `parts` round steps: its first and last tick,
-// outside or on the ends, and the step between ticks.
+// A ruler from lo to hi (lo < hi) in about `parts` round steps, none shorter than leastStep
+// (so that the labels of a drawing stay apart): its first and last tick, outside or on the
+// ends, and the step between ticks.
 struct TRuler {
     Extended first;
     Extended last;
     Extended step;
     int ticks; // the number of steps from first to last
 };
-TRuler RulerFor(double lo, double hi, int parts);
+TRuler RulerFor(double lo, double hi, int parts, double leastStep = 0.0);

@@ -1,10 +1,15 @@
-// The report's styles, on screen and on A4 paper. The first page is one page high, and its
-// drawing takes what the text above leaves; every later section starts a page, and a table
-// longer than a page runs on with its header repeated. Each page is numbered "Лист N из M".
+// The report's styles, on screen and on A4 paper. Nothing is cut: the title block wraps its
+// texts, and the drawings print across the page's width; every later section starts a page, and a
+// table longer than a page runs on with its header repeated. Each page is numbered "Лист N из M".
 #pragma once
 
-// The text of the drawings: the report's font, in its own size and colour.
-inline constexpr char DrawingTextAttributes[] = "font-size=\"12\" fill=\"#1a1a1a\"";
+#include <string>
+
+// The text of the drawings: the report's font, in its own size and colour. The drawings print
+// across the page's width, 182 mm for 680 units, so that 10 units print at 7.6 pt.
+inline constexpr int DrawingFontSize = 10;
+inline const std::string DrawingTextAttributes =
+    "font-size=\"" + std::to_string(DrawingFontSize) + "\" fill=\"#1a1a1a\"";
 
 // The page numbers inherit the report's font from the root element.
 inline constexpr char ReportStyle[] = R"(@page { size: A4; margin: 12mm 12mm 14mm 16mm;
@@ -14,7 +19,6 @@ html { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; }
 body { font-size: 9.5pt; color: #1a1a1a; margin: 0 auto; max-width: 182mm; line-height: 1.25; }
 @media screen { body { padding: 8mm 0; } .page { margin-bottom: 10mm; } }
 .page + .page { break-before: page; }
-.page.first { height: 270mm; display: flex; flex-direction: column; overflow: hidden; }
 h1 { font-size: 13pt; margin: 0 0 0.5mm; }
 h2 { font-size: 11pt; margin: 2.5mm 0 1.2mm; border-bottom: 0.3mm solid #8a8a8a;
      break-after: avoid; }
@@ -23,11 +27,11 @@ p { margin: 0.4mm 0; }
 .subtitle { color: #555; }
 header.title { display: flex; justify-content: space-between; gap: 5mm; align-items: flex-start;
                margin-bottom: 2mm; }
-table.title-block { border-collapse: collapse; font-size: 8.5pt; flex: 0 0 62mm; }
+table.title-block { border-collapse: collapse; font-size: 8.5pt; flex: 0 0 70mm; }
 table.title-block th { text-align: left; font-weight: normal; padding: 0.3mm 2mm 0.3mm 0;
-                       white-space: nowrap; }
-table.title-block td { border-bottom: 0.2mm solid #1a1a1a; width: 100%; max-width: 40mm;
-                       overflow: hidden; white-space: nowrap; text-overflow: ellipsis; }
+                       white-space: nowrap; vertical-align: bottom; }
+table.title-block td { border-bottom: 0.2mm solid #1a1a1a; width: 100%;
+                       overflow-wrap: anywhere; }
 .columns { display: flex; gap: 4mm; align-items: flex-start; }
 table { border-collapse: collapse; }
 table.values { flex: 1; font-size: 8.5pt; }
@@ -39,14 +43,14 @@ td.unit { padding: 0.3mm 0 0.3mm 1mm; white-space: nowrap; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap;
             padding: 0.3mm 1mm; }
 .units { font-size: 8.5pt; color: #444; margin-top: 1mm; }
-.cases { display: grid; grid-template-columns: 1fr 1fr; gap: 1.5mm; }
-.case { border: 0.25mm solid #b8b8b8; border-radius: 1mm; padding: 1mm 1.5mm; font-size: 8pt; }
+.cases { display: grid; grid-template-columns: 1fr 1fr; gap: 1mm; }
+.case { border: 0.25mm solid #b8b8b8; border-radius: 1mm; padding: 0.6mm 1.5mm; font-size: 8pt;
+        line-height: 1.15; }
+.case p { margin: 0.2mm 0; }
 .field { white-space: nowrap; }
 .over { color: #b00020; }
-figure { margin: 2mm 0 0; break-inside: avoid; }
+figure { margin: 1.5mm 0 0; break-inside: avoid; }
 figure svg { display: block; width: 100%; height: auto; }
-figure.drawing { flex: 1 1 0; min-height: 25mm; display: flex; flex-direction: column; }
-figure.drawing svg { flex: 1 1 0; min-height: 0; height: 100%; }
 figcaption { font-size: 8.5pt; color: #444; margin-top: 1mm; }
 table.sag-tension, table.stringing { width: 100%; font-size: 8.5pt; margin-top: 1.5mm; }
 table.stringing { font-size: 7pt; }

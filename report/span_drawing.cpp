@@ -15,10 +15,14 @@ namespace {
 constexpr int Width = 680;
 constexpr int SpanLeft = 80;
 constexpr int SpanWidth = 540;
-constexpr int Top = 36;          // the highest point drawn: a support's top, or a curve
-constexpr int LargestDrop = 130; // at most this far below the supports' points of suspension
-constexpr int ArmHeight = 18;    // from the suspension point up to the support's top
-constexpr int LegendLine = 16;
+constexpr int Top = 24;         // the highest point drawn: a support's top, or a curve
+constexpr int LargestDrop = 70; // at most this far below the supports' points of suspension
+constexpr int ArmHeight = 14;   // from the suspension point up to the support's top
+constexpr int LegendLine = DrawingFontSize + 3;
+// Labels one above another stand one and a half lines apart; a digit is at most 0.6 of the
+// font's size wide.
+constexpr double LabelsApart = 1.5 * DrawingFontSize;
+constexpr double CharacterWidth = 0.6 * DrawingFontSize;
 
 struct TCurve {
     int caseNumber;
@@ -101,12 +105,17 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
     const Extended suspension = Extended(Top + ArmHeight) + Extended(highest) * verticalPixels;
     const Extended lowestDrawn = suspension + Extended(std::max(lowest, depth)) * verticalPixels;
     const Extended ground =
-        trueGround ? suspension + Extended(depth) * verticalPixels : lowestDrawn + 36;
+        trueGround ? suspension + Extended(depth) * verticalPixels : lowestDrawn + 20;
     const Extended left = SpanLeft, right = SpanLeft + SpanWidth;
-    const Extended rulerTop = std::max(ground, lowestDrawn) + 14;
-    const Extended legendTop = rulerTop + 44;
+    const double rulerDepth = std::max(lowest, depth);
+    const TRuler sagRuler = RulerFor(0.0, rulerDepth > 0.0 ? rulerDepth : 1.0, 4,
+                                     RoundToDouble(Extended(LabelsApart) / verticalPixels));
+    const Extended rulerBottom =
+        rulerDepth > 0.0 ? suspension + sagRuler.last * verticalPixels : suspension;
+    const Extended rulerTop = std::max({ground, lowestDrawn, rulerBottom}) + 10;
+    const Extended legendTop = rulerTop + 3 * DrawingFontSize + 4;
     const int height = static_cast<int>(RoundToDouble(legendTop)) +
-                       LegendLine * static_cast<int>(curves.size()) + 30;
+                       LegendLine * static_cast<int>(curves.size()) + 2 * DrawingFontSize;
 
     std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
     svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
@@ -146,22 +155,18 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                        "text-anchor=\"middle\" font-weight=\"bold\"");
     }
 
-    // The sag ruler at the left support, in the vertical scale, down to the ground at most.
-    if (depth > 0.0) {
-        const TRuler ruler = RulerFor(0.0, depth, 4);
+    // The sag ruler at the left support, in the vertical scale, over the curves' whole depth
+    // and down to the ground, its labels at least one and a half lines apart.
+    if (rulerDepth > 0.0) {
         const Extended x = left - 44;
-        const Extended groundDistance = (ground - suspension) / verticalPixels;
-        Extended last = 0;
-        for (int i = 0; i <= ruler.ticks; ++i) {
-            const Extended value = ruler.first + Extended(i) * ruler.step;
-            if (value > groundDistance)
-                break;
+        for (int i = 0; i <= sagRuler.ticks; ++i) {
+            const Extended value = sagRuler.first + Extended(i) * sagRuler.step;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
             svg += SvgText(x - 7, y + 4, Number(value, mark), "text-anchor=\"end\"");
-            last = value;
         }
-        svg += SvgLine(x, suspension, x, suspension + last * verticalPixels, "stroke=\"#1a1a1a\"");
+        svg += SvgLine(x, suspension, x, suspension + sagRuler.last * verticalPixels,
+                       "stroke=\"#1a1a1a\"");
         svg += SvgText(x, suspension - 8, "f, м", "text-anchor=\"middle\" font-style=\"italic\"");
     }
 
@@ -174,8 +179,11 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                        "text-anchor=\"end\" fill=\"#b00020\"");
     }
 
-    // The span ruler under the ground, in the true scale.
-    const TRuler ruler = RulerFor(0.0, span, 5);
+    // The span ruler under the ground, in the true scale, its labels a character's width
+    // further apart than the widest of them.
+    const double widestLabel = CharacterWidth * static_cast<double>(Number(span, mark).size() + 1);
+    const TRuler ruler =
+        RulerFor(0.0, span, 5, RoundToDouble(Extended(widestLabel) / pixelsPerUnit));
     svg += SvgLine(left, rulerTop, right, rulerTop, "stroke=\"#1a1a1a\"");
     for (int i = 0; i <= ruler.ticks; ++i) {
         const Extended value = ruler.first + Extended(i) * ruler.step;
@@ -183,7 +191,8 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
             break;
         const Extended x = left + value * pixelsPerUnit;
         svg += SvgLine(x, rulerTop, x, rulerTop + 5, "stroke=\"#1a1a1a\"");
-        svg += SvgText(x, rulerTop + 18, Number(value, mark), "text-anchor=\"middle\"");
+        svg += SvgText(x, rulerTop + 5 + DrawingFontSize, Number(value, mark),
+                       "text-anchor=\"middle\"");
     }
     svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L, mark) + " м", "");
 
@@ -203,7 +212,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                        "");
         y = y + LegendLine;
     }
-    svg += SvgText(left, y + 6, scale.statement, "font-style=\"italic\"");
+    svg += SvgText(left, y + 2, scale.statement, "font-style=\"italic\"");
     svg += "</g>\n</svg>\n";
     return svg;
 }
