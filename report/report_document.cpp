@@ -25,19 +25,20 @@ std::string Quantity(std::string_view symbol, Extended value, std::string_view u
            (unit.empty() ? "" : " " + Escaped(unit)) + "</span>";
 }
 
+// The title block across the page in two pairs of columns; a long text wraps in its cell.
 std::string TitleBlock(const TTitleBlock& title) {
+    const std::string program = ProgramSignature();
     const std::pair<std::string_view, const std::string*> fields[] = {
-        {"Студент", &title.student},
-        {"Группа", &title.group},
-        {"Вариант", &title.variant},
-        {"Преподаватель", &title.teacher},
-        {"Дата", &title.date}};
+        {"Студент", &title.student}, {"Группа", &title.group}, {"Преподаватель", &title.teacher},
+        {"Вариант", &title.variant}, {"Дата", &title.date},    {"Программа", &program}};
     std::string html = "<table class=\"title-block\">\n";
-    for (const auto& [caption, value] : fields)
-        html += "<tr><th scope=\"row\">" + Escaped(caption) + "</th><td class=\"fill\">" +
-                Escaped(*value) + "</td></tr>\n";
-    html +=
-        "<tr><th scope=\"row\">Программа</th><td>" + Escaped(ProgramSignature()) + "</td></tr>\n";
+    for (std::size_t i = 0; i < std::size(fields); i += 2) {
+        html += "<tr>";
+        for (const auto& [caption, value] : {fields[i], fields[i + 1]})
+            html += "<th scope=\"row\">" + Escaped(caption) + "</th><td" +
+                    (value == &program ? "" : " class=\"fill\"") + ">" + Escaped(*value) + "</td>";
+        html += "</tr>\n";
+    }
     return html + "</table>\n";
 }
 

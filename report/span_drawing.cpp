@@ -16,9 +16,10 @@ constexpr int Width = 680;
 constexpr int SpanLeft = 80;
 constexpr int SpanWidth = 540;
 constexpr int Top = 24;         // the highest point drawn: a support's top, or a curve
-constexpr int LargestDrop = 70; // at most this far below the supports' points of suspension
+constexpr int LargestDrop = 50; // at most this far below the supports' points of suspension
 constexpr int ArmHeight = 14;   // from the suspension point up to the support's top
 constexpr int LegendLine = DrawingFontSize + 3;
+constexpr int LegendColumn = 200;
 // Labels one above another stand one and a half lines apart; a digit is at most 0.6 of the
 // font's size wide.
 constexpr double LabelsApart = 1.5 * DrawingFontSize;
@@ -114,8 +115,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         rulerDepth > 0.0 ? suspension + sagRuler.last * verticalPixels : suspension;
     const Extended rulerTop = std::max({ground, lowestDrawn, rulerBottom}) + 10;
     const Extended legendTop = rulerTop + 3 * DrawingFontSize + 4;
-    const int height = static_cast<int>(RoundToDouble(legendTop)) +
-                       LegendLine * static_cast<int>(curves.size()) + 2 * DrawingFontSize;
+    const int height = static_cast<int>(RoundToDouble(legendTop)) + LegendLine + DrawingFontSize;
 
     std::string svg = SvgOpening(Width, height, "Пролёт с кривыми провисания провода");
     svg += "<g " + std::string(DrawingTextAttributes) + ">\n";
@@ -196,22 +196,22 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
     }
     svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L, mark) + " м", "");
 
-    // The legend: each case with its state and sag.
-    Extended y = legendTop;
-    for (const TCurve& curve : curves) {
+    // The legend in one row: each curve's tag with its state and sag, then the scales.
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const TCurve& curve = curves[i];
         const TCaseResult& result = results.cases[curve.caseNumber - 1];
-        svg += SvgLine(left, y - 4, left + 28, y - 4,
+        const Extended x = left + Extended(static_cast<double>(i)) * LegendColumn;
+        svg += SvgLine(x, legendTop - 4, x + 22, legendTop - 4,
                        std::string("stroke=\"") + curve.colour + "\" stroke-width=\"2\"");
         const TDesignCase& design = DesignCases[curve.caseNumber - 1];
-        svg += SvgText(left + 36, y,
-                       "Случай " + std::to_string(curve.caseNumber) +
-                           ": T2 = " + Number(result.SecondTemperature, mark) +
-                           " °C, q2 = " + std::string(LoadSymbol(design.SecondLoad)) + " = " +
-                           Number(result.SecondLoad, mark) +
-                           " Н/м, f = " + FixedText(curve.sag, 2, 0, mark) + " м",
+        svg += SvgText(x + 28, legendTop,
+                       std::to_string(curve.caseNumber) + ": " +
+                           Number(result.SecondTemperature, mark) + " °C, " +
+                           std::string(LoadSymbol(design.SecondLoad)) +
+                           ", f = " + FixedText(curve.sag, 2, 0, mark) + " м",
                        "");
-        y = y + LegendLine;
     }
+    const Extended y = legendTop + LegendLine;
     svg += SvgText(left, y + 2, scale.statement, "font-style=\"italic\"");
     svg += "</g>\n</svg>\n";
     return svg;
