@@ -55,8 +55,8 @@ TCourseSection Loads(const TLineInputs& in, const TLineResults& results) {
     lines.push_back(Published(results, {0, F::DDL}, "{2}·{dL} + {D}",
                               {{"2", DiameterFactor}, {"dL", in.dL}, {"D", in.D}}));
     lines.push_back(
-        Published(results, {0, F::AL}, "({DDL}² − {D}²)·{0,785}",
-                  {{"DDL", l.DDL}, {"D", in.D}, {"0,785", RoundToDouble(IceAreaFactor)}}));
+        Published(results, {0, F::AL}, "({DDL}² − {D}²)·{0.785}",
+                  {{"DDL", l.DDL}, {"D", in.D}, {"0.785", RoundToDouble(IceAreaFactor)}}));
     lines.push_back(Published(results, {0, F::Qlda}, "{9000}·{AL}",
                               {{"9000", IceSpecificWeight}, {"AL", l.AL}}));
     lines.push_back(Published(results, {0, F::Qgor}, "{P}·{DDL}", {{"P", in.P}, {"DDL", l.DDL}}));
@@ -187,11 +187,22 @@ void PairLines(const TLineInputs& in, const TDesignStates& states, const char* n
         if (d->span)
             lines.push_back(Line(L, "√({" + L + "²})", {{L + "²", d->squared}}, *d->span, "м"));
     }
-    if (!pair.span)
-        lines.back().note = "действительного критического пролёта нет: " +
-                            (pair.everySpan ? "при любом пролёте определяет " +
-                                                  std::string(DesignStateName(*pair.everySpan))
-                                            : std::string("оба режима дают одни и те же тяжения"));
+    // Every branch ends with its conclusion: the span with the state above and below it, or
+    // why there is none and what then governs.
+    const TDesignStateKind lighter = pair.heavier == pair.a ? pair.b : pair.a;
+    if (pair.span && pair.heavier)
+        lines.back().note = "при L < " + L + " определяет " +
+                            std::string(DesignStateName(lighter)) + ", при L > " + L + " — " +
+                            std::string(DesignStateName(*pair.heavier));
+    else if (pair.span)
+        lines.back().note = "оба режима дают одни и те же тяжения";
+    else
+        lines.back().note =
+            "под корнем не положительное число или деление на нуль: действительного "
+            "критического пролёта нет, " +
+            (pair.everySpan
+                 ? "определяющий режим — " + std::string(DesignStateName(*pair.everySpan))
+                 : std::string("оба режима дают одни и те же тяжения при любом пролёте"));
 }
 
 TCourseSection CriticalSpans(const TLineInputs& in, const TDesignConditions& conditions,
@@ -222,7 +233,7 @@ TCourseSection CriticalSpans(const TLineInputs& in, const TDesignConditions& con
     PairLines(in, states, "L2к", spans.L2, lines);
     if (spans.L3)
         PairLines(in, states, "L3к", *spans.L3, lines);
-    if (method.governing) {
+    if (method.governing && in.L >= 0.0) {
         std::string& note = lines.back().note;
         note += (note.empty() ? "" : "; ") + std::string("при L = ") + NumberToText(in.L, mark) +
                 " м определяющим является " +
@@ -301,7 +312,8 @@ TCourseSection CriticalTemperature(const TLineInputs& in, const TLineResults& re
 }
 
 TCourseSection Clearance(const TLineInputs& in, const TLineResults& results,
-                         const TReportParameters& parameters, const TDesignMethodFigures& method) {
+                         const TReportParameters& parameters, const TDesignMethodFigures& method,
+                         char mark) {
     TCourseSection section{"Габарит", {}};
     const auto& outcome = *method.clearance;
     if (!outcome.value) {
@@ -326,6 +338,7 @@ TCourseSection Clearance(const TLineInputs& in, const TLineResults& results,
     section.lines.push_back(Line("запас", "{h − f} − {C}",
                                  {{"h − f", c.clearance.lowestPoint}, {"C", *parameters.clearance}},
                                  c.clearance.margin, "м"));
+    section.lines.back().note = ClearanceVerdict(c.clearance, mark);
     return section;
 }
 
@@ -338,10 +351,10 @@ TCourseSection Case(const TLineInputs& in, const TLineResults& results,
     TCourseSection section{"Случай " + std::to_string(number), {}};
     auto& lines = section.lines;
     lines.push_back(
-        Guarded(figure.terms, "term1", "{q1}²·{E}·{A}·{L}²/({H1}²·24)",
+        Guarded(figure.terms, "K_пр", "{q1}²·{E}·{A}·{L}²/({H1}²·24)",
                 {{"q1", r.FirstLoad}, {"E", in.E}, {"A", in.A}, {"L", in.L}, {"H1", H1}}, "Н",
                 [](const TStateEquationTerms& t) { return t.term1; }));
-    lines.push_back(Guarded(figure.terms, "term2", "{E}·{A}·{alfa}·({T2} − {T1}) − {H1}",
+    lines.push_back(Guarded(figure.terms, "K_темп", "{E}·{A}·{alfa}·({T2} − {T1}) − {H1}",
                             {{"E", in.E},
                              {"A", in.A},
                              {"alfa", in.alfa},
@@ -349,10 +362,12 @@ TCourseSection Case(const TLineInputs& in, const TLineResults& results,
                              {"T1", r.FirstTemperature},
                              {"H1", H1}},
                             "Н", [](const TStateEquationTerms& t) { return t.term2; }));
-    if (figure.terms.value)
+    if (figure.terms.value) {
         lines.push_back(Published(
-            results, {number, F::K}, "{term1} + {term2}",
-            {{"term1", figure.terms.value->term1}, {"term2", figure.terms.value->term2}}));
+            results, {number, F::K}, "{K_пр} + {K_темп}",
+            {{"K_пр", figure.terms.value->term1}, {"K_темп", figure.terms.value->term2}}));
+        lines.back().note = "K_пр — член от пролёта и нагрузки, K_темп — член от температур";
+    }
     lines.push_back(Published(results, {number, F::B}, "{q2}²·{E}·{A}·{L}²/24",
                               {{"q2", r.SecondLoad}, {"E", in.E}, {"A", in.A}, {"L", in.L}}));
 
@@ -459,12 +474,17 @@ std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
     if (method.section)
         sections.push_back(Section(*method.section));
     if (method.clearance)
-        sections.push_back(Clearance(inputs, results, parameters, method));
+        sections.push_back(Clearance(inputs, results, parameters, method, mark));
     return sections;
 }
 
-std::string FormulaWithNames(const TCourseLine& line) {
-    return Substituted(line, [](const TCourseOperand& operand) { return operand.name; });
+// A constant of the formula, named by its digits, is written in the mark in force.
+std::string FormulaWithNames(const TCourseLine& line, char mark) {
+    return Substituted(line, [mark](const TCourseOperand& operand) {
+        const bool constant =
+            !operand.name.empty() && operand.name[0] >= '0' && operand.name[0] <= '9';
+        return constant ? NumberToText(operand.value, mark) : operand.name;
+    });
 }
 
 std::string FormulaWithNumbers(const TCourseLine& line, char mark) {
@@ -479,7 +499,7 @@ std::string CourseHtml(const std::vector<TCourseSection>& sections, char mark) {
     for (const TCourseSection& section : sections) {
         html += "<div class=\"course-section\">\n<h3>" + Escaped(section.heading) + "</h3>\n";
         for (const TCourseLine& line : section.lines) {
-            const std::string names = FormulaWithNames(line);
+            const std::string names = FormulaWithNames(line, mark);
             html += "<p class=\"step\">" + Escaped(line.symbol) + " = " +
                     (names == line.symbol ? "" : Escaped(names) + " = ") +
                     Escaped(FormulaWithNumbers(line, mark)) + " = ";

@@ -19,7 +19,7 @@ struct TCourseOperand {
 };
 
 struct TCourseLine {
-    std::string symbol;  // what the line computes: "H1", "term1", "L_кр"
+    std::string symbol;  // what the line computes: "H1", "K_пр", "L_кр"
     std::string formula; // with each operand as {name}: "{A}·{sigma}"
     std::vector<TCourseOperand> operands;
     double result = 0.0;
@@ -43,7 +43,7 @@ std::vector<TCourseSection> CourseOfCalculation(const TLineInputs& inputs,
 // The formula with its names ("A·sigma") and with the numbers of its operands, each as
 // NumberToText writes it with decimal mark `mark` and in parentheses when negative
 // ("0.00012·120000000").
-std::string FormulaWithNames(const TCourseLine& line);
+std::string FormulaWithNames(const TCourseLine& line, char mark);
 std::string FormulaWithNumbers(const TCourseLine& line, char mark);
 
 // The sections as HTML, each line a paragraph.

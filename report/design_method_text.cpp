@@ -193,6 +193,9 @@ std::string GoverningSection(const TLineInputs& inputs, const TDesignMethodFigur
         return html + "<p>Критические пролёты не вычислены: " +
                Escaped(FaultText(method.criticalSpans.fault)) + "</p>\n";
     html += CriticalSpans(*method.criticalSpans.value, mark);
+    if (inputs.L < 0.0)
+        return html + "Отрицательная длина пролёта с критическими пролётами не сравнивается: "
+                      "определяющий режим по ней не выбирается.</p>\n";
     const TGoverningOfSpan& governing = *method.governing;
     html += Escaped(RuleLine(governing.choice.rule)) + " L = " + Number(inputs.L, mark) +
             " м: определяющим является <b>" + Escaped(DesignStateName(governing.choice.state)) +
@@ -212,8 +215,8 @@ bool StartsAsTheCases(const TLineResults& results, const TGoverningOfSpan& gover
            governing.initial.q == second.FirstLoad && governing.initial.H == results.loads.H1;
 }
 
-std::string StartingPoints(const TLineResults& results, const TDesignMethodFigures& method,
-                           char mark) {
+std::string StartingPoints(const TLineInputs& inputs, const TLineResults& results,
+                           const TDesignMethodFigures& method, char mark) {
     if (!method.governing || StartsAsTheCases(results, *method.governing))
         return "";
     const TGoverningOfSpan& governing = *method.governing;
@@ -226,8 +229,9 @@ std::string StartingPoints(const TLineResults& results, const TDesignMethodFigur
         "таблица, её график, наибольшие стрелы и габарит — из определяющего режима.</p>\n";
     html += "<table class=\"values starts\"><thead><tr><th>Начальное состояние</th>"
             "<th>Случаи 2–4</th><th>Таблица</th></tr></thead>\n<tbody>\n";
-    html += "<tr><th scope=\"row\">Режим</th><td>" + Escaped(LoadName(secondCase.FirstLoad)) +
-            "</td><td>" + Escaped(DesignStateName(governing.choice.state)) + "</td></tr>\n";
+    html += "<tr><th scope=\"row\">Режим</th><td>" +
+            Escaped(LoadName(secondCase.FirstLoad, inputs)) + "</td><td>" +
+            Escaped(DesignStateName(governing.choice.state)) + "</td></tr>\n";
     html += "<tr><th scope=\"row\">T1, °C</th><td class=\"number\">" +
             Number(second.FirstTemperature, mark) + "</td><td class=\"number\">" +
             Number(governing.initial.T, mark) + "</td></tr>\n";
@@ -313,8 +317,14 @@ std::string ClearanceText(const TDesignConditions& conditions, double supportHei
     html += "наибольшая стрела по цепной линии f = " + Length(c.largestSag, mark) + " м (" + span +
             ", " + LargestSagStateName(deciding.state, conditions, mark) +
             "), низшая точка провода h − f = <b>" + Length(c.lowestPoint, mark) + "</b> м: ";
-    html += c.holds ? "габарит соблюдён, запас " + Length(c.margin, mark) + " м."
-                    : "<b class=\"over\">габарит не соблюдён</b>, запас " + Length(c.margin, mark) +
-                          " м.";
+    html += c.holds ? Escaped(ClearanceVerdict(c, mark)) + "."
+                    : "<b class=\"over\">" + Escaped(ClearanceVerdict(c, mark)) + "</b>.";
     return html + "</p>\n";
+}
+
+std::string ClearanceVerdict(const TClearance& clearance, char mark) {
+    return clearance.holds
+               ? "габарит соблюдён, запас " + FixedText(clearance.margin, 2, 0, mark) + " м"
+               : "габарит не соблюдён: не хватает " + FixedText(-clearance.margin, 2, 0, mark) +
+                     " м";
 }

@@ -25,8 +25,8 @@ bool StartsAsTheCases(const TLineResults& results, const TGoverningOfSpan& gover
 
 // The starting points of the window's cases and of the tables side by side, with the sentence
 // that they differ; for a table that starts where the cases do, empty.
-std::string StartingPoints(const TLineResults& results, const TDesignMethodFigures& method,
-                           char mark);
+std::string StartingPoints(const TLineInputs& inputs, const TLineResults& results,
+                           const TDesignMethodFigures& method, char mark);
 
 // The mark of a tension by its check: "*" overstressed, "†" the scan's step, else empty.
 std::string_view TensionMark(const std::optional<TGuarded<TTensionCheck>>& check);
@@ -43,3 +43,6 @@ std::string LargestSagNotes(const TDesignConditions& conditions, const TDesignMe
 // naming the span and the state that decide.
 std::string ClearanceText(const TDesignConditions& conditions, double supportHeight,
                           double required, const TGuarded<TSpanClearance>& outcome, char mark);
+
+// "габарит соблюдён, запас 1,20 м" or "габарит не соблюдён: не хватает 4,65 м", in centimetres.
+std::string ClearanceVerdict(const TClearance& clearance, char mark);

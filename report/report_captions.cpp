@@ -50,14 +50,19 @@ std::string_view LoadSymbol(TLoadSource source) {
     return "";
 }
 
-std::string_view LoadName(TLoadSource source) {
+// Only what the load holds: no ice where the wall is zero, no wind where the pressure is.
+std::string_view LoadName(TLoadSource source, const TLineInputs& inputs) {
+    const bool ice = inputs.dL != 0.0, wind = inputs.P != 0.0;
     switch (source) {
     case TLoadSource::Q1:
         return "собственный вес";
     case TLoadSource::Q2:
-        return "гололёд с ветром";
+        return ice && wind ? "гололёд с ветром"
+               : ice       ? "гололёд без ветра"
+               : wind      ? "ветер без гололёда"
+                           : "собственный вес без гололёда и ветра";
     case TLoadSource::Qvert:
-        return "гололёд без ветра";
+        return ice ? "гололёд без ветра" : "собственный вес без гололёда";
     }
     return "";
 }
@@ -76,4 +81,18 @@ std::string_view ValueSymbol(TResultField field) {
 std::string_view TimesWord(long long number) {
     const long long last = number % 10, lastTwo = number % 100;
     return last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14) ? "раза" : "раз";
+}
+
+std::vector<std::string_view> NegativeInputWarnings(const TLineInputs& inputs) {
+    std::vector<std::string_view> warnings;
+    if (inputs.dL < 0.0)
+        warnings.push_back(
+            "Толщина стенки гололёда отрицательна: нагрузки не имеют физического смысла.");
+    if (inputs.P < 0.0)
+        warnings.push_back(
+            "Скоростной напор ветра отрицателен: нагрузки не имеют физического смысла.");
+    if (inputs.L < 0.0)
+        warnings.push_back("Длина пролёта отрицательна: пролёт не имеет физического смысла, "
+                           "с критическими пролётами он не сравнивается.");
+    return warnings;
 }

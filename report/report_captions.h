@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view ReportTitle =
     "Механический расчёт провода воздушной линии электропередачи";
@@ -49,8 +50,9 @@ inline constexpr std::array<TResultField, 7> LoadFields{
 
 // "Q1", "Q2", "Qvert": the symbol of a load that a design case takes.
 std::string_view LoadSymbol(TLoadSource source);
-// "собственный вес", "гололёд с ветром", "гололёд без ветра".
-std::string_view LoadName(TLoadSource source);
+// "собственный вес", "гололёд с ветром", "гололёд без ветра": what the load holds with these
+// inputs ("ветер без гололёда" where the ice wall is zero).
+std::string_view LoadName(TLoadSource source, const TLineInputs& inputs);
 
 // The symbol of a published value as the report writes it: the sag f, the length L_пров, the
 // others as the calculation names them.
@@ -58,3 +60,7 @@ std::string_view ValueSymbol(TResultField field);
 
 // "раз" or "раза" after a whole number, as Russian agrees them: "в 2 раза", "в 5 раз".
 std::string_view TimesWord(long long number);
+
+// One plain sentence for each input whose negative value the loads or the span cannot mean;
+// the numbers are still shown as computed.
+std::vector<std::string_view> NegativeInputWarnings(const TLineInputs& inputs);

@@ -27,10 +27,16 @@ std::string Quantity(std::string_view symbol, Extended value, std::string_view u
 
 // The title block across the page in two pairs of columns; a long text wraps in its cell.
 std::string TitleBlock(const TTitleBlock& title) {
-    const std::string program = ProgramSignature();
+    const std::string program = ProgramSignature(), blank;
     const std::pair<std::string_view, const std::string*> fields[] = {
-        {"Студент", &title.student}, {"Группа", &title.group}, {"Преподаватель", &title.teacher},
-        {"Вариант", &title.variant}, {"Дата", &title.date},    {"Программа", &program}};
+        {"Студент", &title.student},
+        {"Группа", &title.group},
+        {"Преподаватель", &title.teacher},
+        {"Вариант", &title.variant},
+        {"Дата", &title.date},
+        {"Программа", &program},
+        {"Оценка", &blank},
+        {"Подпись преподавателя", &blank}};
     std::string html = "<table class=\"title-block\">\n";
     for (std::size_t i = 0; i < std::size(fields); i += 2) {
         html += "<tr>";
@@ -66,19 +72,19 @@ std::string Loads(const TLineResults& results, char mark) {
 }
 
 // "гололёд с ветром, −5 °C".
-std::string StateName(TLoadSource load, double temperature, char mark) {
-    return std::string(LoadName(load)) + ", " + NumberToText(temperature, mark) + " °C";
+std::string StateName(TLoadSource load, double temperature, const TLineInputs& inputs, char mark) {
+    return std::string(LoadName(load, inputs)) + ", " + NumberToText(temperature, mark) + " °C";
 }
 
 // One design case as computed: both states with each load under its own symbol, the state
 // equation, the tension, and the sag with the length where the case has them.
-std::string DesignBlock(int number, const TCaseResult& result, const TCaseFigures& figure,
-                        double H1, char mark) {
+std::string DesignBlock(int number, const TLineInputs& inputs, const TCaseResult& result,
+                        const TCaseFigures& figure, double H1, char mark) {
     const TDesignCase& design = DesignCases[number - 1];
-    std::string html = "<div class=\"case\">\n<h3>Случай " + std::to_string(number) + ": " +
-                       Escaped(StateName(design.FirstLoad, design.FirstTemperature, mark)) + " → " +
-                       Escaped(StateName(design.SecondLoad, design.SecondTemperature, mark)) +
-                       "</h3>\n";
+    std::string html =
+        "<div class=\"case\">\n<h3>Случай " + std::to_string(number) + ": " +
+        Escaped(StateName(design.FirstLoad, design.FirstTemperature, inputs, mark)) + " → " +
+        Escaped(StateName(design.SecondLoad, design.SecondTemperature, inputs, mark)) + "</h3>\n";
     html += "<p>Первое состояние: " + Quantity("T1", result.FirstTemperature, "°C", mark) + ", " +
             Quantity("q1 = " + std::string(LoadSymbol(design.FirstLoad)), result.FirstLoad, "Н/м",
                      mark) +
@@ -258,13 +264,16 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
             "</p>\n</div>\n" + TitleBlock(parameters.title) + "</header>\n";
     html += "<div class=\"columns\">\n" + Inputs(inputs, mark) + Loads(results, mark) + "</div>\n";
     html += "<p class=\"units\">" + Escaped(UnitsStatement) + "</p>\n";
+    for (const std::string_view warning : NegativeInputWarnings(inputs))
+        html += "<p class=\"over\">" + Escaped(warning) + "</p>\n";
     html += GoverningSection(inputs, method, mark);
     if (method.clearance)
         html += ClearanceText(DesignConditionsOf(parameters), *parameters.supportHeight,
                               *parameters.clearance, *method.clearance, mark);
     html += "<h2>Расчётные случаи</h2>\n<div class=\"cases\">\n";
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
-        html += DesignBlock(number, results.cases[number - 1], figures.cases[number - 1], H1, mark);
+        html += DesignBlock(number, inputs, results.cases[number - 1], figures.cases[number - 1],
+                            H1, mark);
     html += "</div>\n";
     html += "<figure class=\"drawing\">\n" +
             SpanDrawing(inputs, results, parameters.supportHeight, parameters.clearance, mark) +
@@ -286,7 +295,7 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
                 " при температуре T2 под нагрузкой q2 = Q1 = " + Number(inputs.Q1, mark) +
                 " Н/м: тяжение H2 по уравнению состояния, напряжение σ = H2/A, стрела "
                 "провисания по параболе и по цепной линии.</p>\n";
-        html += StartingPoints(results, method, mark);
+        html += StartingPoints(inputs, results, method, mark);
         html += SagTensionTable(method.rows, asTheCases, mark);
         html += TableNotes(parameters, method, asTheCases, mark);
         html += "<figure class=\"chart\">\n" + SagTensionChart(method.rows, mark) +

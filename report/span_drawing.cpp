@@ -111,9 +111,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
     const double rulerDepth = std::max(lowest, depth);
     const TRuler sagRuler = RulerFor(0.0, rulerDepth > 0.0 ? rulerDepth : 1.0, 4,
                                      RoundToDouble(Extended(LabelsApart) / verticalPixels));
-    const Extended rulerBottom =
-        rulerDepth > 0.0 ? suspension + sagRuler.last * verticalPixels : suspension;
-    const Extended rulerTop = std::max({ground, lowestDrawn, rulerBottom}) + 10;
+    const Extended rulerTop = std::max(ground, lowestDrawn) + 10;
     const Extended legendTop = rulerTop + 3 * DrawingFontSize + 4;
     const int height = static_cast<int>(RoundToDouble(legendTop)) + LegendLine + DrawingFontSize;
 
@@ -161,12 +159,13 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         const Extended x = left - 44;
         for (int i = 0; i <= sagRuler.ticks; ++i) {
             const Extended value = sagRuler.first + Extended(i) * sagRuler.step;
+            if (RoundToDouble(value / rulerDepth) > 1.0)
+                break;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
             svg += SvgText(x - 7, y + 4, Number(value, mark), "text-anchor=\"end\"");
         }
-        svg += SvgLine(x, suspension, x, suspension + sagRuler.last * verticalPixels,
-                       "stroke=\"#1a1a1a\"");
+        svg += SvgLine(x, suspension, x, lowestDrawn, "stroke=\"#1a1a1a\"");
         svg += SvgText(x, suspension - 8, "f, м", "text-anchor=\"middle\" font-style=\"italic\"");
     }
 

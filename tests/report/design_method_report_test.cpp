@@ -216,20 +216,20 @@ TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
         std::vector<double> spans;
         double clearance;
         const char* deciding;
-        const char* verdict;
+        bool holds;
     } cases[] = {
         {Worked(200),
          {},
          6,
          "(пролёт L = 200 м, при высшей температуре 40 °C под нагрузкой Q1)",
-         "габарит соблюдён"},
-        {Worked(200, 0), {}, 6, "(пролёт L = 200 м, при высшей температуре", "габарит соблюдён"},
+         true},
+        {Worked(200, 0), {}, 6, "(пролёт L = 200 м, при высшей температуре", true},
         {Worked(200),
          {150, 175, 200, 225, 250},
          6,
          "(пролёт участка l5 = 250 м, при высшей температуре 40 °C под нагрузкой Q1)",
-         "<b class=\"over\">габарит не соблюдён</b>"},
-        {Worked(1000), {}, 6, "(пролёт L = 1000 м, ", "<b class=\"over\">габарит не соблюдён</b>"},
+         false},
+        {Worked(1000), {}, 6, "(пролёт L = 1000 м, ", false},
     };
     for (const auto& c : cases) {
         TReportParameters parameters;
@@ -244,11 +244,17 @@ TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
                                     FixedText(clearance.clearance.largestSag, 2, 0, ',') + " м " +
                                     std::string(c.deciding)))
             << c.deciding;
-        EXPECT_TRUE(Has(report, "низшая точка провода h − f = <b>" +
-                                    FixedText(clearance.clearance.lowestPoint, 2, 0, ',') +
-                                    "</b> м: " + c.verdict + ", запас " +
-                                    FixedText(clearance.clearance.margin, 2, 0, ',') + " м."))
+        // A missing clearance is said as missing, by how much.
+        const double margin = clearance.clearance.margin;
+        ASSERT_EQ(margin >= 0, c.holds) << c.deciding;
+        EXPECT_TRUE(Has(
+            report, "низшая точка провода h − f = <b>" +
+                        FixedText(clearance.clearance.lowestPoint, 2, 0, ',') + "</b> м: " +
+                        (c.holds ? "габарит соблюдён, запас " + FixedText(margin, 2, 0, ',') + " м."
+                                 : "<b class=\"over\">габарит не соблюдён: не хватает " +
+                                       FixedText(-margin, 2, 0, ',') + " м</b>.")))
             << c.deciding;
+        EXPECT_EQ(Has(report, "запас -"), false) << c.deciding;
         EXPECT_EQ(Count(report, "Габарит:"), 1u);
     }
 }

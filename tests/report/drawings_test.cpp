@@ -1,10 +1,12 @@
-// The drawing of the span and the chart: rulers that stay inside the drawing, above the
-// ground, and temperature labels at round numbers.
+// The drawing of the span and the chart: rulers that cover the curves, with labels that stand
+// apart at the printed size, and temperature labels at round numbers.
+#include "report/report_style.h"
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <regex>
@@ -23,10 +25,21 @@ std::vector<double> Captures(const std::string& svg, const std::string& pattern)
     return values;
 }
 
-TEST(SpanDrawing, TheSagRulerEndsAboveTheGround) {
-    for (const double L : {30.0, 150.0, 250.0, 300.0, 400.0, 800.0, 2000.0})
+// The deepest point drawn: the ground, or a curve's lowest point below it (the Bezier
+// curve's control point lies twice the sag down, its lowest point half way there).
+double DeepestPoint(const std::string& svg, double ground) {
+    double deepest = ground;
+    for (const double control :
+         Captures(svg, "<path d=\"M [-0-9.]+ [-0-9.]+ Q [-0-9.]+ ([-0-9.]+)"))
+        deepest = std::max(deepest, control);
+    return deepest;
+}
+
+TEST(SpanDrawing, TheSagRulerCoversTheCurvesAndItsLabelsStandApart) {
+    for (const double L : {30.0, 150.0, 250.0, 300.0, 400.0, 800.0, 1000.0, 2000.0})
         for (const double dL : {0.0, 0.01, 0.03})
-            for (const std::optional<double> height : {std::optional<double>(), {25.0}}) {
+            for (const std::optional<double> height :
+                 {std::optional<double>(), {25.0}, {30.0}, {14.0}, {2.0}}) {
                 TLineInputs inputs = WorkedExample;
                 inputs.L = L;
                 inputs.dL = dL;
@@ -34,13 +47,32 @@ TEST(SpanDrawing, TheSagRulerEndsAboveTheGround) {
                 const std::vector<double> ground =
                     Captures(svg, "<line x1=\"[-0-9.]+\" y1=\"([-0-9.]+)\"[^>]*#7a6a53");
                 ASSERT_EQ(ground.size(), 1u);
-                // The ruler's line and ticks stand at x = 36 and 32 to 36.
+                // The ruler's line and ticks stand at x = 36 and 32 to 36, each tick with its
+                // label.
                 const std::vector<double> ends =
                     Captures(svg, "<line x1=\"3[26].00\" y1=\"[-0-9.]+\" x2=\"36.00\" "
                                   "y2=\"([-0-9.]+)\"");
-                ASSERT_FALSE(ends.empty()) << L;
-                for (const double y : ends)
-                    EXPECT_LE(y, ground[0] + 0.01) << "L=" << L << " dL=" << dL;
+                ASSERT_GE(ends.size(), 2u) << L;
+                const double line = ends.back();
+                const std::string at = "L=" + std::to_string(L) + " dL=" + std::to_string(dL) +
+                                       " h=" + std::to_string(height.value_or(0));
+                // The line reaches the ground where given, and the lowest curve always.
+                const double lowestSag = (DeepestPoint(svg, 0.0) + ends.front()) / 2;
+                EXPECT_GE(line + 0.01, lowestSag) << at;
+                if (height) {
+                    EXPECT_NEAR(line, std::max(ground[0], lowestSag), 0.02) << at;
+                }
+                for (std::size_t i = 0; i + 1 < ends.size(); ++i)
+                    EXPECT_LE(ends[i], line + 0.01) << at;
+                const std::vector<double> labels =
+                    Captures(svg, "<text x=\"29.00\" y=\"([-0-9.]+)\" text-anchor=\"end\"");
+                for (std::size_t i = 1; i < labels.size(); ++i)
+                    EXPECT_GE(labels[i] - labels[i - 1], 1.5 * DrawingFontSize) << at;
+                // The span ruler's labels: a character's width further apart than the widest.
+                const std::vector<double> spanLabels = Captures(
+                    svg, "<text x=\"([-0-9.]+)\" y=\"[-0-9.]+\" text-anchor=\"middle\">[0-9.]+<");
+                for (std::size_t i = 1; i < spanLabels.size(); ++i)
+                    EXPECT_GE(spanLabels[i] - spanLabels[i - 1], 0.6 * DrawingFontSize * 6) << at;
             }
 }
 

@@ -39,15 +39,14 @@ TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {
     TReportParameters parameters;
     parameters.supportHeight = 14;
     // The largest sag of the worked example: at 40 degrees by the catenary, 7.16 m.
-    for (const auto& [clearance, verdict, margin] :
-         {std::tuple{6.0, "габарит соблюдён", "0,84"},
-          std::tuple{7.0, "габарит не соблюдён", "-0,16"}}) {
+    for (const auto& [clearance, verdict] :
+         {std::pair{6.0, "габарит соблюдён, запас 0,84 м."},
+          std::pair{7.0, "габарит не соблюдён: не хватает 0,16 м</b>."}}) {
         parameters.clearance = clearance;
         const std::string report = ReportOf(WorkedExample, parameters, ',');
         EXPECT_TRUE(Has(report, "f = 7,16 м (пролёт L = 200 м, при высшей температуре 40 °C под "
                                 "нагрузкой Q1), низшая точка провода h − f = <b>6,84</b> м"));
         EXPECT_TRUE(Has(report, verdict)) << clearance;
-        EXPECT_TRUE(Has(report, "запас " + std::string(margin) + " м")) << clearance;
         EXPECT_TRUE(Has(report, "габарит " + FixedText(clearance, 2, 0, ',') + " м</text>"));
     }
     EXPECT_FALSE(Has(ReportOf(WorkedExample, ','), "Габарит:"));
@@ -61,7 +60,7 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
                       Q1 = NumberToText(WorkedExample.Q1, '.');
     // In the cases, the drawing's legend and the table's sentence.
     EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
-    EXPECT_TRUE(Has(report, "q2 = Qvert = " + Qvert + " Н/м, f = "));
+    EXPECT_TRUE(Has(report, "3: -5 °C, Qvert, f = "));
     EXPECT_TRUE(Has(report, "q1 = Q2 = " + Q2 + " Н/м, тяжение H1"));
     EXPECT_TRUE(Has(report, "под нагрузкой q2 = Q1 = " + Q1 + " Н/м"));
     for (const auto& [symbol, value] :
@@ -71,7 +70,7 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
              {std::string(symbol) + "=" + value, std::string(symbol) + " = " + value,
               std::string(symbol) + " = <b>" + value + "<"})
             EXPECT_FALSE(Has(report, written)) << written;
-    EXPECT_TRUE(Has(report, "в 5 раз крупнее"));
+    EXPECT_TRUE(Has(report, "в 2 раза крупнее"));
     // The report's own captions, not the window's prompts with their misspellings.
     for (const char* windowText : {"Введите", "растояние", "коэффоциент", "пункта",
                                    "Допустимое напряжение H1", "линий электропередач"})
