@@ -8,6 +8,7 @@
 #include "report/design_method_text.h"
 #include "report/fault_text.h"
 #include "report/markup.h"
+#include "report/notation.h"
 #include "report/program_version.h"
 #include "report/readable_numbers.h"
 #include "report/report_captions.h"
@@ -310,5 +311,5 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
         html += "<section class=\"page course\">\n<h2>Ход расчёта</h2>\n" +
                 CourseHtml(CourseOfCalculation(inputs, results, figures, parameters, mark), mark) +
                 "</section>\n";
-    return html + "</body>\n</html>\n";
+    return WithNotation(html + "</body>\n</html>\n");
 }

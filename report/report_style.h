@@ -24,13 +24,14 @@ h2 { font-size: 11pt; margin: 2.5mm 0 1.2mm; border-bottom: 0.3mm solid #8a8a8a;
      break-after: avoid; }
 h3 { font-size: 9pt; margin: 0 0 0.5mm; }
 p { margin: 0.4mm 0; }
+sub { font-size: max(7pt, 80%); line-height: 0; }
 .subtitle { color: #555; }
 header.title { margin-bottom: 2mm; }
 table.title-block { border-collapse: collapse; font-size: 8.5pt; width: 100%; margin-top: 1mm;
                     table-layout: fixed; }
 table.title-block th { text-align: left; font-weight: normal; padding: 0.3mm 2mm 0.3mm 0;
                        white-space: nowrap; vertical-align: bottom; width: 25mm; }
-table.title-block th + td + th { padding-left: 4mm; width: 21mm; }
+table.title-block th + td + th { padding-left: 4mm; width: 36mm; }
 table.title-block td { border-bottom: 0.2mm solid #1a1a1a; overflow-wrap: anywhere;
                        vertical-align: bottom; }
 .columns { display: flex; gap: 4mm; align-items: flex-start; }

@@ -8,6 +8,7 @@
 #include "part_count.h"
 #include "report/course_of_calculation.h"
 #include "report/design_method_text.h"
+#include "report/readable_numbers.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
 
@@ -85,7 +86,7 @@ const TVariant Variants[] = {
 
 // The critical span's text: its value to the centimetre, or the verdict that there is none.
 void ExpectPair(const std::string& report, const char* name, const TCriticalSpanPair& pair) {
-    const std::size_t at = report.find(std::string(name) + " (");
+    const std::size_t at = report.find(WithNotation(std::string(name) + " ("));
     ASSERT_NE(at, std::string::npos) << name;
     const std::string text = report.substr(at, report.find(';', at) - at);
     if (pair.span) {
@@ -247,12 +248,13 @@ TEST(DesignMethodReport, ClearanceOverEverySpanNamesTheDecidingSpanAndState) {
         // A missing clearance is said as missing, by how much.
         const double margin = clearance.clearance.margin;
         ASSERT_EQ(margin >= 0, c.holds) << c.deciding;
-        EXPECT_TRUE(Has(
-            report, "низшая точка провода h − f = <b>" +
-                        FixedText(clearance.clearance.lowestPoint, 2, 0, ',') + "</b> м: " +
-                        (c.holds ? "габарит соблюдён, запас " + FixedText(margin, 2, 0, ',') + " м."
-                                 : "<b class=\"over\">габарит не соблюдён: не хватает " +
-                                       FixedText(-margin, 2, 0, ',') + " м</b>.")))
+        EXPECT_TRUE(
+            Has(report,
+                "низшая точка провода h − f = <b>" +
+                    TrueMinus(FixedText(clearance.clearance.lowestPoint, 2, 0, ',')) + "</b> м: " +
+                    (c.holds ? "габарит соблюдён, запас " + FixedText(margin, 2, 0, ',') + " м."
+                             : "<b class=\"over\">габарит не соблюдён: не хватает " +
+                                   FixedText(-margin, 2, 0, ',') + " м</b>.")))
             << c.deciding;
         EXPECT_EQ(Has(report, "запас -"), false) << c.deciding;
         EXPECT_EQ(Count(report, "Габарит:"), 1u);

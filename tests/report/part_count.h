@@ -1,6 +1,8 @@
 // How often a part occurs in a report's text (overlapping occurrences counted), and whether it
-// occurs.
+// occurs, its symbols written either way.
 #pragma once
+
+#include "report/notation.h"
 
 #include <cstddef>
 #include <string>
@@ -12,6 +14,9 @@ inline std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The part as written, or as the report writes its symbols (Q<sub>1</sub> for Q1) outside
+// its drawings.
 inline bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
+    return text.find(part) != std::string::npos ||
+           text.find(WithNotation(part)) != std::string::npos;
 }
