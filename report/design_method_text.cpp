@@ -41,8 +41,9 @@ std::string_view AllowedStressSymbol(K kind) {
 // "низшей температуры (-40 °C, Q1, A·σ_t− = 14400 Н)".
 std::string StateDescription(const TDesignState& state, char mark) {
     return Escaped(std::string(DesignStateName(state.kind)).substr(RegimeWord.size())) + " (" +
-           Number(state.T, mark) + " °C, " + Escaped(DesignLoadSymbol(state.load)) + ", A·" +
-           Escaped(AllowedStressSymbol(state.kind)) + " = " + Number(state.allowedH, mark) + " Н)";
+           Engineering(state.T, mark) + " °C, " + Escaped(DesignLoadSymbol(state.load)) + ", A·" +
+           Escaped(AllowedStressSymbol(state.kind)) + " = " + Engineering(state.allowedH, mark) +
+           " Н)";
 }
 
 std::string States(const TDesignStates& states, char mark) {
@@ -62,7 +63,8 @@ std::string SpecificLoads(const TGuarded<TSpecificLoads>& outcome, char mark) {
         return html + "не вычислены: " + Escaped(FaultText(outcome.fault)) + ".</p>\n";
     const TSpecificLoads& g = *outcome.value;
     const auto item = [mark](std::string_view name, double value) {
-        return Escaped(name) + " = " + Escaped(FixedText(value, SpecificLoadPlaces, 0, mark));
+        return Escaped(name) + " = " +
+               Escaped(TrueMinus(FixedText(value, SpecificLoadPlaces, 0, mark)));
     };
     html += item("γ1", g.gamma1) + ", " + item("γ2", g.gamma2) + ", " + item("γ3", g.gamma3);
     if (g.gamma4)
@@ -127,19 +129,19 @@ std::string CheckText(const TGuarded<TDesignStateCheck>& outcome, const TDesignS
     if (!outcome.value)
         return "не вычислено: " + Escaped(FaultText(outcome.fault));
     const TDesignStateCheck& c = *outcome.value;
-    std::string html = Escaped(DesignStateName(c.kind)) + " — H2 = <b>" + Number(c.H2, mark) +
+    std::string html = Escaped(DesignStateName(c.kind)) + " — H2 = <b>" + Engineering(c.H2, mark) +
                        "</b> Н при допустимом " +
-                       Number(DesignState(states, c.kind).allowedH, mark) + " Н";
+                       Engineering(DesignState(states, c.kind).allowedH, mark) + " Н";
     switch (c.check.verdict) {
     case TTensionVerdict::Within:
         return html + ", не превышено";
     case TTensionVerdict::ScanStep:
-        return html + ", на шаг перебора выше: f(H_доп) = " + Number(c.check.fAtAllowed, mark) +
+        return html +
+               ", на шаг перебора выше: f(H_доп) = " + Engineering(c.check.fAtAllowed, mark) +
                " ≥ 0, корень не выше допустимого, превышения нет";
     case TTensionVerdict::Overstressed:
-        return html +
-               ", <b class=\"over\">превышено</b>: f(H_доп) = " + Number(c.check.fAtAllowed, mark) +
-               " &lt; 0";
+        return html + ", <b class=\"over\">превышено</b>: f(H_доп) = " +
+               Engineering(c.check.fAtAllowed, mark) + " &lt; 0";
     }
     return html;
 }
@@ -147,9 +149,9 @@ std::string CheckText(const TGuarded<TDesignStateCheck>& outcome, const TDesignS
 std::string LargestSagStateName(TLargestSagState state, const TDesignConditions& conditions,
                                 char mark) {
     return state == TLargestSagState::HighestTemperature
-               ? "при высшей температуре " + Number(conditions.highestTemperature, mark) +
+               ? "при высшей температуре " + Engineering(conditions.highestTemperature, mark) +
                      " °C под нагрузкой Q1"
-               : "в режиме гололёда без ветра при " + Number(conditions.iceTemperature, mark) +
+               : "в режиме гололёда без ветра при " + Engineering(conditions.iceTemperature, mark) +
                      " °C под нагрузкой Qvert";
 }
 
@@ -197,7 +199,7 @@ std::string GoverningSection(const TLineInputs& inputs, const TDesignMethodFigur
         return html + "Отрицательная длина пролёта с критическими пролётами не сравнивается: "
                       "определяющий режим по ней не выбирается.</p>\n";
     const TGoverningOfSpan& governing = *method.governing;
-    html += Escaped(RuleLine(governing.choice.rule)) + " L = " + Number(inputs.L, mark) +
+    html += Escaped(RuleLine(governing.choice.rule)) + " L = " + Engineering(inputs.L, mark) +
             " м: определяющим является <b>" + Escaped(DesignStateName(governing.choice.state)) +
             "</b>";
     if (governing.choice.equallyGoverning)
@@ -233,17 +235,17 @@ std::string StartingPoints(const TLineInputs& inputs, const TLineResults& result
             Escaped(LoadName(secondCase.FirstLoad, inputs)) + "</td><td>" +
             Escaped(DesignStateName(governing.choice.state)) + "</td></tr>\n";
     html += "<tr><th scope=\"row\">T1, °C</th><td class=\"number\">" +
-            Number(second.FirstTemperature, mark) + "</td><td class=\"number\">" +
-            Number(governing.initial.T, mark) + "</td></tr>\n";
+            Engineering(second.FirstTemperature, mark) + "</td><td class=\"number\">" +
+            Engineering(governing.initial.T, mark) + "</td></tr>\n";
     html +=
         "<tr><th scope=\"row\">q1, Н/м</th><td class=\"number\">" +
-        Escaped(LoadSymbol(secondCase.FirstLoad)) + " = " + Number(second.FirstLoad, mark) +
+        Escaped(LoadSymbol(secondCase.FirstLoad)) + " = " + Engineering(second.FirstLoad, mark) +
         "</td><td class=\"number\">" +
         Escaped(DesignLoadSymbol(DesignState(*method.states.value, governing.choice.state).load)) +
-        " = " + Number(governing.initial.q, mark) + "</td></tr>\n";
+        " = " + Engineering(governing.initial.q, mark) + "</td></tr>\n";
     html += "<tr><th scope=\"row\">H1, Н</th><td class=\"number\">" +
-            Number(results.loads.H1, mark) + "</td><td class=\"number\">" +
-            Number(governing.initial.H, mark) + "</td></tr>\n";
+            Engineering(results.loads.H1, mark) + "</td><td class=\"number\">" +
+            Engineering(governing.initial.H, mark) + "</td></tr>\n";
     return html + "</tbody>\n</table>\n";
 }
 
@@ -285,17 +287,18 @@ std::string LargestSagNotes(const TDesignConditions& conditions, const TDesignMe
         return html + "не вычислена: " + Escaped(FaultText(method.largestSag->fault)) + "</p>\n";
     const TLargestSag& sag = *method.largestSag->value;
     html += LargestSagStateName(TLargestSagState::HighestTemperature, conditions, mark) +
-            " H = " + Number(sag.highest.H2, mark) + " Н, f = " + Length(sag.highest.Sag, mark) +
-            " м (по цепной линии " + Length(sag.highestCatenary.Sag, mark) + " м); " +
+            " H = " + Engineering(sag.highest.H2, mark) +
+            " Н, f = " + Length(sag.highest.Sag, mark) + " м (по цепной линии " +
+            Length(sag.highestCatenary.Sag, mark) + " м); " +
             LargestSagStateName(TLargestSagState::IceWithoutWind, conditions, mark) +
-            " H3 = " + Number(sag.iceWithoutWind.H2, mark) +
+            " H3 = " + Engineering(sag.iceWithoutWind.H2, mark) +
             " Н, f = " + Length(sag.iceWithoutWind.Sag, mark) + " м (по цепной линии " +
             Length(sag.iceCatenary.Sag, mark) + " м); больше " +
             LargestSagStateName(sag.larger, conditions, mark) + ". ";
     if (method.criticalTemperature) {
         html += "Критическая температура t_к = t_гол + H3·(1 − Q1/Qvert)/(alfa·E·A) = ";
         html += method.criticalTemperature->value
-                    ? "<b>" + Number(*method.criticalTemperature->value, mark) + "</b> °C."
+                    ? "<b>" + Engineering(*method.criticalTemperature->value, mark) + "</b> °C."
                     : Escaped(FaultText(method.criticalTemperature->fault)) + ".";
     }
     return html + "</p>\n";
@@ -304,16 +307,16 @@ std::string LargestSagNotes(const TDesignConditions& conditions, const TDesignMe
 std::string ClearanceText(const TDesignConditions& conditions, double supportHeight,
                           double required, const TGuarded<TSpanClearance>& outcome, char mark) {
     std::string html =
-        "<p class=\"clearance\">Габарит: высота подвеса h = " + Number(supportHeight, mark) +
-        " м, требуемый " + Number(required, mark) + " м; ";
+        "<p class=\"clearance\">Габарит: высота подвеса h = " + Engineering(supportHeight, mark) +
+        " м, требуемый " + Engineering(required, mark) + " м; ";
     if (!outcome.value)
         return html + "не вычислен: " + Escaped(FaultText(outcome.fault)) + "</p>\n";
     const TClearance& c = outcome.value->clearance;
     const TSagCandidate& deciding = outcome.value->deciding;
     const std::string span = deciding.sectionSpan
                                  ? "пролёт участка l" + std::to_string(*deciding.sectionSpan + 1) +
-                                       " = " + Number(deciding.span, mark) + " м"
-                                 : "пролёт L = " + Number(deciding.span, mark) + " м";
+                                       " = " + Engineering(deciding.span, mark) + " м"
+                                 : "пролёт L = " + Engineering(deciding.span, mark) + " м";
     html += "наибольшая стрела по цепной линии f = " + Length(c.largestSag, mark) + " м (" + span +
             ", " + LargestSagStateName(deciding.state, conditions, mark) +
             "), низшая точка провода h − f = <b>" + Length(c.lowestPoint, mark) + "</b> м: ";

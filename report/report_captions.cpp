@@ -96,3 +96,15 @@ std::vector<std::string_view> NegativeInputWarnings(const TLineInputs& inputs) {
                            "с критическими пролётами он не сравнивается.");
     return warnings;
 }
+
+std::string PrecisionStatement(char mark) {
+    const std::string tenth = std::string("0") + mark + "1";
+    const std::string hundredth = std::string("0") + mark + "01";
+    return "Числа — с четырьмя значащими цифрами (целые — полностью, без порядка), σ — до " +
+           tenth + " МПа, стрелы и длины — до " + hundredth + " м, тяжения — целыми, как найдены.";
+}
+
+std::string WindowTextsStatement(char mark) {
+    return std::string("Числа случаев — тексты окна как есть (15 цифр, дефис-минус, 1") + mark +
+           "92E-5), для сверки с окном.";
+}

@@ -17,6 +17,11 @@ inline constexpr std::string_view ReportSubtitle =
     "Расчёт провода в одном пролёте по уравнению состояния";
 
 // The units are SI throughout, as the built-in weight of ice per unit volume implies.
+// The one rule of the report's figures, in the mark in force.
+std::string PrecisionStatement(char mark);
+// What the figures of the design cases are: the window's own texts.
+std::string WindowTextsStatement(char mark);
+
 inline constexpr std::string_view UnitsStatement =
     "Все величины — в единицах СИ (м, м², Па, Н/м, Н, °C, 1/°C), как и встроенный удельный "
     "вес льда 9000 Н/м³.";
@@ -43,7 +48,9 @@ inline constexpr std::array<TQuantityCaption, 9> InputQuantities{{
 // and the length in м, the temperatures in °C, the loads in Н/м.
 TQuantityCaption QuantityOf(TResultField field);
 
-// The loads in their order of computation.
+// The loads in their order of computation, the first three of them the quantities that the
+// loads are derived from (H1, DDL, AL).
+inline constexpr std::size_t DerivedQuantityCount = 3;
 inline constexpr std::array<TResultField, 7> LoadFields{
     TResultField::H1,   TResultField::DDL,   TResultField::AL, TResultField::Qlda,
     TResultField::Qgor, TResultField::Qvert, TResultField::Q2};

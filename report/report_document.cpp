@@ -16,6 +16,8 @@
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
 
+#include <span>
+
 namespace {
 
 using F = TResultField;
@@ -52,8 +54,9 @@ std::string TitleBlock(const TTitleBlock& title) {
 std::string ValueRow(std::string_view caption, std::string_view symbol, Extended value,
                      std::string_view unit, char mark) {
     return "<tr><th scope=\"row\">" + Escaped(caption) + "</th><td class=\"symbol\">" +
-           Escaped(symbol) + "</td><td class=\"number\">" + Number(value, mark) +
-           "</td><td class=\"unit\">" + Escaped(unit) + "</td></tr>\n";
+           Escaped(symbol) + "</td><td class=\"number\">" +
+           Engineering(RoundToDouble(value), mark) + "</td><td class=\"unit\">" + Escaped(unit) +
+           "</td></tr>\n";
 }
 
 std::string Inputs(const TLineInputs& inputs, char mark) {
@@ -64,17 +67,24 @@ std::string Inputs(const TLineInputs& inputs, char mark) {
     return html + "</table>\n";
 }
 
+// The quantities derived from the inputs (H1, DDL, AL), then the loads, each under its heading.
 std::string Loads(const TLineResults& results, char mark) {
-    std::string html = "<table class=\"values\"><caption>Нагрузки на провод</caption>\n";
-    for (const F field : LoadFields)
-        html += ValueRow(QuantityOf(field).caption, ResultFieldName(field),
-                         ResultValue(results, {0, field}), QuantityOf(field).unit, mark);
-    return html + "</table>\n";
+    std::string html = "<div class=\"stack\">\n";
+    for (const auto& [heading, fields] :
+         {std::pair{"Расчётные величины", std::span(LoadFields).first(DerivedQuantityCount)},
+          std::pair{"Нагрузки на провод", std::span(LoadFields).subspan(DerivedQuantityCount)}}) {
+        html += "<table class=\"values\"><caption>" + Escaped(heading) + "</caption>\n";
+        for (const F field : fields)
+            html += ValueRow(QuantityOf(field).caption, ResultFieldName(field),
+                             ResultValue(results, {0, field}), QuantityOf(field).unit, mark);
+        html += "</table>\n";
+    }
+    return html + "</div>\n";
 }
 
 // "гололёд с ветром, −5 °C".
 std::string StateName(TLoadSource load, double temperature, const TLineInputs& inputs, char mark) {
-    return std::string(LoadName(load, inputs)) + ", " + NumberToText(temperature, mark) + " °C";
+    return std::string(LoadName(load, inputs)) + ", " + Engineering(temperature, mark) + " °C";
 }
 
 // One design case as computed: both states with each load under its own symbol, the state
@@ -143,7 +153,7 @@ std::string SagTensionTable(const std::vector<TSagTensionRow>& rows, bool asTheC
                        "<th>H2, Н</th><th>σ, МПа</th><th>f, м</th>"
                        "<th>f по цепной линии, м</th><th>Случай</th></tr></thead>\n<tbody>\n";
     for (const TSagTensionRow& row : rows) {
-        html += "<tr><td class=\"number\">" + Number(row.temperature, mark) + "</td>";
+        html += "<tr><td class=\"number\">" + Engineering(row.temperature, mark) + "</td>";
         if (row.state) {
             html += TensionCell(row.state->H2, TensionMark(row.check), mark);
             html += GuardedCell(row.stress,
@@ -185,10 +195,10 @@ std::string InitialState(const TDesignMethodFigures& method, char mark) {
     const TGoverningOfSpan& governing = *method.governing;
     const TDesignState& state = DesignState(*method.states.value, governing.choice.state);
     return std::string(DesignStateName(state.kind)) +
-           " (T1 = " + Number(governing.initial.T, mark) +
+           " (T1 = " + Engineering(governing.initial.T, mark) +
            " °C, q1 = " + std::string(DesignLoadSymbol(state.load)) + " = " +
-           Number(governing.initial.q, mark) +
-           " Н/м, тяжение H1 = " + Number(governing.initial.H, mark) + " Н)";
+           Engineering(governing.initial.q, mark) +
+           " Н/м, тяжение H1 = " + Engineering(governing.initial.H, mark) + " Н)";
 }
 
 std::string StringingPage(const TSectionMethod& section, char mark) {
@@ -225,7 +235,7 @@ std::string StringingPage(const TSectionMethod& section, char mark) {
     TMarks marks;
     for (std::size_t r = 0; r < section.rows.size(); ++r) {
         const auto& row = section.rows[r];
-        html += "<tr><td class=\"number\">" + Number(section.temperatures[r], mark) + "</td>";
+        html += "<tr><td class=\"number\">" + Engineering(section.temperatures[r], mark) + "</td>";
         if (row.value) {
             const std::string_view marked = TensionMark(row.value->check);
             marks.Add(marked);
@@ -264,14 +274,16 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
             Escaped(ReportTitle) + "</h1>\n<p class=\"subtitle\">" + Escaped(ReportSubtitle) +
             "</p>\n</div>\n" + TitleBlock(parameters.title) + "</header>\n";
     html += "<div class=\"columns\">\n" + Inputs(inputs, mark) + Loads(results, mark) + "</div>\n";
-    html += "<p class=\"units\">" + Escaped(UnitsStatement) + "</p>\n";
+    html += "<p class=\"units\">" + Escaped(UnitsStatement) + " " +
+            Escaped(PrecisionStatement(mark)) + "</p>\n";
     for (const std::string_view warning : NegativeInputWarnings(inputs))
         html += "<p class=\"over\">" + Escaped(warning) + "</p>\n";
     html += GoverningSection(inputs, method, mark);
     if (method.clearance)
         html += ClearanceText(DesignConditionsOf(parameters), *parameters.supportHeight,
                               *parameters.clearance, *method.clearance, mark);
-    html += "<h2>Расчётные случаи</h2>\n<div class=\"cases\">\n";
+    html += "<h2>Расчётные случаи</h2>\n<p class=\"units\">" + Escaped(WindowTextsStatement(mark)) +
+            "</p>\n<div class=\"cases\">\n";
     for (int number = 1; number <= static_cast<int>(DesignCases.size()); ++number)
         html += DesignBlock(number, inputs, results.cases[number - 1], figures.cases[number - 1],
                             H1, mark);
@@ -293,7 +305,7 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
         const bool asTheCases = StartsAsTheCases(results, *method.governing);
         html += "<p>Провод из определяющего режима — " + Escaped(InitialState(method, mark)) +
                 (asTheCases ? ", первого состояния случаев 2 и 4," : "") +
-                " при температуре T2 под нагрузкой q2 = Q1 = " + Number(inputs.Q1, mark) +
+                " при температуре T2 под нагрузкой q2 = Q1 = " + Engineering(inputs.Q1, mark) +
                 " Н/м: тяжение H2 по уравнению состояния, напряжение σ = H2/A, стрела "
                 "провисания по параболе и по цепной линии.</p>\n";
         html += StartingPoints(inputs, results, method, mark);

@@ -16,37 +16,40 @@ inline constexpr char ReportStyle[] = R"(@page { size: A4; margin: 12mm 12mm 14m
   @bottom-right { content: "Лист " counter(page) " из " counter(pages); font-size: 9pt; } }
 * { box-sizing: border-box; }
 html { font-family: "Liberation Sans", "DejaVu Sans", Arial, sans-serif; }
-body { font-size: 9.5pt; color: #1a1a1a; margin: 0 auto; max-width: 182mm; line-height: 1.25; }
+body { font-size: 9pt; color: #1a1a1a; margin: 0 auto; max-width: 182mm; line-height: 1.25; }
 @media screen { body { padding: 8mm 0; } .page { margin-bottom: 10mm; } }
 .page + .page { break-before: page; }
 h1 { font-size: 13pt; margin: 0 0 0.5mm; }
-h2 { font-size: 11pt; margin: 2.5mm 0 1.2mm; border-bottom: 0.3mm solid #8a8a8a;
+h2 { font-size: 11pt; margin: 2mm 0 1mm; border-bottom: 0.3mm solid #8a8a8a;
      break-after: avoid; }
-h3 { font-size: 9pt; margin: 0 0 0.5mm; }
+h3 { font-size: 8.5pt; margin: 0 0 0.5mm; }
 p { margin: 0.4mm 0; }
-sub { font-size: max(7pt, 80%); line-height: 0; }
+sub { font-size: max(7pt, 80%); vertical-align: baseline; position: relative; top: 0.25em; }
 .subtitle { color: #555; }
 header.title { margin-bottom: 2mm; }
 table.title-block { border-collapse: collapse; font-size: 8.5pt; width: 100%; margin-top: 1mm;
                     table-layout: fixed; }
 table.title-block th { text-align: left; font-weight: normal; padding: 0.3mm 2mm 0.3mm 0;
                        white-space: nowrap; vertical-align: bottom; width: 25mm; }
-table.title-block th + td + th { padding-left: 4mm; width: 36mm; }
+table.title-block th + td + th { padding-left: 4mm; width: 38mm; }
 table.title-block td { border-bottom: 0.2mm solid #1a1a1a; overflow-wrap: anywhere;
                        vertical-align: bottom; }
 .columns { display: flex; gap: 4mm; align-items: flex-start; }
 table { border-collapse: collapse; }
-table.values { flex: 1; font-size: 8.5pt; }
+table.values { flex: 1; font-size: 8pt; }
+.stack { flex: 1; }
+.stack table.values { width: 100%; }
+.stack table.values + table.values { margin-top: 1mm; }
 table.values caption { text-align: left; font-weight: bold; padding-bottom: 0.5mm; }
-table.values th { text-align: left; font-weight: normal; padding: 0.3mm 1mm 0.3mm 0; }
+table.values th { text-align: left; font-weight: normal; padding: 0.15mm 1mm 0.15mm 0; }
 table.values td, table.values th { border-bottom: 0.2mm solid #d8d8d8; }
-td.symbol { padding: 0.3mm 1mm; white-space: nowrap; }
-td.unit { padding: 0.3mm 0 0.3mm 1mm; white-space: nowrap; }
+td.symbol { padding: 0.15mm 1mm; white-space: nowrap; }
+td.unit { padding: 0.15mm 0 0.15mm 1mm; white-space: nowrap; }
 td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap;
             padding: 0.3mm 1mm; }
-.units { font-size: 8.5pt; color: #444; margin-top: 1mm; }
+.units { font-size: 8pt; color: #444; margin-top: 1mm; }
 .cases { display: grid; grid-template-columns: 1fr 1fr; gap: 1mm; }
-.case { border: 0.25mm solid #b8b8b8; border-radius: 1mm; padding: 0.6mm 1.5mm; font-size: 8pt;
+.case { border: 0.25mm solid #b8b8b8; border-radius: 1mm; padding: 0.6mm 1.5mm; font-size: 7.5pt;
         line-height: 1.15; }
 .case p { margin: 0.2mm 0; }
 .field { white-space: nowrap; }

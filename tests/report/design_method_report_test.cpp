@@ -139,10 +139,11 @@ TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
             const std::string_view mark = TensionMark(*row.check->value);
             overstressed += mark == "*";
             steps += mark == "†";
-            EXPECT_TRUE(Has(
-                report, "<tr><td class=\"number\">" + NumberToText(row.temperature, '.') +
-                            "</td><td class=\"" + (mark == "*" ? "number over" : "number") + "\">" +
-                            NumberToText(row.state->H2, '.') + std::string(mark) + "</td>"))
+            EXPECT_TRUE(
+                Has(report,
+                    "<tr><td class=\"number\">" + TrueMinus(NumberToText(row.temperature, '.')) +
+                        "</td><td class=\"" + (mark == "*" ? "number over" : "number") + "\">" +
+                        NumberToText(row.state->H2, '.') + std::string(mark) + "</td>"))
                 << row.temperature;
         }
         EXPECT_EQ(Count(report, "<td class=\"number over\">"), overstressed);
@@ -155,7 +156,7 @@ TEST(DesignMethodReport, EachVariantShowsTheFiguresOfItsGoverningState) {
         EXPECT_EQ(Has(report, "<td class=\"case-number\">4</td>"), asTheCases);
         EXPECT_TRUE(Has(report, "Критическая температура t_к = t_гол + H3·(1 − Q1/Qvert)/"
                                 "(alfa·E·A) = <b>" +
-                                    NumberToText(*method.criticalTemperature->value, '.') +
+                                    Engineering(*method.criticalTemperature->value, '.') +
                                     "</b> °C"));
     }
     EXPECT_EQ(rules.size(), 6u) << "every line of the rule";
@@ -197,7 +198,7 @@ TEST(DesignMethodReport, AnchorSectionFromItsOwnGoverningState) {
         const std::string_view mark = TensionMark(row.check);
         marked += !mark.empty();
         std::string cells =
-            "<tr><td class=\"number\">" + NumberToText(section.temperatures[r], '.') +
+            "<tr><td class=\"number\">" + TrueMinus(NumberToText(section.temperatures[r], '.')) +
             "</td><td class=\"" + (mark == "*" ? "number over" : "number") + "\">" +
             NumberToText(row.row.H2, '.') + std::string(mark) + "</td><td class=\"number\">" +
             FixedText(row.stress, 1, -6, '.') + "</td>";

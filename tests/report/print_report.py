@@ -6,7 +6,9 @@ heavy-ice variant, each page numbered and with its text; every input and result 
 worked example on them; a long table run on over further pages with its header repeated and
 no page that holds only a heading; an anchor section of six spans on at most three pages; the
 reports of a span of 50 m and of a section of 60, 70 and 80 m, where the lowest temperature
-governs, printed from the governing state with no stress above the allowed one unmarked.
+governs, printed from the governing state with no stress above the allowed one unmarked; the
+longest title texts whole on page 1; rulers of 1000 m over 30 m supports and of 2000 m over
+14 m; and no text of any two-page report printed below 7 pt.
 
 usage: print_report.py STRELA_CLI WORK_FOLDER
 """
@@ -25,6 +27,17 @@ WORKED_EXAMPLE = CONDUCTOR + ["L=200"]
 SVG = "{http://www.w3.org/2000/svg}svg"
 TITLE = ["--author=Иванов Иван", "--group=ЭС-21", "--variant=17", "--teacher=Петров П. П.",
          "--date=24.12.2026"]
+LONGEST_TITLE = ["--author=Константинопольский-Задунайский Александр Вячеславович",
+                 "--group=ЭС-21-1б (заочное отделение, ускоренная программа)",
+                 "--variant=117",
+                 "--teacher=профессор кафедры электроснабжения Преображенская-Нижегородская "
+                 "Елизавета Владиславовна",
+                 "--date=24 декабря 2026 года"]
+# The height of a word's box in the PDF per point of its font (Liberation Sans: ascent 0.905
+# and descent 0.212 of the size).
+BOX_PER_POINT = 1.117
+SMALLEST_POINTS = 7.0
+WORD_BOX = re.compile(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">')
 
 
 def fail(message):
@@ -73,6 +86,9 @@ class Printed:
         self.size = re.search(r"^Page size:.*$", info, re.M).group(0)
         self.texts = [run(["pdftotext", "-f", str(page), "-l", str(page), pdf_path, "-"])
                       .stdout.decode("utf-8") for page in range(1, self.pages + 1)]
+        boxes = run(["pdftotext", "-bbox", pdf_path, "-"]).stdout.decode("utf-8")
+        self.smallest = min(float(bottom) - float(top)
+                            for top, bottom in WORD_BOX.findall(boxes)) / BOX_PER_POINT
 
     def check_pages(self, count=None, at_most=None):
         if count is not None and self.pages != count:
@@ -92,6 +108,9 @@ class Printed:
 
     def check_two_pages(self):
         self.check_pages(count=2)
+        if self.smallest < SMALLEST_POINTS - 0.01:
+            fail("%s has text printed at %.2f pt, below %g pt"
+                 % (self.name, self.smallest, SMALLEST_POINTS))
         first, second = self.texts
         for part in ["Студент", "Исходные данные", "Определяющий режим", "Случай 4",
                      "Рисунок 1"]:
@@ -120,8 +139,12 @@ def check_worked_example(cli, printed):
         .decode("utf-8").rstrip("\n").split("\t")
     if len(results) != 39:
         fail("expected 39 results, got %d" % len(results))
+    # The design cases hold the window's texts; the loads (the fifth to the eleventh result)
+    # and the inputs are in the report's engineering precision.
+    results = results[:4] + results[11:] + ["14400", "0.0352", "0.0007913", "7.122", "17.6",
+                                             "12.02", "21.31"]
     inputs = ["0.00012", "200", "500", "0.01", "0.0152", "4.9", "120000000", "82500000000",
-              "1.92E-5"]
+              "0.0000192"]
     text = "\n".join(printed.texts)
     # Each text whole: not a part of a longer number.
     missing = [t for t in results + inputs
@@ -134,7 +157,7 @@ def check_worked_example(cli, printed):
     return len(results) + len(inputs)
 
 
-ROW = re.compile(r'<tr><td class="number">(-?\d+)</td><td class="number(?: over)?">(\d+)([*†]?)'
+ROW = re.compile(r'<tr><td class="number">([-−]?\d+)</td><td class="number(?: over)?">(\d+)([*†]?)'
                  r'</td><td class="number">(-?[\d.]+)</td>')
 
 
@@ -166,6 +189,11 @@ def main():
     for span in ["10", "30", "60", "150", "250", "400", "800", "2000"]:
         two_pages["span-%s" % span] = with_inputs(L=span)
         two_pages["span-%s-no-ice" % span] = with_inputs(L=span, dL="0", P="0")
+    two_pages["span-1000-height-30"] = with_inputs(L="1000") + ["--support-height=30",
+                                                                "--clearance=6"]
+    two_pages["span-2000-height-14"] = with_inputs(L="2000") + ["--support-height=14",
+                                                                "--clearance=6"]
+    two_pages["longest-title"] = WORKED_EXAMPLE + LONGEST_TITLE
     longer = {"table-1-degree": WORKED_EXAMPLE + ["--temperatures=-50:50:1"],
               "section-6-spans": WORKED_EXAMPLE + ["--span=%d" % span for span in
                                                    (180, 200, 220, 150, 240, 210)],
@@ -178,6 +206,11 @@ def main():
     for name in two_pages:
         printed[name].check_two_pages()
     texts = check_worked_example(cli, printed["worked-example"])
+    # Each long text of the title block whole on page 1, however it wraps.
+    first = "".join(printed["longest-title"].texts[0].split())
+    for field in LONGEST_TITLE:
+        if "".join(field.split("=", 1)[1].split()) not in first:
+            fail("page 1 does not hold the whole title text " + field)
 
     table = printed["table-1-degree"]
     table.check_pages()
@@ -202,9 +235,12 @@ def main():
     rows = sum(check_marked_overstress(printed[name], 120.0)
                for name in ("worked-example", "governing-50", "section-60-70-80", "heavy-ice"))
 
-    print("OK: %d reports of 2 pages; the worked example's %d texts found; a 101-row table "
-          "on %d pages, a section of 6 spans on %d; %d rows with no unmarked overstress"
-          % (len(two_pages), texts, table.pages, printed["section-6-spans"].pages, rows))
+    smallest = min(printed[name].smallest for name in two_pages)
+    print("OK: %d reports of 2 pages, no text below %.2f pt; the worked example's %d texts "
+          "found; a 101-row table on %d pages, a section of 6 spans on %d; %d rows with no "
+          "unmarked overstress"
+          % (len(two_pages), smallest, texts, table.pages, printed["section-6-spans"].pages,
+             rows))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "part_count.h"
 #include "report/course_of_calculation.h"
 #include "report/program_version.h"
+#include "report/readable_numbers.h"
 #include "report/report_captions.h"
 #include "report/report_document.h"
 #include "run_of.h"
@@ -61,7 +62,7 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
     // In the cases, the drawing's legend and the table's sentence.
     EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
     EXPECT_TRUE(Has(report, "3: -5 °C, Qvert, f = "));
-    EXPECT_TRUE(Has(report, "q1 = Q2 = " + Q2 + " Н/м, тяжение H1"));
+    EXPECT_TRUE(Has(report, "q1 = Q2 = " + Engineering(loads.Q2, '.') + " Н/м, тяжение H1"));
     EXPECT_TRUE(Has(report, "под нагрузкой q2 = Q1 = " + Q1 + " Н/м"));
     for (const auto& [symbol, value] :
          {std::pair{"Q2", Qvert}, std::pair{"Q2", Q1}, std::pair{"Q1", Q2}, std::pair{"Q1", Qvert},

@@ -1,6 +1,9 @@
+#include "calc/published_fields.h"
 #include "numbers/fixed_text.h"
 #include "numbers/numbers.h"
 #include "part_count.h"
+#include "report/readable_numbers.h"
+#include "report/report_captions.h"
 #include "report/report_document.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
@@ -19,7 +22,7 @@ std::string WithMark(std::string text, char mark) {
 // The text of the table's row for the temperature, from its first cell to its end.
 std::string TableRow(const std::string& report, int temperature) {
     const std::string start =
-        "<tr><td class=\"number\">" + NumberToText(temperature, '.') + "</td>";
+        "<tr><td class=\"number\">" + TrueMinus(NumberToText(temperature, '.')) + "</td>";
     const std::size_t at = report.find(start);
     if (at == std::string::npos)
         return "";
@@ -50,20 +53,32 @@ bool HasAttributeWithDecimalComma(const std::string& markup) {
     return false;
 }
 
+// The design cases hold the window's texts as they stand; the inputs and the loads are in
+// the report's engineering precision.
 TEST(ReportDocument, HoldsEveryInputAndEveryPublishedTextWithEitherDecimalMark) {
+    const TLineResults results = RunOf(WorkedExample);
     for (const char mark : {'.', ','}) {
         const std::string report = ReportOf(WorkedExample, mark);
-        for (const std::string& text : WorkedExampleResults)
-            EXPECT_NE(report.find(Element(WithMark(text, mark))), std::string::npos)
-                << text << " with the mark " << mark;
-        // The inputs as the program stored them; alfa is shown as 1.92E-5.
+        constexpr std::size_t FirstLoad = 4; // the loads follow case 1's states
+        for (std::size_t i = 0; i < WorkedExampleResults.size(); ++i)
+            if (i < FirstLoad || i >= FirstLoad + LoadFields.size()) {
+                EXPECT_NE(report.find(Element(WithMark(WorkedExampleResults[i], mark))),
+                          std::string::npos)
+                    << WorkedExampleResults[i] << " with the mark " << mark;
+            }
+        for (const TResultField field : LoadFields)
+            EXPECT_NE(report.find(Element(Engineering(ResultValue(results, {0, field}), mark))),
+                      std::string::npos)
+                << ResultFieldName(field);
         for (const TInputField& input : InputFields)
-            EXPECT_NE(report.find(Element(NumberToText(WorkedExample.*input.value, mark))),
+            EXPECT_NE(report.find(Element(Engineering(WorkedExample.*input.value, mark))),
                       std::string::npos)
                 << input.name;
         // Drawing coordinates are SVG numbers with a point, whatever the mark.
         EXPECT_FALSE(HasAttributeWithDecimalComma(report));
     }
+    EXPECT_NE(ReportOf(WorkedExample, ',').find(">0,0000192<"), std::string::npos);
+    EXPECT_NE(ReportOf(WorkedExample, ',').find(">21,31<"), std::string::npos);
 }
 
 TEST(ReportDocument, TableRowsAt15And40DegreesShowCases2And4) {
