@@ -12,7 +12,9 @@
 #include "run_of.h"
 #include "tests/worked_example.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 
 namespace {
@@ -301,3 +303,122 @@ TEST(DesignMethodReport, CourseOfCalculationGainsTheMethodsLinesWithTheirNumbers
 }
 
 } // namespace
+
+namespace {
+
+// The course of the calculation of a variant, every section, with the mark given.
+std::vector<TCourseSection> CourseOf(const TVariant& variant, char mark) {
+    TReportParameters parameters = variant.parameters;
+    parameters.steps = true;
+    const TLineResults results = RunOf(variant.inputs);
+    const TReportFigures figures = ComputeReportFigures(variant.inputs, results, parameters);
+    return CourseOfCalculation(variant.inputs, results, figures, parameters, mark);
+}
+
+// The text without its markup.
+std::string Text(const std::string& html) {
+    return std::regex_replace(html, std::regex("<[^>]*>"), "");
+}
+
+} // namespace
+
+TEST(DesignMethodReport, TheCourseWritesEveryNumberInTheMarkInForce) {
+    const TVariant withEverything{"section, mean annual, P0, clearance", Worked(200),
+                                  MeanAnnual(-5, 80e6)};
+    for (const char mark : {'.', ','}) {
+        const std::regex other(mark == ',' ? "[0-9]\\.[0-9]" : "[0-9],[0-9]");
+        for (const TVariant& variant : Variants) {
+            const std::string text = Text(CourseHtml(CourseOf(variant, mark), mark));
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(text, found, other))
+                << variant.name << " with the mark " << mark << ": …"
+                << found.prefix().str().substr(
+                       found.prefix().length() > 60 ? found.prefix().length() - 60 : 0)
+                << found.str();
+        }
+        TReportParameters parameters = withEverything.parameters;
+        parameters.P0 = 400;
+        parameters.sectionSpans = {150, 250};
+        parameters.supportHeight = 14;
+        parameters.clearance = 6;
+        const TVariant full{withEverything.name, withEverything.inputs, parameters};
+        EXPECT_FALSE(std::regex_search(Text(CourseHtml(CourseOf(full, mark), mark)), other))
+            << full.name << " with the mark " << mark;
+    }
+}
+
+TEST(DesignMethodReport, EveryCriticalSpanOfTheCourseEndsWithItsConclusion) {
+    std::set<std::string> conclusions;
+    for (const TVariant& variant : Variants) {
+        const std::vector<TCourseSection> course = CourseOf(variant, ',');
+        const auto spans = std::find_if(course.begin(), course.end(), [](const auto& section) {
+            return section.heading == "Расчётные режимы и критические пролёты";
+        });
+        ASSERT_NE(spans, course.end()) << variant.name;
+        for (const char* name : {"L1к", "L2к", "L3к"}) {
+            // The pair's last line carries the conclusion.
+            const TCourseLine* last = nullptr;
+            for (const TCourseLine& line : spans->lines)
+                if (line.symbol.rfind(name, 0) == 0)
+                    last = &line;
+            if (!last)
+                continue;
+            const bool span = last->note.find("при L &lt; ") != std::string::npos ||
+                              last->note.rfind("при L < ", 0) == 0;
+            const bool none =
+                last->note.find("действительного критического пролёта нет, ") != std::string::npos;
+            const bool same = last->note.find("одни и те же тяжения") != std::string::npos;
+            EXPECT_TRUE(span || none || same) << variant.name << " " << name << ": " << last->note;
+            conclusions.insert(span ? "span" : none ? "none" : "same");
+        }
+    }
+    // Both branches are taken among the variants: a real span, and none (Q2 = Q1 where there
+    // is neither ice nor wind).
+    EXPECT_TRUE(conclusions.count("span"));
+    EXPECT_TRUE(conclusions.count("none"));
+}
+
+TEST(DesignMethodReport, NegativeInputsAreSaidPlainlyAndDecideNothing) {
+    const struct {
+        TLineInputs inputs;
+        const char* sentence;
+    } cases[] = {
+        {Worked(200, -0.002),
+         "Толщина стенки гололёда отрицательна: нагрузки не имеют физического смысла."},
+        {Worked(200, 0.01, -500),
+         "Скоростной напор ветра отрицателен: нагрузки не имеют физического смысла."},
+        {Worked(-200), "Длина пролёта отрицательна"},
+    };
+    for (const auto& [inputs, sentence] : cases) {
+        TReportParameters parameters;
+        parameters.steps = true;
+        const std::string report = ReportOf(inputs, parameters, ',');
+        EXPECT_TRUE(Has(report, sentence)) << sentence;
+        // The numbers still as computed: the cases' texts are there.
+        EXPECT_TRUE(Has(report, NumberToText(RunOf(inputs).cases[1].H2, ','))) << sentence;
+        const bool negativeSpan = inputs.L < 0;
+        EXPECT_EQ(Has(report, "м: определяющим является"), !negativeSpan) << sentence;
+        EXPECT_EQ(Has(report, "при L = -200 м"), false) << sentence;
+    }
+    // A positive span of the same length draws its verdict.
+    EXPECT_TRUE(Has(ReportOf(Worked(200), ','), "L = 200 м: определяющим является"));
+}
+
+TEST(DesignMethodReport, TheLongestTitleTextsAreWholeAndNeverCut) {
+    TReportParameters parameters;
+    parameters.title = {"Константинопольский-Задунайский Александр Вячеславович",
+                        "ЭС-21-1б (заочное отделение, ускоренная программа)", "117",
+                        "профессор кафедры электроснабжения Преображенская-Нижегородская "
+                        "Елизавета Владиславовна",
+                        "24 декабря 2026 года"};
+    const std::string report = ReportOf(WorkedExample, parameters, ',');
+    for (const std::string* text :
+         {&parameters.title.student, &parameters.title.group, &parameters.title.variant,
+          &parameters.title.teacher, &parameters.title.date})
+        EXPECT_TRUE(Has(report, "<td class=\"fill\">" + *text + "</td>")) << *text;
+    EXPECT_FALSE(Has(report, "…"));
+    EXPECT_FALSE(Has(report, "text-overflow"));
+    for (const char* line :
+         {"<th scope=\"row\">Оценка</th>", "<th scope=\"row\">Подпись преподавателя</th>"})
+        EXPECT_TRUE(Has(report, line)) << line;
+}
