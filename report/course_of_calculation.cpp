@@ -157,8 +157,8 @@ void PairLines(const TLineInputs& in, const TDesignStates& states, const char* n
                              e->loadTerm, "Н²/м²"));
         if (e->span)
             lines.push_back(
-                Line(L, "{" + Ha + "}·√({24·alfa·Δt}/{Δq²})",
-                     {{Ha, a.allowedH}, {"24·alfa·Δt", e->temperatureTerm}, {"Δq²", e->loadTerm}},
+                Line(L, "{" + Ha + "}·√({24·alfa·Δt}/({" + qb + "}² − {" + qa + "}²))",
+                     {{Ha, a.allowedH}, {"24·alfa·Δt", e->temperatureTerm}, {qb, b.q}, {qa, a.q}},
                      *e->span, "м"));
     }
     if (const auto& d = pair.differentTensions) {

@@ -1,6 +1,7 @@
 #include "report/design_method_text.h"
 
 #include "numbers/fixed_text.h"
+#include "numbers/numbers.h"
 #include "report/fault_text.h"
 #include "report/markup.h"
 #include "report/readable_numbers.h"
@@ -155,6 +156,23 @@ std::string LargestSagStateName(TLargestSagState state, const TDesignConditions&
                      " °C под нагрузкой Qvert";
 }
 
+// Where the span and a critical span print alike to the centimetre, their order in words, each
+// with as many decimals as tell them apart.
+std::string ExactOrder(std::string_view name, double span, double L, char mark) {
+    constexpr int MostPlaces = 17;
+    if (FixedText(L, 2, 0, mark) != FixedText(span, 2, 0, mark))
+        return "";
+    if (L == span)
+        return "L = " + Escaped(NumberToText(L, mark)) + " м в точности равен " +
+               std::string(name) + ". ";
+    int places = 3;
+    while (places < MostPlaces && FixedText(L, places, 0, mark) == FixedText(span, places, 0, mark))
+        ++places;
+    return "L = " + Escaped(FixedText(L, places, 0, mark)) + " м " +
+           (L < span ? "меньше " : "больше ") + std::string(name) + " = " +
+           Escaped(FixedText(span, places, 0, mark)) + " м. ";
+}
+
 } // namespace
 
 std::string_view DesignStateName(K kind) {
@@ -199,6 +217,12 @@ std::string GoverningSection(const TLineInputs& inputs, const TDesignMethodFigur
         return html + "Отрицательная длина пролёта с критическими пролётами не сравнивается: "
                       "определяющий режим по ней не выбирается.</p>\n";
     const TGoverningOfSpan& governing = *method.governing;
+    const TCriticalSpans& spans = *method.criticalSpans.value;
+    for (const auto& [name, pair] :
+         {std::pair{"L1к", spans.L1 ? &*spans.L1 : nullptr}, std::pair{"L2к", &spans.L2},
+          std::pair{"L3к", spans.L3 ? &*spans.L3 : nullptr}})
+        if (pair && pair->span)
+            html += ExactOrder(name, *pair->span, inputs.L, mark);
     html += Escaped(RuleLine(governing.choice.rule)) + " L = " + Engineering(inputs.L, mark) +
             " м: определяющим является <b>" + Escaped(DesignStateName(governing.choice.state)) +
             "</b>";

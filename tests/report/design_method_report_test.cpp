@@ -422,3 +422,11 @@ TEST(DesignMethodReport, TheLongestTitleTextsAreWholeAndNeverCut) {
          {"<th scope=\"row\">Оценка</th>", "<th scope=\"row\">Подпись преподавателя</th>"})
         EXPECT_TRUE(Has(report, line)) << line;
 }
+
+TEST(DesignMethodReport, ASpanThatPrintsAsTheCriticalOneIsComparedInWords) {
+    // L2к of the worked example is 88.162 m to the millimetre: 88.16 m prints alike to the
+    // centimetre.
+    EXPECT_TRUE(Has(ReportOf(Worked(88.16), ','), "L = 88,160 м меньше L2к = 88,162 м. "));
+    EXPECT_FALSE(Has(ReportOf(Worked(88.17), ','), " м меньше L2к"));
+    EXPECT_FALSE(Has(ReportOf(Worked(200), ','), " м больше L2к"));
+}
