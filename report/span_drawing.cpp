@@ -3,6 +3,7 @@
 #include "numbers/fixed_text.h"
 #include "report/drawing_scale.h"
 #include "report/markup.h"
+#include "report/readable_numbers.h"
 #include "report/report_captions.h"
 #include "report/report_style.h"
 
@@ -111,7 +112,12 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
     const double rulerDepth = std::max(lowest, depth);
     const TRuler sagRuler = RulerFor(0.0, rulerDepth > 0.0 ? rulerDepth : 1.0, 4,
                                      RoundToDouble(Extended(LabelsApart) / verticalPixels));
-    const Extended rulerTop = std::max(ground, lowestDrawn) + 10;
+    // The ruler ends at the deepest point drawn, or at its first round number past it where
+    // that point comes before the ruler's second label.
+    const bool pastTheDepth = rulerDepth > 0.0 && RoundToDouble(sagRuler.step / rulerDepth) > 1.0;
+    const Extended rulerEnd =
+        pastTheDepth ? suspension + sagRuler.step * verticalPixels : lowestDrawn;
+    const Extended rulerTop = std::max({ground, lowestDrawn, rulerEnd}) + 10;
     const Extended legendTop = rulerTop + 3 * DrawingFontSize + 4;
     const int height = static_cast<int>(RoundToDouble(legendTop)) + LegendLine + DrawingFontSize;
 
@@ -159,13 +165,13 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         const Extended x = left - 44;
         for (int i = 0; i <= sagRuler.ticks; ++i) {
             const Extended value = sagRuler.first + Extended(i) * sagRuler.step;
-            if (RoundToDouble(value / rulerDepth) > 1.0)
+            if (RoundToDouble(value / rulerDepth) > 1.0 && !(pastTheDepth && i == 1))
                 break;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
             svg += SvgText(x - 7, y + 4, Number(value, mark), "text-anchor=\"end\"");
         }
-        svg += SvgLine(x, suspension, x, lowestDrawn, "stroke=\"#1a1a1a\"");
+        svg += SvgLine(x, suspension, x, rulerEnd, "stroke=\"#1a1a1a\"");
         svg += SvgText(x, suspension - 8, "f, м", "text-anchor=\"middle\" font-style=\"italic\"");
     }
 
@@ -205,7 +211,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
         const TDesignCase& design = DesignCases[curve.caseNumber - 1];
         svg += SvgText(x + 28, legendTop,
                        std::to_string(curve.caseNumber) + ": " +
-                           Number(result.SecondTemperature, mark) + " °C, " +
+                           Engineering(result.SecondTemperature, mark) + " °C, " +
                            std::string(LoadSymbol(design.SecondLoad)) +
                            ", f = " + FixedText(curve.sag, 2, 0, mark) + " м",
                        "");

@@ -56,16 +56,18 @@ TEST(SpanDrawing, TheSagRulerCoversTheCurvesAndItsLabelsStandApart) {
                 const double line = ends.back();
                 const std::string at = "L=" + std::to_string(L) + " dL=" + std::to_string(dL) +
                                        " h=" + std::to_string(height.value_or(0));
-                // The line reaches the ground where given, and the lowest curve always.
+                // The line reaches the ground where given, and the lowest curve always, with
+                // at least two labels.
                 const double lowestSag = (DeepestPoint(svg, 0.0) + ends.front()) / 2;
                 EXPECT_GE(line + 0.01, lowestSag) << at;
                 if (height) {
-                    EXPECT_NEAR(line, std::max(ground[0], lowestSag), 0.02) << at;
+                    EXPECT_GE(line + 0.02, std::max(ground[0], lowestSag)) << at;
                 }
                 for (std::size_t i = 0; i + 1 < ends.size(); ++i)
                     EXPECT_LE(ends[i], line + 0.01) << at;
                 const std::vector<double> labels =
                     Captures(svg, "<text x=\"29.00\" y=\"([-0-9.]+)\" text-anchor=\"end\"");
+                EXPECT_GE(labels.size(), 2u) << at;
                 for (std::size_t i = 1; i < labels.size(); ++i)
                     EXPECT_GE(labels[i] - labels[i - 1], 1.5 * DrawingFontSize) << at;
                 // The span ruler's labels: a character's width further apart than the widest.

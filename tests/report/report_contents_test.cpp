@@ -61,7 +61,7 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
                       Q1 = NumberToText(WorkedExample.Q1, '.');
     // In the cases, the drawing's legend and the table's sentence.
     EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
-    EXPECT_TRUE(Has(report, "3: -5 °C, Qvert, f = "));
+    EXPECT_TRUE(Has(report, "3: −5 °C, Qvert, f = "));
     EXPECT_TRUE(Has(report, "q1 = Q2 = " + Engineering(loads.Q2, '.') + " Н/м, тяжение H1"));
     EXPECT_TRUE(Has(report, "под нагрузкой q2 = Q1 = " + Q1 + " Н/м"));
     for (const auto& [symbol, value] :
