@@ -57,8 +57,8 @@ TEST(HtmlReport, TheReportsParametersWithTheDecimalMarkInForce) {
     for (const char* shown :
          {"<td class=\"fill\">Иванов И. И.</td>", "<td class=\"fill\">ЭС-21</td>",
           "<td class=\"fill\">7</td>", "<td class=\"fill\">Петров П. П.</td>",
-          "<td class=\"fill\">24.12.2026</td>", "l1 = 180,5 м, l2 = 200 м", "Монтажная таблица",
-          "габарит 6,50 м</text>", "требуемый 6,5 м;", "<h2>Ход расчёта</h2>"})
+          "<td class=\"fill\">24.12.2026</td>", "l<sub>1</sub> = 180,5 м, l<sub>2</sub> = 200 м",
+          "Монтажная таблица", "габарит 6,50 м</text>", "требуемый 6,5 м;", "<h2>Ход расчёта</h2>"})
         EXPECT_NE(comma.output.find(shown), std::string::npos) << shown;
 }
 
@@ -69,15 +69,15 @@ TEST(HtmlReport, TheDesignStatesParameters) {
         const char* shown;
     } cases[] = {
         {{},
-         "Режимы: наибольшей нагрузки (-5 °C, Q2, A·sigma = 14400 Н); низшей температуры "
-         "(-40 °C, Q1, A·σ_t− = 14400 Н)."},
-        {{"--lowest-temperature=-30"}, "низшей температуры (-30 °C, Q1,"},
-        {{"--ice-temperature=-10"}, "наибольшей нагрузки (-10 °C, Q2,"},
-        {{"--highest-temperature=35"}, "при высшей температуре 35 °C под нагрузкой Q1"},
-        {{"--sigma-lowest=100000000"}, "A·σ_t− = 12000 Н"},
+         "Режимы: наибольшей нагрузки (−5 °C, Q<sub>2</sub>, A·σ = 14400 Н); низшей "
+         "температуры (−40 °C, Q<sub>1</sub>, A·σ<sub>t−</sub> = 14400 Н)."},
+        {{"--lowest-temperature=-30"}, "низшей температуры (−30 °C, Q<sub>1</sub>,"},
+        {{"--ice-temperature=-10"}, "наибольшей нагрузки (−10 °C, Q<sub>2</sub>,"},
+        {{"--highest-temperature=35"}, "при высшей температуре 35 °C под нагрузкой Q<sub>1</sub>"},
+        {{"--sigma-lowest=100000000"}, "A·σ<sub>t−</sub> = 12000 Н"},
         {{"--mean-annual-temperature=-15", "--sigma-mean-annual=82000000"},
-         "среднегодовой температуры (-15 °C, Q1, A·σ_сг = 9840 Н)"},
-        {{"--p0=300"}, "γ4 = "},
+         "среднегодовой температуры (−15 °C, Q<sub>1</sub>, A·σ<sub>сг</sub> = 9840 Н)"},
+        {{"--p0=300"}, "γ<sub>4</sub> = "},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = WorkedExampleArguments();
