@@ -364,12 +364,13 @@ TEST(TeacherBatch, ReportLinkAndAnswerNAreResultNWithItsTitleBlockAndTheManifest
 
         // The key holds the report's figures.
         const std::vector<std::string> H2 =
-            ShownAfter(report, "Тяжение <span class=\"field\">H2 = <b>", "</b>");
+            ShownAfter(report, "Тяжение <span class=\"field\">H<sub>2</sub> = <b>", "</b>");
         ASSERT_EQ(H2.size(), 4u);
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(column(entry, "case" + std::to_string(c) + ".H2"), H2[c - 1]) << name;
         const std::vector<std::string> span = ShownAfter(
-            report, "L2к (режима низшей температуры и наибольшей нагрузки) = <b>", "</b>");
+            report, "L<sub>2к</sub> (режима низшей температуры и наибольшей нагрузки) = <b>",
+            "</b>");
         ASSERT_EQ(span.size(), 1u) << name;
         near(column(entry, "L2"), span[0]);
         const std::vector<std::string> governing =
