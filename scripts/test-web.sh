@@ -27,6 +27,8 @@ phase web-script-syntax script_syntax
 # Debian's python3-selenium belongs to Debian's own python3.
 phase web-page /usr/bin/python3 tests/web/page_test.py build-web/site/index.html build/cli/strela-cli \
     build-web/hosted
+phase web-phone /usr/bin/python3 tests/web/page_phone_test.py build-web/site/index.html \
+    build/cli/strela-cli
 phase web-accessibility /usr/bin/python3 tests/web/page_accessibility_test.py \
     build-web/site/index.html build/cli/strela-cli
 # The page in WebKitGTK too, on a display of its own.

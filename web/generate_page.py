@@ -107,6 +107,9 @@ def component_html(component, tab_index, names, column, stack=None):
     if component.buddy:
         return (f'<label id="{name}" class="label" for="{component.buddy}" style="{place};'
                 f'height:{rect.height}px{paint}"{extra}>{html.escape(component.text)}</label>')
+    # A section's caption is a heading to a screen reader.
+    if column.part == "heading":
+        extra += ' role="heading" aria-level="2"'
     return (f'<div id="{name}" class="label" style="{place};height:{rect.height}px'
             f'{paint}"{extra}>{html.escape(component.text)}</div>')
 
@@ -137,11 +140,24 @@ def client_html(form):
     columns = (form_facts.column_layout(form) if form.menu_bar_name else
                form_facts.reading_order(form))
     components = sorted(form.components, key=lambda part: columns[part.name].position)
+    if form.menu_bar_name:
+        components = command_after_first_section(components, columns)
     parts = [component_html(component, tab_index, names, columns[component.name],
                             stack.get(component.name)) for component in components]
     if form.menu_bar_name:
         parts.insert(1, mark_choice_html(components[0], tab_index, len(stack)))
     return "\n".join(parts)
+
+
+def command_after_first_section(components, columns):
+    """The main window's order with its command right after its first section, the inputs:
+    a screen reader reaches the button, which the column keeps at the foot of the screen,
+    as soon as the inputs are typed, not after every result."""
+    commands = [part for part in components if columns[part.name].part == "command"]
+    rest = [part for part in components if part not in commands]
+    starts = [index for index, part in enumerate(rest) if columns[part.name].first]
+    at = starts[1] if len(starts) > 1 else len(rest)
+    return rest[:at] + commands + rest[at:]
 
 
 def menu_html(form):

@@ -1,7 +1,9 @@
 // The main window's fields and its run: each input's change handler, "Выполнить" and the
 // fields it writes, a field's text selected as the focus arrives, a clipped text's tool tip,
 // and the window's tab order. onInputsChanged runs after each change of the stored inputs.
-function createFields(calculator, modal, form1, onInputsChanged) {
+// A text that is not stored is told in the error box, or, in the column layout and where the
+// user has chosen so, under its field, which keeps the focus (and a phone its keyboard).
+function createFields(calculator, modal, layouts, form1, onInputsChanged) {
     const { api } = calculator;
     // The outcome codes of the calculator's C API, from its header.
     const { MESSAGE, ERROR } = StrelaOutcome;
@@ -12,11 +14,80 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         .filter((element) => element.tabIndex > 0)
         .sort((a, b) => a.tabIndex - b.tabIndex);
 
-    // Edit1Change to Edit9Change: a text that is not stored shows the error box.
+    const inlineChoiceKey = "strela.inlineErrors";
+    let inlineChosen = false;
+    try {
+        inlineChosen = localStorage.getItem(inlineChoiceKey) === "1";
+    } catch (error) {
+        // no storage for a page opened this way: the error box
+    }
+    const inlineErrors = () => inlineChosen || layouts.columnLayout();
+
+    // The choice between the error box and the message under the field, kept for the next
+    // visit; the column layout always tells under the field.
+    function chooseInlineErrors(chosen) {
+        inlineChosen = chosen;
+        try {
+            localStorage.setItem(inlineChoiceKey, chosen ? "1" : "0");
+        } catch (error) {
+            // kept for this visit only
+        }
+        document.documentElement.classList.toggle("inline-errors", chosen);
+    }
+    document.documentElement.classList.toggle("inline-errors", inlineChosen);
+
+    // Each input's message under it: the error box's text and what it means, read out as it
+    // changes; empty and not shown while the field's text is stored.
+    const notStoredText = document.getElementById("NotStoredDescription").textContent;
+    const messages = [];
+    for (let number = 1; number <= inputCount; ++number) {
+        const input = field(number);
+        const message = document.createElement("div");
+        message.id = input.id + "Message";
+        message.className = "field-message";
+        message.setAttribute("role", "alert");
+        message.hidden = true;
+        // Under the field in the designed layout too, over the row below it.
+        message.style.left = input.style.left;
+        message.style.top = parseFloat(input.style.top) + input.offsetHeight + "px";
+        message.style.minWidth = input.style.width;
+        message.style.setProperty("--stack", "1000");
+        input.after(message);
+        messages[number] = message;
+    }
+
+    // The run's note of the inputs it did not take, at the head of the results.
+    const runNote = document.createElement("div");
+    runNote.id = "RunNote";
+    runNote.className = "run-note";
+    runNote.hidden = true;
+    document.getElementById("Label28").before(runNote);
+
+    function showMessage(number, text) {
+        const message = messages[number];
+        const shown = text === null ? "" : text + "\n" + notStoredText;
+        if (message.textContent !== shown)
+            message.textContent = shown;
+        message.hidden = text === null;
+        if (text !== null)
+            field(number).setAttribute("aria-describedby", message.id);
+    }
+
+    // Edit1Change to Edit9Change: a text that is not stored shows the error box, or its
+    // message under the field.
     function inputChanged(number) {
         const message = storeInput(number);
-        if (message !== null)
+        if (message !== null && !inlineErrors())
             modal.showErrorBox(message);
+    }
+
+    // The fields whose texts are not stored, by number.
+    function notStored() {
+        const numbers = [];
+        for (let number = 1; number <= inputCount; ++number)
+            if (field(number).classList.contains("not-stored"))
+                numbers.push(number);
+        return numbers;
     }
 
     // The change handler without its error box: the error box's text, or null when the text
@@ -26,8 +97,9 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         const input = field(number);
         const outcome = calculator.withText(
             input.value, (address) => api._strela_input_changed(number, address));
-        markNotStored(input, outcome === ERROR);
         const message = outcome === ERROR ? calculator.message() : null;
+        markNotStored(input, outcome === ERROR);
+        showMessage(number, message);
         onInputsChanged();
         return message;
     }
@@ -41,6 +113,9 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         } else {
             input.removeAttribute("aria-invalid");
             input.removeAttribute("aria-describedby");
+            const number = Number(input.id.slice(4));
+            if (messages[number])
+                showMessage(number, null);
         }
     }
 
@@ -65,10 +140,38 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         }
         enableRunItems(api._strela_run_complete() === 1);
         announceRun(outcome === MESSAGE || outcome === ERROR ? calculator.message() : null);
+        showResults();
         if (outcome === MESSAGE)
             modal.showMessageDialog(calculator.message());
         else if (outcome === ERROR)
             modal.showErrorBox(calculator.message());
+    }
+
+    // In the column layout the results begin far below the inputs: after a run they are
+    // scrolled into view, under the message of each input whose text the run did not take.
+    function showResults() {
+        if (!layouts.columnLayout())
+            return;
+        const note = runNote;
+        note.replaceChildren();
+        for (const number of notStored()) {
+            if (messages[number].hidden)
+                continue;
+            const line = document.createElement("a");
+            line.href = "#";
+            line.className = "run-note-line";
+            line.textContent = messages[number].textContent.split("\n")[0] + " — " +
+                document.getElementById(field(number).getAttribute("aria-labelledby") ||
+                                        "").textContent;
+            line.addEventListener("click", (event) => {
+                event.preventDefault();
+                field(number).focus();
+            });
+            note.append(line);
+        }
+        note.hidden = note.childElementCount === 0;
+        (note.hidden ? document.getElementById("Label28") : note).scrollIntoView(
+            { block: "start" });
     }
 
     // Each run is told once to a screen reader, politely: that it is done, or its message.
@@ -144,5 +247,8 @@ function createFields(calculator, modal, form1, onInputsChanged) {
         updateClippedHint,
         tabKey,
         runKey,
+        inlineErrors,
+        inlineChosen: () => inlineChosen,
+        chooseInlineErrors,
     };
 }

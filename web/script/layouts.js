@@ -43,8 +43,34 @@ function createLayouts(form1) {
         screenArea.style.width = designWidth + "px";
         screenArea.style.height = top + height + "px";
         screenArea.style.transform = scale < 1 ? `scale(${scale})` : "";
-        desktop.style.height = Math.ceil((top + height) * scale) + "px";
+        // Never taller than the screen: a fraction of a pixel more would scroll.
+        desktop.style.height =
+            Math.min(Math.ceil((top + height) * scale), availableHeight) + "px";
     }
+
+    // In the column layout "Выполнить" stands fixed at the foot of the screen, over the
+    // column: whatever takes the focus (a key, a tap, the script) is scrolled to stand wholly
+    // between the top of what the screen shows and the button, a phone's keyboard left out.
+    const command = document.getElementById("Button1");
+    const gap = 8;
+    function keepAboveCommand(element) {
+        if (!columnLayout() || element === command || !form1.contains(element))
+            return;
+        const view = window.visualViewport;
+        const viewTop = view ? view.offsetTop : 0;
+        const viewBottom = view ? view.offsetTop + view.height : window.innerHeight;
+        const bottom = Math.min(command.getBoundingClientRect().top, viewBottom) - gap;
+        const box = element.getBoundingClientRect();
+        if (box.bottom > bottom)
+            window.scrollBy(0, Math.min(box.bottom - bottom, box.top - viewTop - gap));
+        else if (box.top < viewTop)
+            window.scrollBy(0, box.top - viewTop - gap);
+    }
+    form1.addEventListener("focusin", (event) => keepAboveCommand(event.target));
+    // A phone's keyboard that opens makes the screen lower under the field it types into.
+    if (window.visualViewport)
+        window.visualViewport.addEventListener(
+            "resize", () => keepAboveCommand(document.activeElement));
 
     // A dialog shown at its designed place on the screen, if it has one, else in the middle,
     // and never beyond the screen's edges: smaller than designed where the screen is.
@@ -64,5 +90,5 @@ function createLayouts(form1) {
         dialog.style.transform = size < 1 ? `scale(${size})` : "";
     }
 
-    return { fitScreen, screenWidth, placeDialog };
+    return { fitScreen, screenWidth, placeDialog, columnLayout };
 }

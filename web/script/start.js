@@ -17,7 +17,7 @@ createStrela().then((module) => {
     const decimalMark = createDecimalMark(calculator);
     // The inputs are kept for the next visit at each change that the fields store.
     let work = null;
-    const fields = createFields(calculator, modal, form1, () => work.keepInputs());
+    const fields = createFields(calculator, modal, layouts, form1, () => work.keepInputs());
     work = createWork(calculator, modal, fields, decimalMark);
     const windows = createWindows(calculator, modal, layouts, work, form1);
     form1.querySelector(".close-box").addEventListener("click", windows.n2Click);
@@ -25,7 +25,15 @@ createStrela().then((module) => {
         N2: windows.n2Click, N4: windows.n4Click, N7: work.saveReport,
         N8: work.copyResults, N9: windows.showReportParameters, N10: work.chooseInputsFile,
         N11: work.saveInputsFile, N12: work.saveInputsFile, N14: work.copyLink,
+        N15: () => {
+            fields.chooseInlineErrors(!fields.inlineChosen());
+            inlineItem.setAttribute("aria-checked", String(fields.inlineChosen()));
+        },
     });
+    // "Ошибки под полем" is a choice that stays checked while it holds.
+    const inlineItem = document.getElementById("N15");
+    inlineItem.setAttribute("role", "menuitemcheckbox");
+    inlineItem.setAttribute("aria-checked", String(fields.inlineChosen()));
     connectKeys(modal, menus, fields, form1);
     work.restoreReportParameters();
     form1.inert = false;

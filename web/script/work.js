@@ -78,7 +78,7 @@ function createWork(calculator, modal, fields, decimalMark) {
             const refused = fields.storeInput(number);
             message = message === null ? refused : message;
         }
-        if (message !== null)
+        if (message !== null && !fields.inlineErrors())
             modal.showErrorBox(message);
     }
 

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""The web page on a phone's screen, upright and on its side, and on a laptop's, by chromium's
+device emulation: the field being typed is never under "Выполнить", a text that is not
+stored is told under its field without a dialog, a run brings its results into view, and no
+screen scrolls by a pixel that the window does not need.
+
+    page_phone_test.py PAGE NATIVE_STRELA_CLI [unittest options]
+"""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_test  # noqa: E402
+from page_test import WORKED_EXAMPLE  # noqa: E402
+
+PHONES = ((390, 844), (844, 390), (844, 300), (360, 640))
+# Texts that are not numbers; "1e" is one, with an exponent of 0.
+NOT_NUMBERS = ("", "-", "e")
+
+# The part of the screen that shows the page above "Выполнить".
+VISIBLE_ABOVE_BUTTON = """
+const bar = document.getElementById('Button1').getBoundingClientRect();
+const box = arguments[0].getBoundingClientRect();
+return [box.top, box.bottom, bar.top];
+"""
+
+
+class PhoneTest(page_test.BrowserTest):
+    language = "ru"
+
+    def open_page(self, width, height, touch=True):
+        self.browser.emulate(width, height, 2, touch)
+        self.driver.get(page_test.PAGE)
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def active_id(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def assertAboveButton(self, element, what):
+        top, bottom, bar = self.driver.execute_script(VISIBLE_ABOVE_BUTTON, element)
+        self.assertTrue(top >= -0.5 and bottom <= bar + 0.5,
+                        f"{what}: {top}-{bottom} with the button at {bar}")
+
+    def assertNoDialog(self):
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "dialog[open]"), [])
+
+    def test_a_field_focused_by_tab_or_the_script_stands_above_the_button(self):
+        for width, height in PHONES:
+            with self.subTest(screen=f"{width}x{height}"):
+                self.open_page(width, height)
+                self.assertEqual(self.active_id(), "Edit1")
+                self.assertAboveButton(self.element("Edit1"), "Edit1 at load")
+                for number in range(2, 10):
+                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                    self.assertEqual(self.active_id(), f"Edit{number}")
+                    self.assertAboveButton(self.element(f"Edit{number}"), f"Edit{number}")
+                # A field that the script focuses, far below the screen.
+                self.driver.execute_script("document.getElementById('Edit48').focus()")
+                self.assertAboveButton(self.element("Edit48"), "Edit48 focused by the script")
+                self.driver.execute_script("document.getElementById('Edit8').focus()")
+                self.assertAboveButton(self.element("Edit8"), "Edit8 focused by the script")
+
+    def test_a_text_not_stored_is_told_under_its_field_and_the_focus_stays(self):
+        self.open_page(390, 844)
+        field = self.element("Edit8")
+        field.send_keys(WORKED_EXAMPLE[7])
+        message = self.element("Edit8Message")
+        for text in NOT_NUMBERS:
+            with self.subTest(text=text):
+                field.send_keys(Keys.CONTROL, "a")
+                # One key for each text: the empty text is the selection deleted.
+                field.send_keys(text or Keys.BACKSPACE)
+                self.assertNoDialog()
+                self.assertEqual(self.active_id(), "Edit8")
+                self.assertTrue(message.is_displayed())
+                self.assertTrue(message.text.startswith(
+                    f"'{text}' is not a valid floating point value."), message.text)
+                self.assertIn("прежнее значение", message.text)
+                self.assertEqual(field.get_attribute("aria-invalid"), "true")
+                self.assertEqual(field.get_attribute("aria-describedby"), "Edit8Message")
+                self.assertEqual(message.get_attribute("role"), "alert")
+                self.assertEqual(field.value_of_css_property("border-top-color"),
+                                 "rgba(255, 0, 0, 1)")
+                self.assertAboveButton(message, "the message")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("1e")
+        self.assertFalse(message.is_displayed())
+        self.assertIsNone(field.get_attribute("aria-invalid"))
+
+    def test_a_run_brings_its_results_into_view(self):
+        self.open_page(390, 844)
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.element(f"Edit{number}").send_keys(text.replace(".", ","))
+        self.element("Button1").click()
+        self.assertNoDialog()
+        for name in ("Label28", "Edit14"):
+            self.assertAboveButton(self.element(name), name)
+        self.assertEqual(self.element("RunAnnouncement").get_property("textContent"),
+                         "Расчёт выполнен")
+        # A field whose text was not stored: the run takes the stored value, and its message
+        # stands at the head of the results, in view.
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        self.element("Edit8").send_keys("x")
+        self.element("Button1").click()
+        self.assertNoDialog()
+        note = self.element("RunNote")
+        self.assertIn("'82500000000x' is not a valid floating point value.", note.text)
+        self.assertAboveButton(note, "the note of the run")
+        expected, _ = page_test.native_results(WORKED_EXAMPLE, ",")
+        self.assertEqual(self.element("Edit48").get_property("value"), expected[-1])
+
+    def test_a_screen_reader_reaches_the_button_after_the_inputs(self):
+        self.open_page(390, 844)
+        nodes = [node for node in self.driver.execute_cdp_cmd(
+            "Accessibility.getFullAXTree", {})["nodes"] if not node.get("ignored")]
+        roles = [(node.get("role", {}).get("value"), node.get("name", {}).get("value", ""))
+                 for node in nodes]
+        controls = [name for role, name in roles if role in ("textbox", "button")]
+        after_inputs = controls.index("Введите температурный коэффоциент, alfa") + 1
+        self.assertEqual(controls[after_inputs], "Выполнить")
+        headings = [name for role, name in roles if role == "heading"]
+        self.assertIn("Вводимые данные", headings)
+        self.assertIn("Результат расчёта", [name.strip() for name in headings])
+
+    def test_the_menus_fit_a_phone_on_its_side(self):
+        self.open_page(844, 300)
+        self.element("N1").click()
+        popup = self.driver.find_element(By.CSS_SELECTOR, ".menu.open > .popup")
+        bottom = self.driver.execute_script(
+            "return arguments[0].getBoundingClientRect().bottom", popup)
+        self.assertLessEqual(bottom, 300.5)
+        self.element("N1").click()
+
+    def test_no_laptop_screen_scrolls_by_a_pixel(self):
+        for width, height in ((1280, 720), (1024, 600), (1093, 530), (1366, 657)):
+            with self.subTest(screen=f"{width}x{height}"):
+                self.open_page(width, height, touch=False)
+                sizes = self.driver.execute_script(
+                    "const e = document.documentElement;"
+                    "return [e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight]")
+                self.assertLessEqual(sizes[0], sizes[1])
+                self.assertLessEqual(sizes[2], sizes[3])
+
+    def test_the_designed_layout_keeps_the_error_box_unless_told_under_the_field(self):
+        self.open_page(1100, 900, touch=False)
+        self.element("Edit3").send_keys("x")
+        self.assertEqual(len(self.driver.find_elements(By.ID, "ErrorBox")), 1)
+        self.element("ErrorOK").click()
+        self.assertFalse(self.element("Edit3Message").is_displayed())
+        self.element("N1").click()
+        self.element("N15").click()
+        self.assertEqual(self.element("N15").get_attribute("aria-checked"), "true")
+        # Kept for the next visit, which asks nothing of the last inputs.
+        self.driver.execute_script(page_test.FORGET_INPUTS)
+        self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        self.element("Edit3").send_keys("y")
+        self.assertNoDialog()
+        self.assertEqual(self.active_id(), "Edit3")
+        self.assertTrue(self.element("Edit3Message").is_displayed())
+        self.assertEqual(self.element("N15").get_attribute("aria-checked"), "true")
+
+
+if __name__ == "__main__":
+    page = sys.argv[1]
+    page_test.PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    page_test.NATIVE_CLI = os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
