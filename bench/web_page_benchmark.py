@@ -2,10 +2,13 @@
 """How fast the web page is in headless chromium on this machine: the time from the start of
 loading until the fields take input, and the time of one "Выполнить", worst case and worked
 example. Each figure is the median and the largest of several fresh loads and runs.
+--throttle slows chromium's processor that many times, as a slow phone's would be.
 
-    bench/web_page_benchmark.py [PAGE] [LOADS]   (default build-web/site/index.html, 20)
+    bench/web_page_benchmark.py [PAGE] [LOADS] [--throttle RATE]
+        (default build-web/site/index.html, 20 loads, no throttling)
 """
 
+import argparse
 import os
 import statistics
 import sys
@@ -37,12 +40,21 @@ def summary(name, times):
 
 
 def main():
-    page = sys.argv[1] if len(sys.argv) > 1 else "build-web/site/index.html"
-    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("page", nargs="?", default="build-web/site/index.html")
+    parser.add_argument("loads", nargs="?", type=int, default=20)
+    parser.add_argument("--throttle", type=float, default=1,
+                        help="how many times slower the processor runs (chromium's CPU "
+                             "throttling)")
+    arguments = parser.parse_args()
+    page, loads = arguments.page, arguments.loads
     url = page if "://" in page else "file://" + os.path.abspath(page)
     browser = Browser()
     driver = browser.driver
     try:
+        if arguments.throttle != 1:
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate",
+                                   {"rate": arguments.throttle})
         ready = []
         for _ in range(loads):
             driver.get(url)

@@ -20,7 +20,8 @@ web/generate_hosted.py writes beside it.
         --update ui/UpdatePrompt.ui --api web/strela_api.h
         --template web/page.html --style web/page.css
         --script web/script/calculator.js ... --script web/script/start.js
-        --module strela-page.js --title strela --output index.html [--hosted]
+        --module strela-page.js --title strela --output index.html
+        [--hosted | --published-address https://example.org/strela/]
 """
 
 import argparse
@@ -273,6 +274,9 @@ def main():
                         help="a module of the page's script, in the order of the page")
     parser.add_argument("--hosted", action="store_true",
                         help="the page of the hosted build, with its manifest and worker")
+    parser.add_argument("--published-address", default="",
+                        help="the address of the published hosted page, which the page "
+                             "opened from disk gives in its links")
     arguments = parser.parse_args()
 
     def read(path):
@@ -302,6 +306,8 @@ def main():
                        f'<link rel="icon" href="{HOSTED_ICON.format(192)}">'
                        if arguments.hosted else ""),
         "worker": f' data-worker="{HOSTED_WORKER}"' if arguments.hosted else "",
+        "publishedAddress": (f' data-published-address="{html.escape(arguments.published_address)}"'
+                             if arguments.published_address else ""),
         "module": inline_script(read(arguments.module)),
         "script": inline_script(page_script(outcome_codes(arguments.api),
                                             [read(path) for path in arguments.script])),

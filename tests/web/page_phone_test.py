@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """The web page on a phone's screen, upright and on its side, and on a laptop's, by chromium's
 device emulation: the field being typed is never under "Выполнить", a text that is not
-stored is told under its field without a dialog, a run brings its results into view, and no
-screen scrolls by a pixel that the window does not need.
+stored is told under its field without a dialog, a run brings its results into view, a
+laptop opens in a layout it can show whole, and no screen scrolls by a pixel that the window
+does not need. Then links: copied with a confirmation, refused when they cannot be inputs;
+and the printed page that says when its results are outdated.
 
     page_phone_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
 
+import base64
 import os
+import subprocess
 import sys
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.print_page_options import PrintOptions
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,6 +27,9 @@ from page_test import WORKED_EXAMPLE  # noqa: E402
 PHONES = ((390, 844), (844, 390), (844, 300), (360, 640))
 # Texts that are not numbers; "1e" is one, with an exponent of 0.
 NOT_NUMBERS = ("", "-", "e")
+# Laptops' screens, and whether the page opens there in the column: the designed window,
+# 797x714, would be made smaller on every one but the first.
+LAPTOPS = ((1280, 720, False), (1024, 600, True), (1093, 530, True), (1366, 657, True))
 
 # The part of the screen that shows the page above "Выполнить".
 VISIBLE_ABOVE_BUTTON = """
@@ -142,14 +150,80 @@ class PhoneTest(page_test.BrowserTest):
         self.element("N1").click()
 
     def test_no_laptop_screen_scrolls_by_a_pixel(self):
-        for width, height in ((1280, 720), (1024, 600), (1093, 530), (1366, 657)):
+        # The designed window, where it is chosen, scrolls neither way; the column only down.
+        for layout in ("classic", None):
+            for width, height, column in LAPTOPS:
+                with self.subTest(screen=f"{width}x{height}", layout=layout):
+                    self.open_page(width, height, touch=False)
+                    if layout:
+                        self.driver.execute_script(
+                            "localStorage.setItem('strela.layout', arguments[0])", layout)
+                        self.open_page(width, height, touch=False)
+                    sizes = self.driver.execute_script(
+                        "const e = document.documentElement;"
+                        "return [e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight,"
+                        " e.classList.contains('column-layout')]")
+                    self.assertLessEqual(sizes[0], sizes[1])
+                    if not sizes[4]:
+                        self.assertLessEqual(sizes[2], sizes[3])
+                    self.assertEqual(sizes[4], layout is None and column)
+                    self.driver.execute_script("localStorage.clear()")
+
+    def test_a_laptop_opens_in_the_column_with_every_number_whole_until_told_otherwise(self):
+        self.open_page(1366, 657, touch=False)
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.element(f"Edit{number}").send_keys(text.replace(".", ","))
+        self.element("Button1").click()
+        sizes = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#ClientArea > *'))
+                .filter((e) => e.offsetParent !== null || e.id === 'Button1')
+                .map((e) => [e.id || e.textContent, parseFloat(getComputedStyle(e).fontSize),
+                             e.scrollWidth, e.clientWidth, e.tagName]);""")
+        for name, font, scroll_width, client_width, tag in sizes:
+            self.assertGreaterEqual(font, 12, name)
+            if tag == "INPUT":
+                self.assertLessEqual(scroll_width, client_width, f"{name} cuts its number")
+        page = self.driver.execute_script(
+            "const e = document.documentElement; return [e.scrollWidth, e.clientWidth]")
+        self.assertLessEqual(page[0], page[1])
+        # The designed window, chosen, stays chosen.
+        self.element("N1").click()
+        self.assertEqual(self.element("N16").get_attribute("aria-checked"), "true")
+        self.element("N16").click()
+        self.driver.execute_script(page_test.FORGET_INPUTS)
+        self.driver.refresh()
+        WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        self.assertFalse(self.driver.execute_script(
+            "return document.documentElement.classList.contains('column-layout')"))
+        self.assertEqual(self.element("N16").get_attribute("aria-checked"), "false")
+
+    def test_the_report_parameters_are_one_column_a_finger_can_take(self):
+        for width, height in ((390, 844), (844, 390)):
             with self.subTest(screen=f"{width}x{height}"):
-                self.open_page(width, height, touch=False)
-                sizes = self.driver.execute_script(
-                    "const e = document.documentElement;"
-                    "return [e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight]")
-                self.assertLessEqual(sizes[0], sizes[1])
-                self.assertLessEqual(sizes[2], sizes[3])
+                self.open_page(width, height)
+                self.element("N1").click()
+                self.element("N9").click()
+                root = self.element("ReportParameters").shadow_root
+                for part in root.find_elements(By.CSS_SELECTOR, ".client input, .button"):
+                    size = self.driver.execute_script(
+                        "const e = arguments[0]; const r = e.getBoundingClientRect();"
+                        "return [r.height, parseFloat(getComputedStyle(e).fontSize),"
+                        " getComputedStyle(e).transform]", part)
+                    target = part.get_attribute("id")
+                    if part.get_attribute("type") == "checkbox":
+                        self.assertGreaterEqual(size[0], 24, target)
+                    else:
+                        self.assertGreaterEqual(size[0], 44, target)
+                        self.assertGreaterEqual(size[1], 16, target)
+                dialog = root.find_element(By.CSS_SELECTOR, "dialog")
+                self.assertEqual(dialog.value_of_css_property("transform"), "none")
+                for name in ("OkButton", "CancelButton"):
+                    box = self.driver.execute_script(
+                        "return arguments[0].getBoundingClientRect().bottom",
+                        root.find_element(By.ID, name))
+                    self.assertLessEqual(box, height + 0.5, name)
+                root.find_element(By.ID, "CancelButton").click()
 
     def test_the_designed_layout_keeps_the_error_box_unless_told_under_the_field(self):
         self.open_page(1100, 900, touch=False)
@@ -170,6 +244,68 @@ class PhoneTest(page_test.BrowserTest):
         self.assertEqual(self.active_id(), "Edit3")
         self.assertTrue(self.element("Edit3Message").is_displayed())
         self.assertEqual(self.element("N15").get_attribute("aria-checked"), "true")
+
+
+class LinkTest(page_test.OpenPageTest):
+    """Links copied and opened, and the printed page, on a desktop's screen."""
+    language = "ru"
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def copy_link(self):
+        self.driver.execute_script(page_test.CATCH_COPIES)
+        self.element("N1").click()
+        self.element("N14").click()
+        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+            "return window.copied.length"))
+        return self.driver.execute_script("return window.copied.pop()")
+
+    def error_box_text(self):
+        box = WebDriverWait(self.driver, 10).until(
+            lambda driver: driver.find_element(By.ID, "ErrorBox"))
+        self.assertEqual(box.value_of_css_property("transform"), "none")
+        return self.element("ErrorText").text
+
+    def test_a_copied_link_is_confirmed_and_names_the_published_page_if_known(self):
+        self.element("Edit1").send_keys("2")
+        link = self.copy_link()
+        self.assertTrue(link.startswith("file://"), link)
+        self.assertIn("только на этом компьютере", self.element("Confirmation").text)
+        self.driver.execute_script(
+            "document.body.dataset.publishedAddress = 'https://example.org/strela/'")
+        link = self.copy_link()
+        self.assertTrue(link.startswith("https://example.org/strela/#A=2"), link)
+        self.assertEqual(self.element("Confirmation").text, "Ссылка скопирована")
+
+    def test_a_link_with_a_line_break_or_beyond_the_limit_is_refused(self):
+        for fragment, told in (("A=1%0A2&L=3", "«Введите сечение провода, А»"),
+                               ("A=1&L=" + "1" * 1000000, "длиннее 4096 знаков")):
+            with self.subTest(told=told):
+                self.open(page_test.PAGE + "#" + fragment)
+                self.assertIn(told, self.error_box_text())
+                self.element("ErrorOK").click()
+                self.assertEqual([self.element(f"Edit{n}").get_property("value")
+                                  for n in (1, 2)], ["", ""])
+                self.assertIsNone(self.driver.execute_script(
+                    "return localStorage.getItem('strela.inputs')"))
+                self.driver.get("about:blank")
+
+    def test_the_printed_page_says_when_its_results_belong_to_other_inputs(self):
+        for number, text in enumerate(WORKED_EXAMPLE, start=1):
+            self.element(f"Edit{number}").send_keys(text.replace(".", ","))
+        self.element("Button1").click()
+        note = self.element("OutdatedResultsNote")
+        self.element("Edit2").send_keys("0")
+        self.assertFalse(note.is_displayed(), "on the screen nothing marks old results")
+        pdf = base64.b64decode(self.driver.print_page(PrintOptions()))
+        text = subprocess.run(["pdftotext", "-", "-"], input=pdf, stdout=subprocess.PIPE,
+                              check=True).stdout.decode()
+        self.assertIn("Результаты получены при других входных данных", text)
+        # The texts of the run again: the results are theirs.
+        self.element("Edit2").send_keys(Keys.BACKSPACE)
+        self.assertFalse(self.driver.execute_script(
+            "return document.body.classList.contains('results-outdated')"))
 
 
 if __name__ == "__main__":

@@ -1007,8 +1007,10 @@ class SmallScreenTest(BrowserTest):
             self.tap_element(self.driver.find_element(By.ID, "RestoreNo"))
 
     def test_a_laptop_shows_the_whole_window_and_its_button(self):
-        # 1366x768 less the browser's bars.
+        # 1366x768 less the browser's bars, where the designed window is chosen.
         self.open_page(1366, 625)
+        self.driver.find_element(By.ID, "N1").click()
+        self.driver.find_element(By.ID, "N16").click()
         for name in ("TForm1", "Button1", "Edit48"):
             self.assertInViewport(self.driver.find_element(By.ID, name), 1366, 625, name)
 

@@ -49,7 +49,7 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         message.hidden = true;
         // Under the field in the designed layout too, over the row below it.
         message.style.left = input.style.left;
-        message.style.top = parseFloat(input.style.top) + input.offsetHeight + "px";
+        message.style.top = parseFloat(input.style.top) + parseFloat(input.style.height) + "px";
         message.style.minWidth = input.style.width;
         message.style.setProperty("--stack", "1000");
         input.after(message);
@@ -100,6 +100,7 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         const message = outcome === ERROR ? calculator.message() : null;
         markNotStored(input, outcome === ERROR);
         showMessage(number, message);
+        markOutdated();
         onInputsChanged();
         return message;
     }
@@ -139,12 +140,24 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
             updateClippedHint(result);
         }
         enableRunItems(api._strela_run_complete() === 1);
+        resultsFrom = count > 0 ? inputTexts() : resultsFrom;
+        markOutdated();
         announceRun(outcome === MESSAGE || outcome === ERROR ? calculator.message() : null);
         showResults();
         if (outcome === MESSAGE)
             modal.showMessageDialog(calculator.message());
         else if (outcome === ERROR)
             modal.showErrorBox(calculator.message());
+    }
+
+    // The input texts that the shown results come from, or null before any: printed, results
+    // that other texts have outdated say so (on the screen nothing marks them).
+    let resultsFrom = null;
+    const inputTexts = () => Array.from({ length: inputCount }, (_, at) => field(at + 1).value);
+    function markOutdated() {
+        const outdated = resultsFrom !== null &&
+            inputTexts().some((text, at) => text !== resultsFrom[at]);
+        document.body.classList.toggle("results-outdated", outdated);
     }
 
     // In the column layout the results begin far below the inputs: after a run they are
@@ -160,9 +173,8 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
             const line = document.createElement("a");
             line.href = "#";
             line.className = "run-note-line";
-            line.textContent = messages[number].textContent.split("\n")[0] + " — " +
-                document.getElementById(field(number).getAttribute("aria-labelledby") ||
-                                        "").textContent;
+            line.textContent =
+                messages[number].textContent.split("\n")[0] + " — " + inputName(number);
             line.addEventListener("click", (event) => {
                 event.preventDefault();
                 field(number).focus();
@@ -239,9 +251,15 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         return () => runButton.click();
     }
 
+    // An input's name: the caption that labels it.
+    const inputName = (number) =>
+        document.getElementById(field(number).getAttribute("aria-labelledby")).textContent;
+
     return {
         field,
         inputCount,
+        inputName,
+        markOutdated,
         storeInput,
         markNotStored,
         updateClippedHint,

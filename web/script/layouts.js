@@ -1,17 +1,34 @@
-// The two layouts of the main window. On a screen at least as large as the style's limit the
-// window keeps its designed layout, scaled down to a screen narrower or lower than it; on a
-// smaller screen the style lays it out as one column. The dialogs stand on the screen by the
-// same scale.
+// The two layouts of the main window: its designed layout, scaled down to a screen narrower
+// or lower than it, and one column, which the style lays out. The column is in force where
+// the designed window would show smaller than designed (its text below its designed size,
+// as on a laptop's screen) and on a phone's or a zoomed screen, unless the user has chosen
+// a layout, which is kept for the next visit. The dialogs stand on the screen by the same
+// scale.
 function createLayouts(form1) {
     const desktop = document.getElementById("Desktop");
     const screenArea = document.getElementById("Screen");
+    const root = document.documentElement;
     let scale = 1;
 
-    // The style says which layout is in force: --layout is "column" on a small screen.
-    function columnLayout() {
-        return getComputedStyle(document.documentElement).getPropertyValue("--layout")
-            .trim() === "column";
+    // The small screen of the style's dialogs.
+    const smallScreen = window.matchMedia("(max-width: 599px), (max-height: 499px)");
+    const layoutKey = "strela.layout";
+    let chosen = null; // "column", "classic", or none chosen
+    try {
+        chosen = localStorage.getItem(layoutKey);
+    } catch (error) {
+        // no storage for a page opened this way
     }
+
+    // The screen with its scroll bars, so that a scroll bar of the column changes nothing.
+    function columnWanted() {
+        if (chosen === "column" || chosen === "classic")
+            return chosen === "column";
+        return smallScreen.matches || window.innerWidth < parseFloat(form1.style.width) ||
+            window.innerHeight < parseFloat(form1.style.height);
+    }
+
+    const columnLayout = () => root.classList.contains("column-layout");
 
     // The screen's width in the window's own pixels.
     function screenWidth() {
@@ -19,6 +36,7 @@ function createLayouts(form1) {
     }
 
     function fitScreen() {
+        root.classList.toggle("column-layout", columnWanted());
         if (columnLayout()) {
             scale = 1;
             ["left", "top"].forEach((property) => form1.style.removeProperty(property));
@@ -90,5 +108,17 @@ function createLayouts(form1) {
         dialog.style.transform = size < 1 ? `scale(${size})` : "";
     }
 
-    return { fitScreen, screenWidth, placeDialog, columnLayout };
+    // The layout that the user chooses, from now on and at the next visit.
+    function chooseColumn(column) {
+        chosen = column ? "column" : "classic";
+        try {
+            localStorage.setItem(layoutKey, chosen);
+        } catch (error) {
+            // kept for this visit only
+        }
+        fitScreen();
+        keepAboveCommand(document.activeElement);
+    }
+
+    return { fitScreen, screenWidth, placeDialog, columnLayout, chooseColumn };
 }

@@ -27,13 +27,24 @@ createStrela().then((module) => {
         N11: work.saveInputsFile, N12: work.saveInputsFile, N14: work.copyLink,
         N15: () => {
             fields.chooseInlineErrors(!fields.inlineChosen());
-            inlineItem.setAttribute("aria-checked", String(fields.inlineChosen()));
+            showChoices();
+        },
+        N16: () => {
+            layouts.chooseColumn(!layouts.columnLayout());
+            showChoices();
         },
     });
-    // "Ошибки под полем" is a choice that stays checked while it holds.
-    const inlineItem = document.getElementById("N15");
-    inlineItem.setAttribute("role", "menuitemcheckbox");
-    inlineItem.setAttribute("aria-checked", String(fields.inlineChosen()));
+    // "Ошибки под полем" and "Одна колонка" are choices that stay checked while they hold.
+    const choices = { N15: fields.inlineChosen, N16: layouts.columnLayout };
+    function showChoices() {
+        for (const [name, holds] of Object.entries(choices)) {
+            const item = document.getElementById(name);
+            item.setAttribute("role", "menuitemcheckbox");
+            item.setAttribute("aria-checked", String(holds()));
+        }
+    }
+    showChoices();
+    window.addEventListener("resize", showChoices);
     connectKeys(modal, menus, fields, form1);
     work.restoreReportParameters();
     form1.inert = false;

@@ -25,7 +25,8 @@ function createWork(calculator, modal, fields, decimalMark) {
     // Texts on the clipboard by their types: through the copy command, which a page opened
     // from disk may give too; where the browser refuses it, through the clipboard's own
     // interface.
-    function copyToClipboard(texts) {
+    // done is the confirmation shown once they are there.
+    function copyToClipboard(texts, done) {
         const copy = (event) => {
             for (const [type, content] of Object.entries(texts))
                 event.clipboardData.setData(type, content);
@@ -38,14 +39,29 @@ function createWork(calculator, modal, fields, decimalMark) {
         } finally {
             document.removeEventListener("copy", copy);
         }
-        if (copied)
+        if (copied) {
+            confirm(done);
             return;
+        }
         if (!navigator.clipboard) {
             modal.showErrorBox("Буфер обмена недоступен.");
             return;
         }
-        navigator.clipboard.writeText(texts["text/plain"]).catch(
+        navigator.clipboard.writeText(texts["text/plain"]).then(
+            () => confirm(done),
             (error) => modal.showErrorBox("Буфер обмена недоступен: " + error.message));
+    }
+
+    // A short confirmation of what was copied, seen for a few seconds and heard politely.
+    const confirmation = document.getElementById("Confirmation");
+    let confirmationTimer = 0;
+    function confirm(text) {
+        confirmation.textContent = text;
+        confirmation.hidden = false;
+        clearTimeout(confirmationTimer);
+        confirmationTimer = setTimeout(() => {
+            confirmation.hidden = true;
+        }, 4000);
     }
 
     // "Сохранить отчёт…": the report of the last run.
@@ -60,7 +76,7 @@ function createWork(calculator, modal, fields, decimalMark) {
         copyToClipboard({
             "text/plain": text(api._strela_results_tab_separated()),
             "text/html": text(api._strela_results_html()),
-        });
+        }, "Результаты скопированы");
     }
 
     // The texts read from a link or the kept inputs go into the nine fields: each
@@ -119,6 +135,7 @@ function createWork(calculator, modal, fields, decimalMark) {
             fields.updateClippedHint(input);
             fields.markNotStored(input, api._strela_input_stored(number) === 0);
         }
+        fields.markOutdated();
         keepInputs();
         keepReportParameters();
         if (outcome === MESSAGE)
@@ -136,13 +153,19 @@ function createWork(calculator, modal, fields, decimalMark) {
         download(text(content), fileType(), text(api._strela_inputs_file_name()));
     }
 
-    // "Копировать ссылку": the page's address with the current inputs as its fragment.
+    // "Копировать ссылку": the page's address with the current inputs as its fragment. A
+    // page opened from disk gives the address of the published page, where its build knows
+    // one; else its file's link, which opens only on this computer, and says so.
     function copyLink() {
-        const base = location.href.split("#")[0];
+        const published = document.body.dataset.publishedAddress;
+        const fromDisk = location.protocol === "file:";
+        const base = fromDisk && published ? published : location.href.split("#")[0];
         copyToClipboard({
             "text/plain": calculator.withText(base,
                                               (address) => text(api._strela_inputs_link(address))),
-        });
+        }, fromDisk && !published ?
+            "Ссылка скопирована. Это ссылка на файл: она откроется только на этом компьютере." :
+            "Ссылка скопирована");
     }
 
     // The inputs as they stand, for the next visit; where the storage refuses them, no older
@@ -159,9 +182,28 @@ function createWork(calculator, modal, fields, decimalMark) {
         }
     }
 
+    // The longest link text that is read: a link of every input in full is a few hundred
+    // characters, and a longer one is no link of this page.
+    const longestLink = 4096;
+
     // A link's inputs fill the fields under the link's decimal mark, which is in force from
-    // then on in this visit.
+    // then on in this visit. A link longer than the longest is refused unread, and one whose
+    // text for a field holds a line break, which a field cannot show, is refused by its
+    // field's name; neither changes a field or what is kept.
     function openLink(fragment) {
+        if (fragment.length > longestLink) {
+            modal.showErrorBox(`Ссылка не открыта: она длиннее ${longestLink} знаков.`);
+            return;
+        }
+        // The inputs looked at first as the kept ones are read, which takes nothing else.
+        calculator.withText(fragment, (address) => api._strela_read_kept_inputs(address));
+        for (let number = 1; number <= fields.inputCount; ++number) {
+            if (/[\r\n]/.test(text(api._strela_read_input(number)))) {
+                modal.showErrorBox("Ссылка не открыта: текст поля «" + fields.inputName(number) +
+                                   "» разбит на строки.");
+                return;
+            }
+        }
         if (calculator.withText(fragment, (address) => api._strela_read_inputs_link(address)))
             keepReportParameters(); // the link gave fields of the report's title block
         decimalMark.take(text(api._strela_read_mark()));
@@ -185,7 +227,7 @@ function createWork(calculator, modal, fields, decimalMark) {
         } catch (error) {
             return; // no storage for a page opened this way
         }
-        if (kept === null)
+        if (kept === null || kept.length > longestLink)
             return;
         calculator.withText(kept, (address) => api._strela_read_kept_inputs(address));
         let typed = false;
