@@ -53,6 +53,9 @@ def main():
     driver = browser.driver
     try:
         if arguments.throttle != 1:
+            # Set once the page's own process runs: a page of another site starts another
+            # process, which would not be slowed.
+            driver.get(url)
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate",
                                    {"rate": arguments.throttle})
         ready = []

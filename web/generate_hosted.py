@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the hosted build of the strela page, the folder to put on any static web server:
-the page made with --hosted, its web app manifest, its icons and its service worker. The
+the page made with --hosted and its WebAssembly calculator, its web app manifest, its icons
+and its service worker. The
 worker keeps a copy of every file under a cache named by the program's version and a hash of
 the files, so that a changed build is a new cache that waits for the page's "Обновить".
 
     generate_hosted.py --page index.html --unit1 ui/Unit1.ui --title strela
         --version 0.1.0 --worker web/service_worker.js
+        [--calculator strela-page-hosted.wasm]
         --icon 192=icon-192.png --icon 512=icon-512.png --icon maskable=icon-maskable.png
         --output hosted/
 """
@@ -21,7 +23,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "forms"))
 import form_facts  # noqa: E402
-from generate_page import HOSTED_ICON, HOSTED_MANIFEST, HOSTED_WORKER  # noqa: E402
+from generate_page import (HOSTED_CALCULATOR, HOSTED_ICON, HOSTED_MANIFEST,  # noqa: E402
+                           HOSTED_WORKER)
 
 PAGE = "index.html"
 
@@ -44,6 +47,8 @@ def main():
     for option in ("page", "unit1", "title", "version", "worker", "output"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--icon", action="append", required=True, metavar="SIZE=PNG")
+    parser.add_argument("--calculator", help="the page's WebAssembly calculator; by default "
+                        f"{HOSTED_CALCULATOR} beside the page")
     arguments = parser.parse_args()
 
     os.makedirs(arguments.output, exist_ok=True)
@@ -53,11 +58,14 @@ def main():
         icons[size] = HOSTED_ICON.format(size)
         shutil.copyfile(path, os.path.join(arguments.output, icons[size]))
     shutil.copyfile(arguments.page, os.path.join(arguments.output, PAGE))
+    calculator = arguments.calculator or os.path.join(os.path.dirname(arguments.page),
+                                                      HOSTED_CALCULATOR)
+    shutil.copyfile(calculator, os.path.join(arguments.output, HOSTED_CALCULATOR))
     caption = form_facts.read_form(arguments.unit1).caption
     with open(os.path.join(arguments.output, HOSTED_MANIFEST), "w", encoding="utf-8") as file:
         file.write(manifest(caption, arguments.title, icons))
 
-    files = [PAGE, HOSTED_MANIFEST] + list(icons.values())
+    files = [PAGE, HOSTED_CALCULATOR, HOSTED_MANIFEST] + list(icons.values())
     digest = hashlib.sha256()
     for name in files:
         with open(os.path.join(arguments.output, name), "rb") as file:

@@ -51,6 +51,15 @@ HOSTED_MANIFEST = "manifest.webmanifest"
 HOSTED_WORKER = "sw.js"
 MENU_BAR_NAME = "Меню"  # what a screen reader calls the main window's menu bar
 HOSTED_ICON = "icon-{}.png"  # by its size in pixels, or "maskable"
+# The hosted page's calculator, its WebAssembly in a file of its own beside the page. The
+# page's head starts to download and compile it before anything else (where the server
+# names its type wrongly, once it has downloaded); the start of the page's script takes it.
+HOSTED_CALCULATOR = "strela-page-hosted.wasm"
+EARLY_CALCULATOR = f"""<script>
+window.strelaCalculator = fetch("{HOSTED_CALCULATOR}").then((response) =>
+    WebAssembly.compileStreaming(response.clone()).catch(
+        () => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
+</script>"""
 
 
 # A caption at most this wide in the form stands beside its field in the one-column layout;
@@ -303,8 +312,8 @@ def main():
         "restorePrompt": window_html(prompts[0], prompts[0].class_name, "--button-face"),
         "updatePrompt": window_html(prompts[1], prompts[1].class_name, "--button-face"),
         "hostedHead": (f'<link rel="manifest" href="{HOSTED_MANIFEST}">\n'
-                       f'<link rel="icon" href="{HOSTED_ICON.format(192)}">'
-                       if arguments.hosted else ""),
+                       f'<link rel="icon" href="{HOSTED_ICON.format(192)}">\n'
+                       f'{EARLY_CALCULATOR}' if arguments.hosted else ""),
         "worker": f' data-worker="{HOSTED_WORKER}"' if arguments.hosted else "",
         "publishedAddress": (f' data-published-address="{html.escape(arguments.published_address)}"'
                              if arguments.published_address else ""),

@@ -11,7 +11,15 @@ form1.inert = true;
 layouts.fitScreen();
 window.addEventListener("resize", layouts.fitScreen);
 
-createStrela().then((module) => {
+// The hosted page's calculator, compiled while the page was read, is made an instance of
+// here; the one-file page's is inside its module.
+const early = window.strelaCalculator;
+const instantiateWasm = (imports, receive) => {
+    early.then((compiled) => WebAssembly.instantiate(compiled, imports)).then(receive);
+    return {};
+};
+
+createStrela(early ? { instantiateWasm } : {}).then((module) => {
     const calculator = createCalculator(module);
     const modal = createModal(layouts, title);
     const decimalMark = createDecimalMark(calculator);
