@@ -41,7 +41,8 @@ import form_facts  # noqa: E402
 PALETTE_VARIABLES = {"--window-face": "Window", "--button-face": "Button",
                      "--window-text": "WindowText", "--button-text": "ButtonText",
                      "--edit-face": "Base", "--light": "Light", "--dark": "Dark",
-                     "--highlight": "Highlight", "--highlighted-text": "HighlightedText"}
+                     "--highlight": "Highlight", "--highlighted-text": "HighlightedText",
+                     "--tool-tip-face": "ToolTipBase"}
 COLOUR_VARIABLES = {"--not-stored": "notStoredText", "--caption-from": "activeCaption",
                     "--caption-to": "gradientActiveCaption", "--caption-text": "captionText"}
 
