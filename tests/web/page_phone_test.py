@@ -18,10 +18,10 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.print_page_options import PrintOptions
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
+from browser import wait_for, wait_until_ready  # noqa: E402
 from page_test import WORKED_EXAMPLE  # noqa: E402
 
 PHONES = ((390, 844), (844, 390), (844, 300), (360, 640))
@@ -45,8 +45,7 @@ class PhoneTest(page_test.BrowserTest):
     def open_page(self, width, height, touch=True):
         self.browser.emulate(width, height, 2, touch)
         self.driver.get(page_test.PAGE)
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
 
     def element(self, name):
         return self.driver.find_element(By.ID, name)
@@ -192,8 +191,7 @@ class PhoneTest(page_test.BrowserTest):
         self.element("N16").click()
         self.driver.execute_script(page_test.FORGET_INPUTS)
         self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
         self.assertFalse(self.driver.execute_script(
             "return document.documentElement.classList.contains('column-layout')"))
         self.assertEqual(self.element("N16").get_attribute("aria-checked"), "false")
@@ -237,8 +235,7 @@ class PhoneTest(page_test.BrowserTest):
         # Kept for the next visit, which asks nothing of the last inputs.
         self.driver.execute_script(page_test.FORGET_INPUTS)
         self.driver.refresh()
-        WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.execute_script("return document.body.dataset.ready"))
+        wait_until_ready(self.driver)
         self.element("Edit3").send_keys("y")
         self.assertNoDialog()
         self.assertEqual(self.active_id(), "Edit3")
@@ -257,13 +254,12 @@ class LinkTest(page_test.OpenPageTest):
         self.driver.execute_script(page_test.CATCH_COPIES)
         self.element("N1").click()
         self.element("N14").click()
-        WebDriverWait(self.driver, 10).until(lambda driver: driver.execute_script(
+        wait_for(self.driver, lambda driver: driver.execute_script(
             "return window.copied.length"))
         return self.driver.execute_script("return window.copied.pop()")
 
     def error_box_text(self):
-        box = WebDriverWait(self.driver, 10).until(
-            lambda driver: driver.find_element(By.ID, "ErrorBox"))
+        box = wait_for(self.driver, lambda driver: driver.find_elements(By.ID, "ErrorBox"))[0]
         self.assertEqual(box.value_of_css_property("transform"), "none")
         return self.element("ErrorText").text
 
