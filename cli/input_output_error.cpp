@@ -1,8 +1,6 @@
 #include "cli/input_output_error.h"
 
-#include <system_error>
+#include "cli/system_files.h"
 
 TInputOutputError::TInputOutputError(const std::string& what, int errorNumber)
-    // The generic category gives strerror's text ("No space left on device"), and safely
-    // from any thread.
-    : std::runtime_error(what + ": " + std::generic_category().message(errorNumber)) {}
+    : std::runtime_error(what + ": " + SystemErrorText(errorNumber)) {}

@@ -3,17 +3,16 @@
 #include "cli/command_line.h"
 #include "cli/descriptor_io.h"
 #include "cli/input_output_error.h"
+#include "cli/system_files.h"
 #include "session/inputs_file.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 // The file's bytes, at most one more than LargestInputsFile.
 std::string FileBytes(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = OpenForReading(path);
     if (descriptor < 0)
         throw TInputOutputError("cannot read " + path, errno);
     std::string bytes;
@@ -27,10 +26,10 @@ std::string FileBytes(const std::string& path) {
             bytes.append(buffer, count);
         }
     } catch (...) {
-        close(descriptor);
+        CloseFile(descriptor);
         throw;
     }
-    close(descriptor);
+    CloseFile(descriptor);
     return bytes;
 }
 

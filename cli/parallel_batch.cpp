@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <exception>
 #include <mutex>
-#include <sched.h>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -229,12 +228,4 @@ void TParallelBatch::Stop(std::exception_ptr failure) {
 
 void RunParallelBatch(TBatchIo& io, char mark, unsigned jobs) {
     TParallelBatch(io, mark, jobs).Run(jobs);
-}
-
-unsigned ProcessorCount() {
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&allowed));
-    const unsigned count = std::thread::hardware_concurrency();
-    return count > 0 ? count : 1;
 }

@@ -8,15 +8,14 @@
 #include "cli/line_batch.h"
 #include "cli/record_writer.h"
 #include "cli/report_file_name.h"
+#include "cli/system_files.h"
 #include "cli/usage_error.h"
 #include "report/markup.h"
 #include "session/inputs_link.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -48,8 +47,7 @@ private:
 class TOutputFile {
 public:
     explicit TOutputFile(std::string path) : path_(std::move(path)) {
-        descriptor_ =
-            open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        descriptor_ = OpenForWriting(path_);
         if (descriptor_ < 0)
             throw TInputOutputError("cannot write " + path_, errno);
     }
@@ -57,7 +55,7 @@ public:
     TOutputFile& operator=(const TOutputFile&) = delete;
     ~TOutputFile() {
         if (descriptor_ >= 0)
-            close(descriptor_);
+            CloseFile(descriptor_);
     }
 
     void Write(std::string_view text) {
@@ -67,7 +65,7 @@ public:
     void Close() {
         const int descriptor = descriptor_;
         descriptor_ = -1;
-        if (close(descriptor) != 0)
+        if (CloseFile(descriptor) != 0)
             throw TInputOutputError("cannot write " + path_, errno);
     }
 
@@ -222,7 +220,9 @@ int WriteReportFiles(TByteInput& input, const TReportParameters& parameters, cha
     if (const std::optional<std::string> wrong = batch.ReadHeader())
         throw TUsageError(*wrong);
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    // The path is UTF-8 wherever the program runs, Windows included.
+    std::filesystem::create_directories(
+        std::u8string(reinterpret_cast<const char8_t*>(directory.data()), directory.size()), error);
     if (error)
         throw TInputOutputError("cannot make the directory " + directory, error.value());
     batch.Begin();

@@ -1,6 +1,6 @@
-# For the WebAssembly build: CLI11 and nlohmann-json are header-only, but their headers sit in
-# the build machine's /usr/include beside its own C library, which the WebAssembly compiler
-# must never see. A folder with links to their two folders alone stands in for it, and
+# For the WebAssembly build and the cross build for Windows: CLI11 and nlohmann-json are
+# header-only, but their headers sit in the build machine's /usr/include beside its own C
+# library, which the WebAssembly or mingw-w64 compiler must never see. A folder with links to their two folders alone stands in for it, and
 # find_package takes the two targets from its redirects folder before searching anywhere.
 set(header_only_folder ${CMAKE_BINARY_DIR}/header-only)
 file(MAKE_DIRECTORY ${header_only_folder})
