@@ -7,8 +7,9 @@
 # of the forms for the code that shows them, help2man the manual page, rsvg-convert the icons.
 build_packages=(g++ cmake ninja-build python3 qt6-base-dev libqt6svg6 qt6-translations-l10n
     libcli11-dev nlohmann-json3-dev fonts-liberation help2man librsvg2-bin)
-# What CPack needs to build the .deb and find its dependencies (scripts/package.sh).
-package_packages=(dpkg-dev file)
+# What CPack needs to build the .deb and find its dependencies, and zip for strela-cli.exe's
+# archive (scripts/package.sh).
+package_packages=(dpkg-dev file zip)
 # What the tests, benchmarks and robustness checks need besides (scripts/test.sh): GoogleTest
 # and Google Benchmark, the desktop files' validators, clang and its sanitizers, GMP for the
 # exact arithmetic the tests compare with, valgrind, a display with a window manager for the
@@ -21,6 +22,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     locales python3 chromium poppler-utils
     g++-aarch64-linux-gnu qemu-user googletest
     at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+# strela-cli.exe (scripts/test-windows.sh, scripts/package.sh): mingw-w64's g++ of POSIX
+# threads cross-builds it, Wine runs it.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 # The lint tests (scripts/lint.sh, ctest -L lint): the C++'s format, the shell scripts, the
 # Python; git lists the project's own files.
 lint_packages=(clang-format-14 shellcheck pyflakes3 git)

@@ -6,6 +6,8 @@
 #   g++-build, g++-tests, benchmarks: g++ with the x87 extended type in build/, warnings as
 #     errors, every other test, and each benchmark once;
 #   aarch64: the cross build for aarch64 under qemu (scripts/test-aarch64.sh);
+#   windows: strela-cli.exe cross-built with mingw-w64 and run under Wine
+#     (scripts/test-windows.sh), not run where Wine cannot start;
 #   and in the background beside those, their output held back until the end:
 #   sanitizers: clang with the software extended type under AddressSanitizer and
 #     UndefinedBehaviorSanitizer in build-sanitizers/, every test and each fuzz target over
@@ -19,7 +21,7 @@ cd "$(dirname "$0")/.." || exit 1
 source scripts/packages.sh
 source scripts/test-helpers.sh
 start=$SECONDS
-mkdir -p build build-aarch64 build-sanitizers build-web
+mkdir -p build build-aarch64 build-windows build-sanitizers build-web
 
 failed=()
 skipped=()
@@ -51,7 +53,8 @@ lane() {
 }
 
 lane packages build/packages.log phase packages scripts/install-packages.sh \
-    "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}" "${lint_packages[@]}"
+    "${build_packages[@]}" "${test_packages[@]}" "${web_test_packages[@]}" "${lint_packages[@]}" \
+    "${windows_packages[@]}"
 
 lint() { cmake --preset test >/dev/null && ctest --preset test --label-regex '^lint$'; }
 lane lint build/lint.log phase lint lint
@@ -103,6 +106,11 @@ else
 fi
 
 lane aarch64 build-aarch64/test.log scripts/test-aarch64.sh
+# The Windows lane says "windows: not run, REASON" and succeeds where Wine cannot start.
+if lane windows build-windows/test.log scripts/test-windows.sh; then
+    not_run=$(sed -n 's/^windows: not run, //p' build-windows/test.log)
+    [ -z "$not_run" ] || skipped+=("windows NOT RUN: $not_run")
+fi
 for job in "${background[@]}"; do
     IFS=: read -r pid name log <<<"$job"
     status=0
