@@ -38,7 +38,7 @@ start_wine() {
     fi
 }
 native_strela_cli
-phase windows-wine-start start_wine || exit 0
+start_wine || exit 0
 
 win() { wine "$exe" "$@"; }
 # set_decimal_symbol SYMBOL: the decimal symbol of the prefix's user settings.
