@@ -79,6 +79,10 @@ command_line() {
         same "the worked example as $format" --decimal-mark=. --format=$format "${worked[@]}"
     done
     same "the help" --help
+    build/cli/strela-cli --decimal-mark=. --format=inputs "${worked[@]}" >"$scratch/вариант.txt"
+    same "an inputs file of a Cyrillic name" --decimal-mark=. --format=tsv \
+        --inputs="$scratch/вариант.txt"
+    same "a missing inputs file" --inputs="$scratch/нет.txt"
     same "a usage error" --format=xml
     same "an input that is no number" --decimal-mark=. A=x
     printf '0.00012\t200\t500\t0.01\t0.0152\t4.9\t120000000\t-82500000000\t0.0000192\n1\t1\n' \
