@@ -14,7 +14,8 @@ static_assert(ReparsePointAttribute == FILE_ATTRIBUTE_REPARSE_POINT);
 namespace {
 
 // The errno of a file that CreateFileW could not open, as POSIX's open tells it: Windows
-// refuses a folder as "access denied".
+// refuses a folder as "access denied". A reason that POSIX has no word for is told as an
+// input/output error rather than as a file that is not there.
 int OpenFailure(DWORD error, const std::wstring& name) {
     switch (error) {
     case ERROR_ACCESS_DENIED: {
@@ -28,8 +29,16 @@ int OpenFailure(DWORD error, const std::wstring& name) {
         return ENOSPC;
     case ERROR_WRITE_PROTECT:
         return EROFS;
-    default:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
         return ENOENT;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    default:
+        return EIO;
     }
 }
 
