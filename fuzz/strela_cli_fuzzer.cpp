@@ -1,6 +1,8 @@
 // The whole of strela-cli on arbitrary bytes: the first line holds the command line (words
-// separated by spaces), the rest is standard input. The run as given must end with a status
-// of 0, 1 or 2, with a message exactly when it is 2. When it computes, the same run in each
+// separated by spaces), the rest is standard input. The options that name a file or a folder
+// are left out, so that the tool reads and writes only the streams given here: the run as
+// given must then end with a status of 0, 1 or 2 (never 3, a failed read or write), with a
+// message exactly when it is 2. When it computes, the same run in each
 // format must agree: one record for every non-empty line in input order (or one for NAME=TEXT
 // arguments); each JSON line valid and carrying exactly the calculation of its texts by the
 // reference (the other Extended, each tension scanned step by step); each tsv line the texts
@@ -107,6 +109,30 @@ std::vector<TSplitLine> SplitLines(std::string_view bytes) {
             lines.push_back({number, Split(line, '\t')});
     }
     return lines;
+}
+
+// The options that take the name of a file or a folder, and so the file system.
+constexpr std::string_view FileOptions[] = {"--inputs", "--output-dir"};
+
+bool NamesFileOption(std::string_view word) {
+    return std::any_of(std::begin(FileOptions), std::end(FileOptions), [&](std::string_view name) {
+        return word == name || (word.starts_with(name) && word[name.size()] == '=');
+    });
+}
+
+// The words without the file options and their values, before a "--" that ends the options.
+std::vector<std::string> WithoutFileOptions(const std::vector<std::string>& words) {
+    std::vector<std::string> kept;
+    bool options = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--")
+            options = false;
+        if (!options || !NamesFileOption(words[i]))
+            kept.push_back(words[i]);
+        else if (words[i].find('=') == std::string::npos)
+            ++i; // its value, the next word
+    }
+    return kept;
 }
 
 bool SameBits(double a, double b) {
@@ -267,6 +293,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!word.empty() && !word.starts_with("--jobs"))
             words.push_back(word);
     }
+
+    words = WithoutFileOptions(words);
 
     std::vector<std::string> asGiven = words;
     asGiven.push_back("--jobs=1");
