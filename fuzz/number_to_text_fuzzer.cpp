@@ -1,6 +1,8 @@
-// NumberToText on every 64-bit pattern read as a double, and on 80-bit patterns read as
-// extended values, under both decimal marks: it never fails, and its text is exactly the
-// text that the display's steps give when repeated in exact arithmetic.
+// NumberToText and TNumberText on every 64-bit pattern read as a double, by their overloads
+// for doubles and for extended values, and on 80-bit patterns read as extended values, under
+// both decimal marks: they never fail, and each text is exactly the text that the display's
+// steps give when repeated in exact arithmetic; a double's text is that of the same extended
+// value, however it is found.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_text_steps.h"
 #include "numbers/numbers.h"
@@ -10,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -43,16 +47,33 @@ Extended ValueOf(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Extended value = ValueOf(data, size);
+    // Fewer than ten bytes are a double, read again here: the store would raise for an
+    // infinity or a NaN.
+    const bool isDouble = size < 10;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data, std::min(size, sizeof bits));
+    const double asDouble = std::bit_cast<double>(bits);
     for (const char mark : {',', '.'}) {
-        std::string text;
-        try {
-            text = NumberToText(value, mark);
-        } catch (...) {
-            FuzzFailure("NumberToText never fails", Describe(value.Bits(), "", ""));
-        }
         const std::string expected = ReferenceNumberToText(value.Bits(), mark);
-        FuzzCheck(text == expected, "the text of the display's steps",
-                  Describe(value.Bits(), text, expected));
+        const auto check = [&](const char* property, auto show) {
+            std::string text;
+            try {
+                text = std::string(show());
+            } catch (...) {
+                FuzzFailure(property, Describe(value.Bits(), "", "") + ": it failed");
+            }
+            FuzzCheck(text == expected, property, Describe(value.Bits(), text, expected));
+        };
+        check("NumberToText(Extended): the text of the display's steps",
+              [&] { return NumberToText(value, mark); });
+        check("TNumberText(Extended): the text of the display's steps",
+              [&] { return std::string(TNumberText(value, mark).View()); });
+        if (isDouble) {
+            check("NumberToText(double): the text of the display's steps",
+                  [&] { return NumberToText(asDouble, mark); });
+            check("TNumberText(double): the text of the display's steps",
+                  [&] { return std::string(TNumberText(asDouble, mark).View()); });
+        }
     }
     return 0;
 }
