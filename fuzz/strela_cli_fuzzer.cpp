@@ -17,15 +17,21 @@
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz/reference_calculation.h"
+#include "fuzz/utf8_reference.h"
 #include "fuzz_check.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
+#include "report/captions.h"
+#include "session/inputs_file.h"
+#include "session/inputs_link.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
@@ -139,10 +145,75 @@ bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// A number of the line read back: JSON gives the double itself (its sign of zero aside).
-bool SameNumber(const json& number, double value) {
-    return number.is_number() && number.get<double>() == value;
-}
+// The numbers of a JSON text by their JSON pointers, as written: the parser gives "-0" as the
+// integer 0, and a number's bits must be the value's, the sign of zero included.
+class TRawNumbers {
+public:
+    explicit TRawNumbers(std::string_view text) : text_(text) { Value(""); }
+
+    // The number at the pointer, read to the nearest double, has the value's bits.
+    bool Same(const std::string& pointer, double value) const {
+        const auto found = numbers_.find(pointer);
+        return found != numbers_.end() &&
+               SameBits(std::strtod(found->second.c_str(), nullptr), value);
+    }
+
+private:
+    void Blank() {
+        while (at_ < text_.size() &&
+               std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+            ++at_;
+    }
+    std::string String() {
+        std::string key;
+        for (++at_; text_[at_] != '"'; ++at_) {
+            if (text_[at_] == '\\')
+                key += text_[++at_];
+            else
+                key += text_[at_];
+        }
+        ++at_;
+        return key;
+    }
+    // A valid JSON value, which the library's parser has read before.
+    void Value(const std::string& pointer) {
+        Blank();
+        if (text_[at_] == '{' || text_[at_] == '[') {
+            const bool object = text_[at_] == '{';
+            ++at_;
+            for (int index = 0;; ++index) {
+                Blank();
+                if (text_[at_] == '}' || text_[at_] == ']')
+                    break;
+                std::string member = std::to_string(index);
+                if (object) {
+                    member = String();
+                    Blank();
+                    ++at_; // the colon
+                }
+                Value(pointer + "/" + member);
+                Blank();
+                if (text_[at_] == ',')
+                    ++at_;
+            }
+            ++at_;
+        } else if (text_[at_] == '"') {
+            String();
+        } else {
+            const std::size_t start = at_;
+            while (at_ < text_.size() &&
+                   std::string_view(",]} \t\r\n").find(text_[at_]) == std::string_view::npos)
+                ++at_;
+            const std::string token(text_.substr(start, at_ - start));
+            if (token != "null" && token != "true" && token != "false")
+                numbers_[pointer] = token;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::map<std::string, std::string> numbers_;
+};
 
 // What the tool must have computed for a line of the batch.
 struct TExpectedRecord {
@@ -167,6 +238,7 @@ TExpectedRecord Expected(const TSplitLine& line, char mark) {
 
 void CheckJsonLine(const json& object, const TExpectedRecord& expected, const std::string& line) {
     const TReferenceCalculation& calculation = expected.calculation;
+    const TRawNumbers raw(line);
     FuzzCheck(object.is_object() && object.size() == 5 && object["line"] == expected.line,
               "the object has its five members and the line number", line);
 
@@ -174,7 +246,8 @@ void CheckJsonLine(const json& object, const TExpectedRecord& expected, const st
     FuzzCheck(inputs.is_object() && inputs.size() == InputFields.size(), "nine inputs", line);
     for (std::size_t i = 0; i < InputFields.size(); ++i) {
         const json& input = inputs[std::string(InputFields[i].name)];
-        FuzzCheck(calculation.inputs[i] ? SameNumber(input, *calculation.inputs[i])
+        FuzzCheck(calculation.inputs[i] ? raw.Same("/inputs/" + std::string(InputFields[i].name),
+                                                   *calculation.inputs[i])
                                         : input.is_null(),
                   "each input is the reference's stored double, or null", line);
     }
@@ -190,7 +263,7 @@ void CheckJsonLine(const json& object, const TExpectedRecord& expected, const st
             value["field"] == "Edit" + std::to_string(ResultFieldNumber(id)) &&
                 (id.caseNumber == 0 ? value["case"].is_null() : value["case"] == id.caseNumber) &&
                 value["name"] == ResultFieldName(id.field) && value["text"] == published.text &&
-                SameNumber(value["value"], published.value),
+                raw.Same("/values/" + std::to_string(i) + "/value", published.value),
             "each value the reference's, with its field, case, name and text", line);
     }
 
@@ -265,6 +338,123 @@ void CheckTsv(const std::vector<std::string>& lines, const std::vector<json>& re
     }
 }
 
+// The text with each control character as an escape: \t, \r, \n, \xNN.
+std::string Visible(std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string visible;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\r' || c == '\n')
+            visible += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
+        else if (byte < 0x20 || byte == 0x7F)
+            visible += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
+        else
+            visible += c;
+    }
+    return visible;
+}
+
+// What ends an incomplete calculation's line or report: the validity message, or the error as
+// its box shows it.
+std::string ClosingText(const TReferenceCalculation& calculation) {
+    if (calculation.validityMessage)
+        return Visible(*calculation.validityMessage);
+    if (calculation.errorClass) {
+        // As the error box shows it: with a full stop after a message that ends in a
+        // character above "." (a letter, a digit, a quote).
+        const std::string& message = *calculation.errorMessage;
+        const bool stop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+        return Visible(message + (stop ? "." : ""));
+    }
+    return "";
+}
+
+// The texts of the values that the reference published, by case and field.
+class TShownTexts {
+public:
+    explicit TShownTexts(const TReferenceCalculation& calculation) {
+        for (const TReferenceValue& value : calculation.values)
+            texts_[{value.caseNumber, value.field}] = value.text;
+    }
+    bool Has(int caseNumber, TResultField field) const {
+        return texts_.count({caseNumber, static_cast<int>(field)}) != 0;
+    }
+    std::string operator()(int caseNumber, TResultField field) const {
+        const auto found = texts_.find({caseNumber, static_cast<int>(field)});
+        return found == texts_.end() ? "" : found->second;
+    }
+
+private:
+    std::map<std::pair<int, int>, std::string> texts_;
+};
+
+std::string ExpectedTsvHeader() {
+    std::string header;
+    for (const TValueId id : PublicationOrder)
+        header += (id.caseNumber == 0 ? "" : "case" + std::to_string(id.caseNumber) + ".") +
+                  ResultFieldName(id.field) + "\t";
+    return header + "message";
+}
+
+std::string ExpectedTsvLine(const TReferenceCalculation& calculation) {
+    std::string line;
+    for (std::size_t i = 0; i < PublishedValueCount; ++i)
+        line += (i == 0 ? "" : "\t") +
+                (i < calculation.values.size() ? calculation.values[i].text : std::string());
+    if (calculation.values.size() != PublishedValueCount)
+        line += "\t" + ClosingText(calculation);
+    return line;
+}
+
+// A caption padded to the column of the values, 42 characters, or one space after it.
+std::string Row(std::string_view caption) {
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(caption.begin(), caption.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return std::string(caption) + std::string(characters < 42 ? 42 - characters : 1, ' ');
+}
+
+// The table's report of a line: its inputs echoed, then the rows that the calculation reached,
+// then what ended it.
+std::string ExpectedTable(const TSplitLine& line, const TReferenceCalculation& calculation) {
+    using F = TResultField;
+    if (calculation.errorClass == "BadInputLine")
+        return "line " + std::to_string(line.number) + ": " + ClosingText(calculation) + "\n";
+    std::string text(InputHeading);
+    for (std::size_t i = 0; i < InputCaptions.size(); ++i)
+        text += "\n" + Row(InputCaptions[i]) + Visible(line.fields[i]);
+    text += "\n";
+    const TShownTexts shown(calculation);
+    if (shown.Has(0, F::H1)) {
+        text += std::string(ResultHeading) + "\n";
+        for (const auto& [field, caption] : LoadCaptions)
+            text += Row(caption) + shown(0, field) + "\n";
+    }
+    for (int n = 1; n <= static_cast<int>(DesignCases.size()); ++n) {
+        if (!shown.Has(n, F::FirstTemperature))
+            continue;
+        const auto state = [&](std::string_view heading, F temperature, F load) {
+            return std::string(heading) + "  " + std::string(StateLabel(n, temperature)) +
+                   shown(n, temperature) + " " + std::string(StateLabel(n, load)) + shown(n, load) +
+                   "\n";
+        };
+        text += "\n" + state(FirstStateHeading(n), F::FirstTemperature, F::FirstLoad) +
+                state(SecondStateHeading(n), F::SecondTemperature, F::SecondLoad);
+        if (shown.Has(n, F::K))
+            text += std::string(EquationOpening) + shown(n, F::K) + std::string(EquationMiddle) +
+                    shown(n, F::B) + std::string(EquationClosing) + "  " +
+                    std::string(TensionLabel) + shown(n, F::H2) + "\n";
+        if (DesignCases[n - 1].Sag && shown.Has(n, F::Sag)) {
+            text += std::string(SagCaption(n)) + " " + shown(n, F::Sag);
+            if (DesignCases[n - 1].WireLength)
+                text += std::string(WireLengthCaption) + " " + shown(n, F::WireLength);
+            text += "\n";
+        }
+    }
+    if (calculation.values.size() != PublishedValueCount)
+        text += ClosingText(calculation) + "\n";
+    return text;
+}
+
 void CheckTable(const std::string& table, const std::vector<json>& records) {
     FuzzCheck(!HasControlCharacter(table, "\n"), "no control character but line breaks", table);
     std::size_t reports = 0;
@@ -276,6 +466,114 @@ void CheckTable(const std::string& table, const std::vector<json>& records) {
 
 bool Incomplete(const json& record) {
     return record["values"].size() != PublishedValueCount;
+}
+
+// NAME=TEXT arguments give the one calculation in place of the input's lines.
+constexpr std::string_view LinkBase = "https://example.org/strela/";
+
+bool HasNamedInputs(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        const std::string_view name = std::string_view(word).substr(0, word.find('='));
+        return word.find('=') != std::string::npos &&
+               std::any_of(InputFields.begin(), InputFields.end(),
+                           [&](const TInputField& field) { return field.name == name; });
+    });
+}
+
+// The one line of a run of one calculation from its input, when it has one.
+std::optional<TSplitLine> TheOneLine(const std::vector<std::string>& words,
+                                     const std::string& input) {
+    const std::vector<TSplitLine> lines = SplitLines(input);
+    if (HasNamedInputs(words) || lines.size() != 1)
+        return std::nullopt;
+    return lines[0];
+}
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '&'   ? "&amp;"
+                   : c == '<' ? "&lt;"
+                   : c == '>' ? "&gt;"
+                   : c == '"' ? "&quot;"
+                              : std::string(1, c);
+    return escaped;
+}
+
+// A report of one line: every value of the design cases that the reference published, as its
+// text; or, for a calculation that does not complete, no report and what ended it.
+void CheckHtml(const TRun& run, const std::vector<std::string>& words, const std::string& input,
+               char mark) {
+    const std::optional<TSplitLine> line = TheOneLine(words, input);
+    if (!line)
+        return;
+    const TReferenceCalculation calculation = Expected(*line, mark).calculation;
+    if (calculation.values.size() != PublishedValueCount) {
+        // A line without nine texts is told by its number, as the reader words it.
+        const std::string ended =
+            calculation.errorClass == "BadInputLine"
+                ? "line " + std::to_string(line->number) + ": " + *calculation.errorMessage
+                : ClosingText(calculation);
+        FuzzCheck(run.status == 1 && run.output.empty() &&
+                      run.errors == "strela-cli: no report: " + ended + "\n",
+                  "no report of an incomplete calculation, and what ended it", run.errors);
+        return;
+    }
+    FuzzCheck(run.status == 0 && run.output.starts_with("<!DOCTYPE html>"),
+              "a report of a calculation that completes", run.errors);
+    // The design cases keep the window's texts; the report's other figures have their own
+    // precision.
+    for (const TReferenceValue& value : calculation.values)
+        if (value.caseNumber != 0)
+            FuzzCheck(run.output.find(">" + HtmlEscaped(value.text) + "<") != std::string::npos,
+                      "the report shows each value of the design cases by its text", value.text);
+}
+
+// An inputs file of one line reads back as its texts, in the mark in force.
+void CheckInputsFile(const TRun& run, const std::vector<std::string>& words,
+                     const std::string& input, char mark) {
+    const std::optional<TSplitLine> line = TheOneLine(words, input);
+    if (run.status == 1) {
+        FuzzCheck(line && line->fields.size() != InputFields.size() && run.output.empty() &&
+                      run.errors == "strela-cli: no inputs file: line " +
+                                        std::to_string(line->number) + ": " +
+                                        *Expected(*line, mark).calculation.errorMessage + "\n",
+                  "no inputs file for a line without nine texts, and its number", run.errors);
+        return;
+    }
+    const auto read = ReadInputsFile(run.output, mark);
+    FuzzCheck(run.status == 0 && std::holds_alternative<TKeptWork>(read),
+              "the inputs file written reads back", run.output);
+    const TKeptWork& work = std::get<TKeptWork>(read);
+    FuzzCheck(work.mark == mark, "the inputs file is in the mark in force", run.output);
+    if (!line)
+        return;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        FuzzCheck(work.inputs[i] == line->fields[i], "the inputs file holds the line's texts",
+                  run.output);
+}
+
+// One link per line, or for a line without nine fields its number and what is wrong; each link
+// reads back as its line's texts decoded as UTF-8, in the mark in force.
+void CheckLinks(const std::vector<std::string>& links, const std::vector<TSplitLine>& lines,
+                std::string_view base, char mark) {
+    FuzzCheck(links.size() == lines.size(), "one link per line", "");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].fields.size() != InputFields.size()) {
+            FuzzCheck(links[i] == "line " + std::to_string(lines[i].number) + ": " +
+                                      *Expected(lines[i], mark).calculation.errorMessage,
+                      "a line without nine texts told by its number in place of a link", links[i]);
+            continue;
+        }
+        FuzzCheck(links[i].starts_with(std::string(base) + "#"), "a link opens with its base",
+                  links[i]);
+        const TKeptWork work =
+            ReadInputsLinkFragment(std::string_view(links[i]).substr(base.size() + 1), mark);
+        for (std::size_t f = 0; f < InputFields.size(); ++f)
+            FuzzCheck(work.inputs[f] == utf8_reference::Replaced(lines[i].fields[f]),
+                      "a link reads back as its line's texts", links[i]);
+        FuzzCheck(work.mark == mark, "a link reads back in the mark in force", links[i]);
+    }
 }
 
 } // namespace
@@ -295,28 +593,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     words = WithoutFileOptions(words);
+    // The decimal mark that every run takes, by the tool's own reading of the command line.
+    const char mark = MarkOf(words);
 
     std::vector<std::string> asGiven = words;
     asGiven.push_back("--jobs=1");
     const TRun given = Run(asGiven, input);
     FuzzCheck(given.status >= 0 && given.status <= 2, "exit status 0, 1 or 2", commandLine);
-    // The html report is of one calculation, and tells one that is incomplete on errors.
+    // The html report and the inputs file are of one calculation, and tell on errors a line
+    // that gives none.
     const bool html = given.output.starts_with("<!DOCTYPE html>") ||
                       given.errors.starts_with("strela-cli: no report: ");
-    FuzzCheck((given.status == 2) == !given.errors.empty() || html,
+    const bool inputsFile = given.output.starts_with("strela-inputs ") ||
+                            given.errors.starts_with("strela-cli: no inputs file: ");
+    FuzzCheck((given.status == 2) == !given.errors.empty() || html || inputsFile,
               "a message exactly on a usage error", commandLine + "\n" + given.errors);
+    if (given.status != 2 && html) {
+        CheckHtml(given, words, input, mark);
+        return 0;
+    }
+    if (given.status != 2 && inputsFile) {
+        CheckInputsFile(given, words, input, mark);
+        return 0;
+    }
     // After a usage error, the help (also from "-h" among other short options) or the
     // version, there is nothing more to compare.
-    if (given.status == 2 || html || given.output.starts_with("Mechanical design") ||
+    if (given.status == 2 || given.output.starts_with("Mechanical design") ||
         given.output.starts_with("strela-cli "))
         return 0;
 
-    // The same run in each format: any format words of the fuzzer's are replaced.
+    // The same run in each format: any format words of the fuzzer's are replaced, and the
+    // base of the links that goes with one of them.
     std::vector<std::string> base;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--format" || words[i] == "--format=")
+        if (words[i] == "--format" || words[i] == "--format=" || words[i] == "--base-url")
             ++i; // and its value, the next word
-        else if (!words[i].starts_with("--format") && words[i] != "--header")
+        else if (!words[i].starts_with("--format") && !words[i].starts_with("--base-url") &&
+                 words[i] != "--header")
             base.push_back(words[i]);
     }
     const auto runIn = [&](const char* format, const char* jobs, const std::string& in) {
@@ -324,6 +637,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         formatWords.insert(formatWords.end(), {format, jobs});
         if (std::string_view(format) == "--format=tsv")
             formatWords.push_back("--header");
+        if (std::string_view(format) == "--format=links")
+            formatWords.push_back("--base-url=" + std::string(LinkBase));
         TRun run = Run(formatWords, in);
         FuzzCheck((run.status == given.status || &in != &input) && run.errors.empty(),
                   "every format ends as the run as given", commandLine + " " + format);
@@ -343,24 +658,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzFailure("each line is valid JSON", std::string(error.what()) + "\n  " + line);
         }
     }
+    const std::vector<TSplitLine> lines = named ? std::vector<TSplitLine>() : SplitLines(input);
+    std::vector<TExpectedRecord> expected;
     if (named) {
         FuzzCheck(records.size() == 1, "NAME=TEXT arguments: one record", commandLine);
     } else {
-        const char mark = MarkOf(words);
-        const std::vector<TSplitLine> expected = SplitLines(input);
-        FuzzCheck(records.size() == expected.size(), "one record per non-empty line", input);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const TExpectedRecord record = Expected(expected[i], mark);
-            CheckJsonLine(records[i], record, jsonLines[i]);
-            if (record.calculation.values.size() == PublishedValueCount)
-                CheckSagTensionStates(record.calculation, jsonLines[i]);
+        FuzzCheck(records.size() == lines.size(), "one record per non-empty line", input);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            expected.push_back(Expected(lines[i], mark));
+            CheckJsonLine(records[i], expected[i], jsonLines[i]);
+            if (expected[i].calculation.values.size() == PublishedValueCount)
+                CheckSagTensionStates(expected[i].calculation, jsonLines[i]);
         }
     }
     FuzzCheck((given.status == 1) == std::any_of(records.begin(), records.end(), Incomplete),
               "exit status 1 exactly when a calculation is incomplete", commandLine);
 
-    CheckTsv(OutputLines(runIn("--format=tsv", "--jobs=1", input).output), records);
-    CheckTable(runIn("--format=table", "--jobs=1", input).output, records);
+    const std::string tsv = runIn("--format=tsv", "--jobs=1", input).output;
+    const std::string table = runIn("--format=table", "--jobs=1", input).output;
+    CheckTsv(OutputLines(tsv), records);
+    CheckTable(table, records);
+    if (!named) {
+        // Byte for byte, from the reference's texts of the same values.
+        std::string tsvExpected = ExpectedTsvHeader() + "\n", tableExpected;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            tsvExpected += ExpectedTsvLine(expected[i].calculation) + "\n";
+            tableExpected +=
+                (i == 0 ? "" : "\n") + ExpectedTable(lines[i], expected[i].calculation);
+        }
+        FuzzCheck(tsv == tsvExpected, "the tsv lines byte for byte",
+                  tsv + "\n  not\n" + tsvExpected);
+        FuzzCheck(table == tableExpected, "the table byte for byte",
+                  table + "\n  not\n" + tableExpected);
+        CheckLinks(OutputLines(runIn("--format=links", "--jobs=1", input).output), lines, LinkBase,
+                   mark);
+    }
+    if (lines.size() == 1 && lines[0].fields.size() == InputFields.size()) {
+        std::vector<std::string> inputsWords = base;
+        inputsWords.push_back("--format=inputs");
+        const TRun inputs = Run(inputsWords, input);
+        if (inputs.status == 0)
+            CheckInputsFile(inputs, base, input, mark);
+        else
+            FuzzCheck(inputs.status == 2 &&
+                          inputs.errors.starts_with("strela-cli: no inputs file: ") &&
+                          std::any_of(lines[0].fields.begin(), lines[0].fields.end(),
+                                      [](const std::string& text) {
+                                          return text.find('\r') != std::string::npos ||
+                                                 !utf8_reference::WellFormed(text);
+                                      }),
+                      "an inputs file refused only for a text it cannot hold", inputs.errors);
+    }
     FuzzCheck(runIn("--format=json", "--jobs=3", input).output == jsonRun.output,
               "three jobs write exactly what one writes", commandLine);
     return 0;
