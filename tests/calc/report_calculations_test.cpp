@@ -71,6 +71,34 @@ TEST(CriticalSpan, NoRealSpanSaysWhichStateGoverns) {
     }
 }
 
+TEST(CriticalSpan, ANegativeSpanIsJudgedByItsLength) {
+    const double Lcr =
+        *ComputeCriticalSpan(LightConductor(60), ComputeLoads(LightConductor(60))).Lcr;
+    TLineInputs worked = WorkedExample;
+    worked.L = -worked.L;
+    const struct {
+        TLineInputs inputs;
+        TGoverningState governing;
+    } cases[] = {
+        {LightConductor(-60), TGoverningState::LowestTemperature},
+        {LightConductor(-120), TGoverningState::IceState},
+        {LightConductor(-Lcr), TGoverningState::Both},
+        {worked, TGoverningState::IceState},
+    };
+    for (const auto& [inputs, governing] : cases)
+        EXPECT_EQ(ComputeCriticalSpan(inputs, ComputeLoads(inputs)).governing, governing)
+            << inputs.L;
+}
+
+TEST(CriticalSpan, NoTemperatureTermGivesACriticalSpanOfZero) {
+    TLineInputs inputs = WorkedExample;
+    inputs.alfa = 0;
+    const TCriticalSpan span = ComputeCriticalSpan(inputs, ComputeLoads(inputs));
+    ASSERT_TRUE(span.Lcr);
+    EXPECT_EQ(*span.Lcr, 0.0);
+    EXPECT_EQ(span.governing, TGoverningState::IceState);
+}
+
 TEST(CatenarySag, AgreesWithAnIndependentEvaluationAndExceedsTheParabola) {
     const struct {
         double span, q;
@@ -84,12 +112,55 @@ TEST(CatenarySag, AgreesWithAnIndependentEvaluationAndExceedsTheParabola) {
         EXPECT_NEAR(catenary.Sag / expected, 1.0, 1e-13) << span;
         EXPECT_GT(catenary.Sag, SpanSag(span, q, H)) << span;
     }
+    // Near the top of the double range, where the series is still summed.
+    const TCatenarySag top = ComputeCatenarySag(2 * 709.9, 1, 1);
+    EXPECT_NEAR(top.Sag / (std::cosh(709.9L) - 1), 1.0, 1e-13);
+    EXPECT_THROW(ComputeCatenarySag(2 * 710.6, 1, 1), EOverflow);
     // Far past the double range, and no tension at all.
     EXPECT_THROW(ComputeCatenarySag(1e6, 4.9, 1), EOverflow);
     EXPECT_THROW(ComputeCatenarySag(200, 4.9, 0), EZeroDivide);
     const auto outcome = GuardedValue([] { return ComputeCatenarySag(1e6, 4.9, 1); });
     EXPECT_FALSE(outcome.value);
     EXPECT_EQ(outcome.fault.className, "EOverflow");
+}
+
+TEST(CatenarySag, ToTheLastBitWhereTheSeriesLastTermsDecideIt) {
+    // The third case of a long span with ice: x = 1.806. The argument stored, cosh(x) - 1
+    // rounded once from its exact value and the sag's line, evaluated with MPFR at 300 bits,
+    // give 521.16685655005654, shown 521.166856550057; a series stopped at 2^-50 of its sum
+    // gives the double below cosh(x) - 1, and a sag shown 521.166856550056.
+    const TLineInputs inputs{0.000128, 885.6, 0, 0.02, 0.0396, 13.31, 90e6, 82.5e9, 0.0000192};
+    const TCaseResult third = ResultsOf(inputs).cases[2];
+    ASSERT_EQ(third.H2, 11521);
+    const TCatenarySag catenary = ComputeCatenarySag(inputs.L, third.SecondLoad, third.H2);
+    EXPECT_EQ(catenary.argument, 0x1.ce6653a70aa19p+0);
+    EXPECT_EQ(catenary.coshMinusOne, 0x1.101e1f62f22b1p+1);
+    EXPECT_EQ(catenary.Sag, 0x1.04955b8e30ceep+9);
+}
+
+TEST(AnchorSection, TheReducedSpanIsTakenFromEachSumStored) {
+    // Evaluated with MPFR at 64 bits, each cube from the span's extended product and each sum
+    // stored. The worked spans give 408.82620773402147, shown 408.826207734021; from the sums
+    // unrounded the root would be the double above, shown 408.826207734022. The second spans'
+    // cubes from the squares stored to doubles would make a sum one double higher.
+    const struct {
+        std::vector<double> spans;
+        double sumOfCubes, sumOfSpans, Lred;
+    } cases[] = {
+        {{299, 551, 342, 320.7, 357},
+         0x1.2a05d55be353fp+28,
+         0x1.d36cccccccccdp+10,
+         0x1.98d382599d531p+8},
+        {{599.2, 208.7, 388.8}, 0x1.0de3e1b1020c5p+28, 1196.7, 0},
+    };
+    for (const auto& [spans, sumOfCubes, sumOfSpans, Lred] : cases) {
+        const TReducedSpan reduced = ComputeReducedSpan(spans);
+        EXPECT_EQ(reduced.sumOfCubes, sumOfCubes) << spans[0];
+        EXPECT_EQ(reduced.sumOfSpans, sumOfSpans) << spans[0];
+        if (Lred != 0) {
+            EXPECT_EQ(reduced.Lred, Lred);
+        }
+    }
 }
 
 TEST(AnchorSection, ReducedSpanAndStringingRowsFollowTheProgramsScan) {
@@ -141,7 +212,8 @@ TEST(Clearance, LowestPointAgainstTheRequiredClearance) {
     EXPECT_DOUBLE_EQ(held.margin, 6.85);
     EXPECT_TRUE(held.holds);
     EXPECT_FALSE(ComputeClearance(12, 6, {6.65, 7.15}).holds);
-    EXPECT_TRUE(ComputeClearance(13.15, 6, {7.15}).holds); // exactly at the clearance
+    EXPECT_TRUE(ComputeClearance(13.15, 6, {7.15}).holds);             // exactly at the clearance
+    EXPECT_EQ(ComputeClearance(20, 6, {6.65, 7.15}).largestSag, 7.15); // the last the largest
 }
 
 } // namespace

@@ -80,6 +80,19 @@ TEST_P(LineReaderByPieces, ALineLongerThanTheLongestIsToldAndTheNextIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Pieces, LineReaderByPieces, testing::Values(1, 2, 7, 1 << 20));
 
+TEST(LineReader, OnlyTheFirstLineLosesAByteOrderMark) {
+    std::istringstream stream("1\t2\t3\t4\t5\t6\t7\t8\t9\n"
+                              "\xEF\xBB\xBF"
+                              "1\t2\t3\t4\t5\t6\t7\t8\t9\n");
+    TStreamInput input(stream);
+    TLineReader reader(input);
+    TInputTexts texts;
+    ASSERT_EQ(reader.Next(texts), TLineStatus::Inputs);
+    ASSERT_EQ(reader.Next(texts), TLineStatus::Inputs);
+    EXPECT_EQ(texts[0], "\xEF\xBB\xBF"
+                        "1");
+}
+
 TEST(LineReader, ALineWithOtherThanNineFieldsIsToldWithItsNumberAndTheNextIsRead) {
     std::istringstream stream("1\t2\t3\t4\t5\t6\t7\t8\n"
                               "1\t2\t3\t4\t5\t6\t7\t8\t9\t\n"

@@ -28,6 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // U+066B, the Arabic decimal separator, is two bytes in UTF-8.
                     SymbolCase{"\xD9\xAB", '.'}));
 
+TEST(DecimalMark, AUsableMarkIsOneCharacterThatNoNumberTextHolds) {
+    for (const char* mark : {",", ".", ";", "/"})
+        EXPECT_TRUE(IsUsableDecimalMark(mark)) << mark;
+    for (const char* mark : {"", "..", "0", "9", "+", "-", "e", "E", " ", "\t", "\x7F"})
+        EXPECT_FALSE(IsUsableDecimalMark(mark)) << mark;
+}
+
 // Both conversions follow the mark that a symbol gives, and never the other.
 TEST(DecimalMarkFromSymbol, BothConversionsFollowTheMarkAndRefuseTheOther) {
     const char comma = DecimalMarkFromSymbol(",");

@@ -108,6 +108,29 @@ TEST(NumberToText, ShowsThePowerOfTenForItsNearestValuesAndTheirNeighbours) {
 // A double is shown from its own bits: the same text as the same value in extended, for
 // either sign, the zeros, the infinities and NaNs, subnormals, a million random patterns and
 // whole numbers.
+// Fifteen nines and a 16th digit of 5 or more: the rounding carries through every nine into a
+// new leading digit, which moves the point or the exponent; by both overloads of both forms.
+TEST(NumberToText, CarriesThroughTheNinesIntoANewLeadingDigit) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {9.999999999999998, "10"}, // DDL of D = 9.999999999999998 without ice
+        {0.9999999999999999, "1"},
+        {-999999.9999999999, "-1000000"},
+        {99999999999999.99, "100000000000000"},
+        {9.9999999999999991e-5, "0,0001"},
+        {9.9999999999999991e-6, "1E-5"},
+        {9.9999999999999991e20, "1E21"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(NumberToText(value, ','), text) << std::hexfloat << value;
+        EXPECT_EQ(NumberToText(Extended(value), ','), text) << std::hexfloat << value;
+        EXPECT_EQ(TNumberText(value, ',').View(), text) << std::hexfloat << value;
+        EXPECT_EQ(TNumberText(Extended(value), ',').View(), text) << std::hexfloat << value;
+    }
+}
+
 TEST(NumberToText, ShowsADoubleAsTheSameExtendedValue) {
     std::vector<double> values = {0.0,
                                   std::numeric_limits<double>::infinity(),

@@ -144,6 +144,11 @@ TEST(InputsFile, DamageIsRefusedNamingTheLine) {
         {head + "A=1\rL=2\n", 3, "Строка 3: знак возврата каретки (CR) внутри строки."},
         {head + "A=1\nstudent=\xC3\x28\nteacher=\xFF\n", 4,
          "Строка 4: текст не в кодировке UTF-8."},
+        // C0 and C1 lead only overlong forms of ASCII: "/" here, DEL below.
+        {head + "student=\xC0\xAF\n", 3, "Строка 3: текст не в кодировке UTF-8."},
+        {head + "group=\xC1\xBF\n", 3, "Строка 3: текст не в кодировке UTF-8."},
+        {head + "date=\xF4\x90\x80\x80\n", 3,
+         "Строка 3: текст не в кодировке UTF-8."}, // above U+10FFFF
         {head + "D=" + std::string(2 << 20, '1') + "\n", 3,
          "Строка 3: строка длиннее 1048576 байт."},
         {head + "steps=0\n", 3, "Строка 3: steps= принимает только 1 или пустой текст."},
