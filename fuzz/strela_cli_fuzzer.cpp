@@ -14,6 +14,7 @@
 #include "calc/sag_tension.h"
 #include "cli/command_line.h"
 #include "cli/json_writer.h"
+#include "cli/line_reader.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz/reference_calculation.h"
@@ -46,6 +47,15 @@ struct TRun {
     std::string output;
     std::string errors;
 };
+
+// Whether the first non-empty line of a batch is a header line, as the tool reads it.
+bool StartsWithHeader(const std::string& input) {
+    std::istringstream stream(input);
+    TStreamInput bytes(stream);
+    TLineReader reader(bytes);
+    const bool wrong = reader.ReadHeader().has_value();
+    return wrong || reader.HasHeader();
+}
 
 TRun Run(const std::vector<std::string>& words, const std::string& input) {
     std::vector<const char*> argv{"strela-cli"};
@@ -620,6 +630,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // version, there is nothing more to compare.
     if (given.status == 2 || given.output.starts_with("Mechanical design") ||
         given.output.starts_with("strela-cli "))
+        return 0;
+
+    // A batch whose first non-empty line names columns (by the tool's own rule) has its lines
+    // remapped and of the header's field count, which the reference here does not model: its
+    // run is held only to the status and the message above. A header that is wrong was a
+    // usage error there.
+    if (StartsWithHeader(input))
         return 0;
 
     // The same run in each format: any format words of the fuzzer's are replaced, and the
