@@ -9,6 +9,7 @@
 //   else: the rest holds the work's texts separated by 0x1F: the mark, A to alfa, then the
 //   report's parameters in the order of their names, each as the dialog's field takes it.
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_pieces.h"
 #include "fuzz/utf8_reference.h"
 #include "numbers/decimal_mark.h"
 #include "session/inputs_file.h"
@@ -22,17 +23,6 @@
 namespace {
 
 constexpr std::string_view FirstLine = "strela-inputs 1";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end - at));
-        if (end == std::string_view::npos)
-            return parts;
-        at = end + 1;
-    }
-}
 
 void CheckRead(std::string_view text, char mark) {
     const auto read = ReadInputsFile(text, mark);

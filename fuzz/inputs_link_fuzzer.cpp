@@ -7,6 +7,7 @@
 //   else: the rest holds the mark, A to alfa, and a base, separated by 0x1F.
 #include "calc/line_loads.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_pieces.h"
 #include "fuzz/utf8_reference.h"
 #include "numbers/decimal_mark.h"
 #include "report/report_parameter_texts.h"
@@ -21,17 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end - at));
-        if (end == std::string_view::npos)
-            return parts;
-        at = end + 1;
-    }
-}
 
 int HexDigit(char c) {
     const std::string_view digits = "0123456789abcdef";

@@ -13,6 +13,7 @@
 #include "extended_steps.h"
 #include "fuzz/reference_calculation.h"
 #include "fuzz_check.h"
+#include "fuzzed_pieces.h"
 #include "platform/errors.h"
 #include "platform/fpu.h"
 
@@ -31,16 +32,9 @@ namespace {
 // A line of the kind the program is for: a steel-aluminium conductor with ice and wind.
 constexpr TLineInputs RealLine{0.000128, 885.6, 500, 0.02, 0.0396, 13.31, 90e6, 82.5e9, 19.2e-6};
 
-// A real value moved by a power of two and a few units in the last place, or any double.
+// A real value moved by up to 6 powers of two, or any double.
 double Pick(FuzzedDataProvider& data, double real) {
-    if (data.ConsumeBool())
-        return data.ConsumeFloatingPoint<double>();
-    double value = std::ldexp(real, data.ConsumeIntegralInRange(-6, 6));
-    for (int steps = data.ConsumeIntegralInRange(-2, 2); steps != 0; steps += steps > 0 ? -1 : 1)
-        value = std::nextafter(value, steps > 0 ? INFINITY : -INFINITY);
-    if (!std::isfinite(value)) // the stored inputs are finite
-        value = real;
-    return data.ConsumeBool() ? value : -value;
+    return Pick(data, real, 6);
 }
 
 bool SameBits(double a, double b) {

@@ -7,6 +7,7 @@
 //   first byte ',' reads with ",", else "."; the rest holds the fields' texts in the order of
 //   ReportParameterFields, separated by 0x1F.
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_pieces.h"
 #include "report/report_parameter_texts.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end - at));
-        if (end == std::string_view::npos)
-            return parts;
-        at = end + 1;
-    }
-}
 
 std::string Swapped(std::string text, char a, char b) {
     for (char& c : text)

@@ -20,6 +20,7 @@
 #include "fuzz/reference_calculation.h"
 #include "fuzz/utf8_reference.h"
 #include "fuzz_check.h"
+#include "fuzzed_pieces.h"
 #include "numbers/decimal_mark.h"
 #include "numbers/numbers.h"
 #include "platform/errors.h"
@@ -69,17 +70,6 @@ TRun Run(const std::vector<std::string>& words, const std::string& input) {
     return {status, output.str(), errors.str()};
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 // The decimal mark that the runs take from the command line, by the tool's own reading of it.
 char MarkOf(const std::vector<std::string>& words) {
     std::vector<const char*> argv{"strela-cli"};
@@ -97,7 +87,7 @@ std::vector<std::string> OutputLines(const std::string& output) {
     if (output.empty())
         return {};
     FuzzCheck(output.back() == '\n', "the output ends with a line break", output);
-    std::vector<std::string> lines = Split(output, '\n');
+    std::vector<std::string> lines = Split<std::string>(output, '\n');
     lines.pop_back();
     return lines;
 }
@@ -122,7 +112,7 @@ std::vector<TSplitLine> SplitLines(std::string_view bytes) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         if (!line.empty())
-            lines.push_back({number, Split(line, '\t')});
+            lines.push_back({number, Split<std::string>(line, '\t')});
     }
     return lines;
 }
@@ -331,11 +321,12 @@ bool HasControlCharacter(std::string_view text, std::string_view allowed) {
 
 void CheckTsv(const std::vector<std::string>& lines, const std::vector<json>& records) {
     FuzzCheck(lines.size() == records.size() + 1, "a header and one tsv line per record", "");
-    FuzzCheck(Split(lines[0], '\t').size() == PublishedValueCount + 1, "40 names", lines[0]);
+    FuzzCheck(Split<std::string>(lines[0], '\t').size() == PublishedValueCount + 1, "40 names",
+              lines[0]);
     for (std::size_t r = 0; r < records.size(); ++r) {
         const std::string& line = lines[r + 1];
         FuzzCheck(!HasControlCharacter(line, "\t"), "no control character but the tabs", line);
-        const std::vector<std::string> fields = Split(line, '\t');
+        const std::vector<std::string> fields = Split<std::string>(line, '\t');
         const json& values = records[r]["values"];
         const bool complete = values.size() == PublishedValueCount;
         FuzzCheck(fields.size() == PublishedValueCount + (complete ? 0 : 1),
@@ -596,7 +587,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The fuzzer picks no number of jobs: a thousand threads would only slow it down.
     std::vector<std::string> words;
-    for (std::string word : Split(commandLine, ' ')) {
+    for (std::string word : Split<std::string>(commandLine, ' ')) {
         word.resize(std::min(word.size(), word.find('\0'))); // as a C string ends
         if (!word.empty() && !word.starts_with("--jobs"))
             words.push_back(word);
