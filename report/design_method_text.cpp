@@ -11,17 +11,15 @@ namespace {
 
 using K = TDesignStateKind;
 
-constexpr std::string_view RegimeWord = "режим ";
-
-// "режима низшей температуры": the genitive, after "из" and "от".
-std::string_view StateOfName(K kind) {
+// What a design state is called after "режим" or "режима": "низшей температуры".
+std::string_view DesignStateStem(K kind) {
     switch (kind) {
     case K::LargestLoad:
-        return "режима наибольшей нагрузки";
+        return "наибольшей нагрузки";
     case K::LowestTemperature:
-        return "режима низшей температуры";
+        return "низшей температуры";
     case K::MeanAnnual:
-        return "режима среднегодовой температуры";
+        return "среднегодовой температуры";
     }
     return "";
 }
@@ -41,8 +39,8 @@ std::string_view AllowedStressSymbol(K kind) {
 
 // "низшей температуры (-40 °C, Q1, A·σ_t− = 14400 Н)".
 std::string StateDescription(const TDesignState& state, char mark) {
-    return Escaped(std::string(DesignStateName(state.kind)).substr(RegimeWord.size())) + " (" +
-           Engineering(state.T, mark) + " °C, " + Escaped(DesignLoadSymbol(state.load)) + ", A·" +
+    return Escaped(DesignStateStem(state.kind)) + " (" + Engineering(state.T, mark) + " °C, " +
+           Escaped(DesignLoadSymbol(state.load)) + ", A·" +
            Escaped(AllowedStressSymbol(state.kind)) + " = " + Engineering(state.allowedH, mark) +
            " Н)";
 }
@@ -77,9 +75,9 @@ std::string SpecificLoads(const TGuarded<TSpecificLoads>& outcome, char mark) {
 }
 
 std::string PairText(std::string_view name, const TCriticalSpanPair& pair, char mark) {
-    std::string text = std::string(name) + " (" + std::string(StateOfName(pair.a)) + " и " +
-                       std::string(StateOfName(pair.b)).substr(std::string_view("режима ").size()) +
-                       ")";
+    // "L2к (режима низшей температуры и наибольшей нагрузки)".
+    std::string text = std::string(name) + " (режима " + std::string(DesignStateStem(pair.a)) +
+                       " и " + std::string(DesignStateStem(pair.b)) + ")";
     if (pair.span)
         return Escaped(text) + " = <b>" + Length(*pair.span, mark) + "</b> м";
     text += ": действительного критического пролёта нет, ";
@@ -175,16 +173,8 @@ std::string ExactOrder(std::string_view name, double span, double L, char mark) 
 
 } // namespace
 
-std::string_view DesignStateName(K kind) {
-    switch (kind) {
-    case K::LargestLoad:
-        return "режим наибольшей нагрузки";
-    case K::LowestTemperature:
-        return "режим низшей температуры";
-    case K::MeanAnnual:
-        return "режим среднегодовой температуры";
-    }
-    return "";
+std::string DesignStateName(K kind) {
+    return "режим " + std::string(DesignStateStem(kind));
 }
 
 std::string_view DesignLoadSymbol(TDesignLoad load) {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 // "режим низшей температуры".
-std::string_view DesignStateName(TDesignStateKind kind);
+std::string DesignStateName(TDesignStateKind kind);
 // "Q1", "Q2", "Q6".
 std::string_view DesignLoadSymbol(TDesignLoad load);
 
