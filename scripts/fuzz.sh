@@ -32,6 +32,19 @@ cmake --build --preset "$preset" --parallel "$(nproc)" --target "${targets[@]}"
 
 mkdir -p "$tree/artifacts" "$tree/logs"
 rm -f "$tree"/logs/*.failed
+# What ended a failed run, in a few lines that the end of the run repeats, where a log read
+# from its end finds them: the broken property or the sanitizer's or libFuzzer's own report,
+# and the input that caused it, in base64 when it is short enough to be copied from there.
+what_failed() {
+    local target=$1 log=$2 artifact
+    echo "$target:"
+    grep -m 4 -A 1 -E '^Broken property|ERROR: |SUMMARY: |ALARM: |out-of-memory|Test unit written' \
+        "$log" | cut -c 1-300
+    artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+    if [ -n "$artifact" ] && [ -f "$artifact" ] && [ "$(stat -c %s "$artifact")" -le 3072 ]; then
+        echo "  the input in base64: $(base64 -w 0 "$artifact")"
+    fi
+}
 fuzz() {
     local target=$1 options=()
     [ -f "fuzz/$target.options" ] && read -ra options <"fuzz/$target.options"
@@ -40,6 +53,7 @@ fuzz() {
     if ! "$tree/fuzz/$target" -runs=0 "${options[@]}" "fuzz/corpus/$target" >"$seeds" 2>&1; then
         tail -n 40 "$seeds"
         echo "$target: FAILED on a seed of fuzz/corpus/$target (log in $seeds)"
+        what_failed "$target" "$seeds" >"$tree/logs/$target.failed"
         return 1
     fi
     if ! "$tree/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
@@ -47,6 +61,7 @@ fuzz() {
         "$tree/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "$target: FAILED (log in $log, input in $tree/artifacts/)"
+        what_failed "$target" "$log" >"$tree/logs/$target.failed"
         return 1
     fi
     local runs
@@ -61,5 +76,7 @@ for target in "${targets[@]}"; do
 done
 wait
 if compgen -G "$tree/logs/*.failed" >/dev/null; then
+    echo "fuzz: what failed"
+    cat "$tree"/logs/*.failed
     exit 1
 fi
