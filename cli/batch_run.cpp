@@ -6,10 +6,8 @@
 
 void RunBatch(TBatchIo& io, char mark, unsigned jobs) {
 #if STRELA_CLI_THREADS
-    if (jobs > 1) {
-        RunParallelBatch(io, mark, jobs);
+    if (jobs > 1 && RunParallelBatch(io, mark, jobs))
         return;
-    }
 #else
     (void)jobs;
 #endif

@@ -74,8 +74,8 @@ In table and tsv, a control character in an echoed text is shown as \t, \r,
 Exit status: 0 when every calculation published all 39 values, 1 when any
 ended with the validity message or an error, 2 on a usage error or an inputs
 file that is refused (the message names its line), 3 when reading the input
-or an inputs file or writing the results or a report failed, or the threads
-of --jobs could not be started (the message says why).)";
+or an inputs file or writing the results or a report failed (the message says
+why).)";
 
 // The footer with the names of the title block's fields in the place of TITLE_FIELDS.
 std::string WithTitleFields(std::string footer) {

@@ -31,7 +31,8 @@ public:
     TParallelBatch(TBatchIo& io, char mark, unsigned jobs)
         : io_(io), mark_(mark), slots_(BlocksInFlightPerJob * jobs) {}
 
-    void Run(unsigned jobs);
+    // False when the system gave no thread to calculate or to read: nothing was read then.
+    bool Run(unsigned jobs);
 
 private:
     // Lines go from thread to thread in blocks, so that handing them over costs little beside
@@ -53,6 +54,7 @@ private:
         bool calculated = false;
     };
 
+    void EndWorkersUnused(std::vector<std::thread>& workers);
     void ReadLines();
     bool ReadBlock(TBlock& block);
     bool HandOver(TBlock& block);
@@ -76,20 +78,27 @@ private:
     std::exception_ptr failure_;     // ends the batch at once
 };
 
-void TParallelBatch::Run(unsigned jobs) {
+bool TParallelBatch::Run(unsigned jobs) {
+    // The workers first and the reader last: until the reader starts nothing has been read,
+    // so that a system that gives no thread for either leaves the whole input to one thread.
     std::vector<std::thread> threads;
     threads.reserve(jobs + 1);
     try {
-        threads.emplace_back([this] { ReadLines(); });
         for (unsigned i = 0; i < jobs; ++i) {
             try {
                 threads.emplace_back([this] { CalculateLines(); });
             } catch (const std::system_error&) {
                 // The system gives fewer threads than asked: the batch runs on those it gave.
-                if (i == 0)
-                    throw;
                 break;
             }
+        }
+        if (threads.empty())
+            return false;
+        try {
+            threads.emplace_back([this] { ReadLines(); });
+        } catch (const std::system_error&) {
+            EndWorkersUnused(threads);
+            return false;
         }
         WriteLines();
     } catch (...) {
@@ -101,6 +110,18 @@ void TParallelBatch::Run(unsigned jobs) {
         std::rethrow_exception(failure_);
     if (readFailure_)
         std::rethrow_exception(readFailure_);
+    return true;
+}
+
+// Ends the workers before any line was read, the input left as it was.
+void TParallelBatch::EndWorkersUnused(std::vector<std::thread>& workers) {
+    {
+        const std::lock_guard lock(mutex_);
+        inputEnded_ = true;
+        blockRead_.notify_all();
+    }
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 void TParallelBatch::ReadLines() {
@@ -226,6 +247,6 @@ void TParallelBatch::Stop(std::exception_ptr failure) {
 
 } // namespace
 
-void RunParallelBatch(TBatchIo& io, char mark, unsigned jobs) {
-    TParallelBatch(io, mark, jobs).Run(jobs);
+bool RunParallelBatch(TBatchIo& io, char mark, unsigned jobs) {
+    return TParallelBatch(io, mark, jobs).Run(jobs);
 }

@@ -4,4 +4,6 @@
 
 #include "cli/batch_run.h"
 
-void RunParallelBatch(TBatchIo& io, char mark, unsigned jobs);
+// False, with nothing read, when the system gives no thread to calculate or to read: the
+// caller then runs the batch on its own thread.
+bool RunParallelBatch(TBatchIo& io, char mark, unsigned jobs);

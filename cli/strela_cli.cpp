@@ -175,8 +175,8 @@ int RunStrelaCli(int argc, const char* const* argv, const TConsole& console) {
     } catch (const std::ios::failure&) {
         console.errors << "strela-cli: cannot write the results" << std::endl;
     } catch (const std::system_error& error) {
-        console.errors << "strela-cli: cannot start the threads of --jobs: "
-                       << error.code().message() << std::endl;
+        console.errors << "strela-cli: the threads of --jobs failed: " << error.code().message()
+                       << std::endl;
     }
     return ExitInputOutputError;
 }

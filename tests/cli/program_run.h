@@ -4,6 +4,7 @@
 #include "tests/scratch_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -44,6 +45,16 @@ inline ProgramRun RunProgram(const std::string& arguments, const std::string& in
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(files + ".out"),
             ReadFile(files + ".err")};
+}
+
+// The environment of a run with a shim preloaded into the program and the shim's variables
+// (NAME=VALUE ...). Under AddressSanitizer its runtime must come first, unless told not to
+// mind.
+inline std::string PreloadEnvironment(const char* shim, const std::string& variables) {
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    return "LD_PRELOAD='" + std::string(shim) + "' " + variables + " ASAN_OPTIONS='" +
+           (sanitizerOptions ? std::string(sanitizerOptions) + ":" : "") +
+           "verify_asan_link_order=0'";
 }
 
 // Reads from the descriptor up to a line break; false when none comes within a minute.

@@ -144,6 +144,22 @@ TEST(StrelaCliBatch, FourJobsWriteExactlyWhatOneJobWrites) {
     }
 }
 
+// A system at its limit gives fewer threads than asked, down to none: the batch computes on
+// those it gets, or on its own thread, and writes the same.
+TEST(StrelaCliBatch, WithFewerThreadsThanAskedOrNoneItWritesWhatOneJobWrites) {
+    const std::string batch = MixedBatch();
+    const ProgramRun one = RunProgram("--format=json --jobs=1", batch);
+    for (const int given : {0, 1, 2}) {
+        const ProgramRun run =
+            RunProgram("--format=json --jobs=4", batch, "",
+                       PreloadEnvironment(STRELA_THREAD_REFUSAL_SHIM,
+                                          "STRELA_TEST_THREADS_GIVEN=" + std::to_string(given)));
+        EXPECT_EQ(run.status, 1) << given << " threads given";
+        EXPECT_TRUE(run.output == one.output) << given << " threads given";
+        EXPECT_EQ(run.errors, "") << given << " threads given";
+    }
+}
+
 TEST(StrelaCliBatch, OnATerminalWithoutArgumentsItSaysWhatItWaitsFor) {
     int terminal = -1, program = -1;
     if (openpty(&terminal, &program, nullptr, nullptr, nullptr) != 0)

@@ -48,12 +48,8 @@ TEST_P(StrelaCliFailures, AFailedReadOrWriteNamesWhatFailedAndEndsWithStatus3) {
 
 TEST_P(StrelaCliFailures, AReadErrorAfterTheStartEndsTheBatchWithTheResultsBeforeIt) {
     const std::size_t failsAfter = 20000;
-    // Under AddressSanitizer its runtime must come first, unless told not to mind.
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    const std::string environment =
-        "LD_PRELOAD='" STRELA_READ_ERROR_SHIM "' STRELA_TEST_READ_ERROR_AFTER=" +
-        std::to_string(failsAfter) + " ASAN_OPTIONS='" +
-        (sanitizerOptions ? std::string(sanitizerOptions) + ":" : "") + "verify_asan_link_order=0'";
+    const std::string environment = PreloadEnvironment(
+        STRELA_READ_ERROR_SHIM, "STRELA_TEST_READ_ERROR_AFTER=" + std::to_string(failsAfter));
     const ProgramRun run =
         RunProgram(Jobs() + " --format=tsv", WorkedExampleLines(1000), "", environment);
     EXPECT_EQ(run.status, 3);
