@@ -5,7 +5,10 @@
 #include "numbers/decimal_mark.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -110,6 +113,30 @@ void RefuseFlagValues(const CLI::App& app, int argc, const char* const* argv) {
     }
 }
 
+// The arguments as the parser takes them, the last first. An option given "=" and nothing after
+// it, as in --author=, gets the empty text, as it says: the parser would take the next
+// argument for its value instead (--decimal-mark= , would set the mark to ",").
+std::vector<std::string> ParserArguments(const CLI::App& app, int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        options = options && argument != "--";
+        const std::string_view name = argument.substr(0, argument.size() - 1);
+        const CLI::Option* option = nullptr;
+        if (options && argument.starts_with("--") && argument.find('=') == name.size())
+            option = app.get_option_no_throw(std::string(name));
+        if (option != nullptr && option->get_expected_max() > 0) {
+            arguments.emplace_back(name);
+            arguments.emplace_back();
+        } else {
+            arguments.emplace_back(argument);
+        }
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    return arguments;
+}
+
 } // namespace
 
 std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* argv,
@@ -161,7 +188,8 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
 
     try {
         RefuseFlagValues(app, argc, argv);
-        app.parse(argc, argv);
+        std::vector<std::string> arguments = ParserArguments(app, argc, argv);
+        app.parse(arguments);
         if (commandLine.tsvHeader && format != "tsv")
             throw CLI::ValidationError("--header", "goes with --format=tsv only");
     } catch (const CLI::ParseError& error) {

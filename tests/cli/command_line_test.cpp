@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,34 @@ TEST(DecimalMarkOption, TakesAnyOtherSingleCharacter) {
         ASSERT_NE(commandLine, nullptr) << "refused '" << mark << "': " << parsed.errors;
         EXPECT_EQ(commandLine->decimalMark, mark);
     }
+}
+
+Parsed Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "strela-cli");
+    std::ostringstream output, errors;
+    return {ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), output, errors),
+            errors.str()};
+}
+
+// "--NAME=" gives the option the empty text, never the argument after it.
+TEST(OptionValues, AnEqualsSignWithNothingAfterItIsTheEmptyText) {
+    const Parsed mark = Parse({"--decimal-mark=", ","});
+    ASSERT_TRUE(std::holds_alternative<int>(mark.result)) << "took \",\" for the mark";
+    EXPECT_NE(mark.errors.find("the decimal mark must be one character"), std::string::npos)
+        << mark.errors;
+
+    const Parsed base = Parse({"--format=links", "--base-url=", "A=1"});
+    ASSERT_TRUE(std::holds_alternative<TCommandLine>(base.result)) << base.errors;
+    const TCommandLine& commandLine = std::get<TCommandLine>(base.result);
+    EXPECT_EQ(commandLine.baseUrl, "");
+    ASSERT_EQ(commandLine.namedInputs.size(), 1u);
+    EXPECT_EQ(commandLine.namedInputs[0], "A=1");
+
+    // After "--" every argument is an input as it stands.
+    const Parsed inputs = Parse({"--", "--decimal-mark=", ","});
+    ASSERT_TRUE(std::holds_alternative<TCommandLine>(inputs.result)) << inputs.errors;
+    EXPECT_EQ(std::get<TCommandLine>(inputs.result).namedInputs,
+              (std::vector<std::string>{"--decimal-mark=", ","}));
 }
 
 } // namespace
