@@ -1,5 +1,7 @@
 #include "report/notation.h"
 
+#include "report/report_style.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -47,9 +49,20 @@ std::size_t BaseLetter(std::string_view token) {
     return 0;
 }
 
+// How a subscript is written: the tags around it in the page's text, or in a drawing's.
+struct TSubscript {
+    std::string_view opening, closing;
+};
+constexpr TSubscript PageSubscript{"<sub>", "</sub>"};
+const TSubscript& DrawingSubscript() {
+    static const std::string opening = std::string("<tspan ") + DrawingSubscriptAttributes + ">";
+    static const TSubscript subscript{opening, "</tspan>"};
+    return subscript;
+}
+
 // "Q1" → Q<sub>1</sub>, "L_кр" → L<sub>кр</sub>, "L2к" → L<sub>2к</sub>; other tokens as they
 // stand.
-std::string Token(std::string_view token) {
+std::string Token(std::string_view token, const TSubscript& subscript) {
     for (const auto& [window, sheet] : Renamed)
         if (token == window)
             token = sheet;
@@ -59,12 +72,12 @@ std::string Token(std::string_view token) {
     const bool underscore = token[base] == '_' && base + 1 < token.size();
     if (!underscore && !IsDigit(token[base]))
         return std::string(token);
-    const std::string_view subscript = token.substr(base + (underscore ? 1 : 0));
-    return std::string(token.substr(0, base)) + "<sub>" + std::string(subscript) + "</sub>";
+    return std::string(token.substr(0, base)) + std::string(subscript.opening) +
+           std::string(token.substr(base + (underscore ? 1 : 0))) + std::string(subscript.closing);
 }
 
 // A run of text between tags, already escaped: its entities stand as they are.
-std::string TextWithNotation(std::string_view text) {
+std::string TextWithNotation(std::string_view text, const TSubscript& subscript) {
     std::string html;
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size();) {
@@ -75,7 +88,7 @@ std::string TextWithNotation(std::string_view text) {
             ++at;
             continue;
         }
-        html += Token(text.substr(start, at - start));
+        html += Token(text.substr(start, at - start), subscript);
         html += text.substr(at, separator);
         at += separator;
         start = at;
@@ -83,9 +96,9 @@ std::string TextWithNotation(std::string_view text) {
     return html;
 }
 
-// The elements whose content is not the report's own text.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> LeftAlone{{
-    {"<svg", "</svg>"},
+// The elements whose content is not the report's own text: a drawing's title, which a screen
+// reader speaks, among them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LeftAlone{{
     {"<style", "</style>"},
     {"<title", "</title>"},
     {"<table class=\"title-block\"", "</table>"},
@@ -95,10 +108,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> LeftAlone
 
 std::string WithNotation(std::string_view html) {
     std::string written;
+    bool inDrawing = false;
     for (std::size_t at = 0; at < html.size();) {
         if (html[at] != '<') {
             const std::size_t tag = std::min(html.find('<', at), html.size());
-            written += TextWithNotation(html.substr(at, tag - at));
+            written += TextWithNotation(html.substr(at, tag - at),
+                                        inDrawing ? DrawingSubscript() : PageSubscript);
             at = tag;
             continue;
         }
@@ -107,6 +122,8 @@ std::string WithNotation(std::string_view html) {
             const std::size_t found = html.find(closing, at);
             return found == std::string_view::npos ? html.size() : found + closing.size();
         };
+        if (html.substr(at, 4) == "<svg" || html.substr(at, 6) == "</svg>")
+            inDrawing = html[at + 1] == 's';
         std::size_t end = through(">");
         for (const auto& [opening, closing] : LeftAlone)
             if (html.substr(at, opening.size()) == opening)

@@ -10,6 +10,9 @@
 inline constexpr int DrawingFontSize = 10;
 inline const std::string DrawingTextAttributes =
     "font-size=\"" + std::to_string(DrawingFontSize) + "\" fill=\"#1a1a1a\"";
+// A subscript of a drawing's symbol (H2, Qvert): below the line and a little smaller, 9.5 units
+// for 7.2 pt, no smaller than the report prints anything.
+inline constexpr char DrawingSubscriptAttributes[] = "baseline-shift=\"sub\" font-size=\"9.5\"";
 
 // The page numbers inherit the report's font from the root element.
 inline constexpr char ReportStyle[] = R"(@page { size: A4; margin: 12mm 12mm 14mm 16mm;

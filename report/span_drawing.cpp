@@ -19,7 +19,7 @@ constexpr int SpanWidth = 540;
 constexpr int Top = 24;         // the highest point drawn: a support's top, or a curve
 constexpr int LargestDrop = 44; // at most this far below the supports' points of suspension
 constexpr int ArmHeight = 14;   // from the suspension point up to the support's top
-constexpr int LegendLine = DrawingFontSize + 3;
+constexpr int LegendLine = DrawingFontSize + 6; // with room for a subscript below the line
 constexpr int LegendColumn = 200;
 // Labels one above another stand one and a half lines apart; a digit is at most 0.6 of the
 // font's size wide.

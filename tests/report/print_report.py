@@ -214,8 +214,12 @@ def main():
 
     table = printed["table-1-degree"]
     table.check_pages()
-    for number, text in enumerate(table.texts[1:], 2):
-        if re.search(r"^-?\d+\s*$", text, re.M) and "T2, °C" not in text:
+    # Each page that the rows run on to, up to the one where the notes under the table start
+    # (the chart's rulers after them are numbers too), repeats the header.
+    notes = next(i for i, text in enumerate(table.texts) if "Стрела по параболе f" in text)
+    for number, text in enumerate(table.texts[1:notes + 1], 2):
+        rows = text.split("Стрела по параболе f")[0]
+        if re.search(r"^[−-]?\d+\s*$", rows, re.M) and "T2, °C" not in text:
             fail("page %d of the long table has rows without the table's header" % number)
     printed["section-6-spans"].check_pages(at_most=3)
     if "Монтажная таблица" not in "".join(printed["section-6-spans"].texts):

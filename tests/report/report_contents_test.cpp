@@ -11,13 +11,19 @@
 #include "report/readable_numbers.h"
 #include "report/report_captions.h"
 #include "report/report_document.h"
+#include "report/report_style.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 
 namespace {
+
+std::string DrawingSubscript(const std::string& subscript) {
+    return std::string("<tspan ") + DrawingSubscriptAttributes + ">" + subscript + "</tspan>";
+}
 
 TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
     TReportParameters parameters;
@@ -61,7 +67,7 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
                       Q1 = NumberToText(WorkedExample.Q1, '.');
     // In the cases, the drawing's legend and the table's sentence.
     EXPECT_TRUE(Has(report, "q2 = Qvert = <b>" + Qvert + "</b>"));
-    EXPECT_TRUE(Has(report, "3: −5 °C, Qvert, f = "));
+    EXPECT_TRUE(Has(report, "3: −5 °C, Q" + DrawingSubscript("верт") + ", f = "));
     EXPECT_TRUE(Has(report, "q1 = Q2 = " + Engineering(loads.Q2, '.') + " Н/м, тяжение H1"));
     EXPECT_TRUE(Has(report, "под нагрузкой q2 = Q1 = " + Q1 + " Н/м"));
     for (const auto& [symbol, value] :
@@ -77,6 +83,22 @@ TEST(ReportContents, EachValueUnderItsOwnLoadsSymbol) {
                                    "Допустимое напряжение H1", "линий электропередач"})
         EXPECT_FALSE(Has(report, windowText)) << windowText;
     EXPECT_TRUE(Has(report, "Допустимое тяжение"));
+}
+
+// The drawings write their symbols as the text does, each subscript below the line.
+TEST(ReportContents, TheDrawingsWriteTheSymbolsWithSubscripts) {
+    const std::string report = ReportOf(WorkedExample, '.');
+    for (const std::string& written :
+         {"H" + DrawingSubscript("2") + ", Н<", "Температура T" + DrawingSubscript("2") + ", °C<",
+          "H" + DrawingSubscript("2") + " — тяжение, Н<"})
+        EXPECT_TRUE(Has(report, written)) << written;
+    const std::regex text("<text[^>]*>(.*?)</text>");
+    const std::regex windowName("[A-Za-z][0-9_]|Qvert|sigma|alfa");
+    std::size_t texts = 0;
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), text);
+         it != std::sregex_iterator(); ++it, ++texts)
+        EXPECT_FALSE(std::regex_search((*it)[1].str(), windowName)) << (*it)[1];
+    EXPECT_GT(texts, 40u);
 }
 
 TEST(ReportContents, TimesAgreesWithItsNumber) {
