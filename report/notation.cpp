@@ -98,10 +98,11 @@ std::string TextWithNotation(std::string_view text, const TSubscript& subscript)
 
 // The elements whose content is not the report's own text: a drawing's title, which a screen
 // reader speaks, among them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LeftAlone{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> LeftAlone{{
     {"<style", "</style>"},
     {"<title", "</title>"},
     {"<table class=\"title-block\"", "</table>"},
+    {"<section class=\"title-page\"", "</section>"},
 }};
 
 } // namespace

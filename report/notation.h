@@ -10,5 +10,5 @@
 // The report's HTML with each symbol of its text and of its drawings' texts written in the
 // report's notation, a drawing's subscripts as SVG tspans; words, numbers (the design cases'
 // exact texts among them) and operators are left as they stand, and so are the markup, the
-// titles, and the title block with the names that were typed.
+// titles, and the title block and the title page with the names that were typed.
 std::string WithNotation(std::string_view html);

@@ -12,9 +12,11 @@
 #include "report/program_version.h"
 #include "report/readable_numbers.h"
 #include "report/report_captions.h"
+#include "report/report_parameter_table.h"
 #include "report/report_style.h"
 #include "report/sag_tension_chart.h"
 #include "report/span_drawing.h"
+#include "report/title_page.h"
 
 #include <span>
 
@@ -32,11 +34,11 @@ std::string Quantity(std::string_view symbol, Extended value, std::string_view u
 std::string TitleBlock(const TTitleBlock& title) {
     const std::string program = ProgramSignature(), blank;
     const std::pair<std::string_view, const std::string*> fields[] = {
-        {"Студент", &title.student},
-        {"Группа", &title.group},
-        {"Преподаватель", &title.teacher},
-        {"Вариант", &title.variant},
-        {"Дата", &title.date},
+        {TitleCaption(&TTitleBlock::student), &title.student},
+        {TitleCaption(&TTitleBlock::group), &title.group},
+        {TitleCaption(&TTitleBlock::teacher), &title.teacher},
+        {TitleCaption(&TTitleBlock::variant), &title.variant},
+        {TitleCaption(&TTitleBlock::date), &title.date},
         {"Программа", &program},
         {"Оценка", &blank},
         {"Подпись преподавателя", &blank}};
@@ -267,7 +269,10 @@ std::string ReportDocument(const TLineInputs& inputs, const TLineResults& result
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                        "<title>" +
                        Escaped(ReportTitle) + "</title>\n<style>\n" + ReportStyle +
+                       (HasTitlePage(parameters.title) ? TitlePageStyle() : "") +
                        "</style>\n</head>\n<body>\n";
+    if (HasTitlePage(parameters.title))
+        html += TitlePage(parameters.title);
 
     // Page 1: what was given and what the design cases give.
     html += "<section class=\"page first\">\n<header class=\"title\">\n<div>\n<h1>" +

@@ -45,6 +45,13 @@ std::string_view ParameterTitle(const TReportParameterRow& row) {
     return FieldOf(row.name)->title;
 }
 
+std::string_view TitleCaption(std::string TTitleBlock::*field) {
+    for (const TReportParameterRow& row : ReportParameterRows)
+        if (const auto* title = std::get_if<TTitleRule>(&row.rule); title && title->value == field)
+            return ParameterTitle(row);
+    return {};
+}
+
 std::string ParameterItemTitle(const TReportParameterRow& row, std::size_t item) {
     std::string title(FieldOf(row.name)->item);
     return title.replace(title.find("%1"), 2, std::to_string(item + 1));

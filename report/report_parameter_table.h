@@ -84,6 +84,27 @@ inline constexpr TReportParameterRow ReportParameterRows[] = {
      .valueName = "TEXT",
      .rule = TTitleRule{&TTitleBlock::date},
      .help = "The date"},
+    {.name = "university",
+     .option = "--university",
+     .valueName = "TEXT",
+     .rule = TTitleRule{&TTitleBlock::university},
+     .help = "The university, on a title page before the sheet, which any of --university, "
+             "--department, --discipline and --topic adds"},
+    {.name = "department",
+     .option = "--department",
+     .valueName = "TEXT",
+     .rule = TTitleRule{&TTitleBlock::department},
+     .help = "The department, on the title page"},
+    {.name = "discipline",
+     .option = "--discipline",
+     .valueName = "TEXT",
+     .rule = TTitleRule{&TTitleBlock::discipline},
+     .help = "The course the work is for, on the title page"},
+    {.name = "topic",
+     .option = "--topic",
+     .valueName = "TEXT",
+     .rule = TTitleRule{&TTitleBlock::topic},
+     .help = "The topic of the work, on the title page; the report's title if not given"},
     {.name = "temperatures",
      .option = "--temperatures",
      .valueName = "FROM:TO:STEP",
@@ -187,4 +208,6 @@ bool ReadsNumbers(const TParameterRule& rule);
 // What a message about the parameter's text calls it, from its caption in the form; for an
 // item of a list (from 0), what the form calls one item.
 std::string_view ParameterTitle(const TReportParameterRow& row);
+// The caption of a field of the title block, that of its parameter.
+std::string_view TitleCaption(std::string TTitleBlock::*field);
 std::string ParameterItemTitle(const TReportParameterRow& row, std::size_t item);

@@ -7,13 +7,18 @@
 
 #include <string>
 
-// The fields of the title block; an empty one prints as a line to fill in by hand.
+// The fields of the title block; an empty one prints as a line to fill in by hand. The last
+// four are those of a title page before the sheet, which any of them adds.
 struct TTitleBlock {
     std::string student;
     std::string group;
     std::string variant;
     std::string teacher;
     std::string date;
+    std::string university;
+    std::string department;
+    std::string discipline;
+    std::string topic;
     friend bool operator==(const TTitleBlock&, const TTitleBlock&) = default;
 };
 

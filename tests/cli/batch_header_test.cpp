@@ -70,7 +70,8 @@ TEST(BatchHeader, AnUnknownRepeatedOrMissingNameIsAUsageErrorNamingIt) {
     } cases[] = {
         {"A\tL\tP\tdL\tD\tQ1\tSigma\tE\talfa\n",
          "strela-cli: line 1: unknown column 'Sigma' (the columns are A, L, P, dL, D, Q1, sigma, "
-         "E, alfa, student, group, variant, teacher, date)\n"},
+         "E, alfa, student, group, variant, teacher, date, university, department, discipline, "
+         "topic)\n"},
         {"A\tL\tP\tdL\tD\tQ1\tsigma\tE\talfa\tspans\n",
          "strela-cli: line 1: unknown column 'spans'"},
         {"variant\tA\tL\tP\tdL\tD\tQ1\tsigma\tE\talfa\tvariant\n",

@@ -407,15 +407,35 @@ TEST(DesignMethodReport, NegativeInputsAreSaidPlainlyAndDecideNothing) {
 TEST(DesignMethodReport, TheLongestTitleTextsAreWholeAndNeverCut) {
     TReportParameters parameters;
     parameters.title = {"Константинопольский-Задунайский Александр Вячеславович",
-                        "ЭС-21-1б (заочное отделение, ускоренная программа)", "117",
+                        "ЭС-21-1б (заочное отделение, ускоренная программа)",
+                        "117",
                         "профессор кафедры электроснабжения Преображенская-Нижегородская "
                         "Елизавета Владиславовна",
-                        "24 декабря 2026 года"};
+                        "24 декабря 2026 года",
+                        "Федеральное государственное бюджетное образовательное учреждение "
+                        "высшего образования «Национальный исследовательский университет "
+                        "„Московский энергетический институт“»",
+                        "Кафедра электроэнергетических систем, сетей и систем электроснабжения "
+                        "промышленных предприятий",
+                        "Механическая часть воздушных линий электропередачи и проектирование "
+                        "электрических сетей",
+                        "Механический расчёт сталеалюминиевого провода АС-120/19 в пролёте 200 м "
+                        "для III района по гололёду и ветру"};
     const std::string report = ReportOf(WorkedExample, parameters, ',');
     for (const std::string* text :
          {&parameters.title.student, &parameters.title.group, &parameters.title.variant,
           &parameters.title.teacher, &parameters.title.date})
         EXPECT_TRUE(Has(report, "<td class=\"fill\">" + *text + "</td>")) << *text;
+    // On the title page, each in its line or its row.
+    const std::size_t page = report.find("<section class=\"title-page\">");
+    const std::string titlePage = report.substr(page, report.find("</section>", page) - page);
+    for (const std::string& text :
+         {">" + parameters.title.university + "<", ">" + parameters.title.department + "<",
+          "по дисциплине «" + parameters.title.discipline + "»<",
+          "на тему «" + parameters.title.topic + "»<", ">" + parameters.title.student + "<",
+          ">" + parameters.title.group + "<", ">" + parameters.title.variant + "<",
+          ">" + parameters.title.teacher + "<", ">" + parameters.title.date + "<"})
+        EXPECT_NE(titlePage.find(text), std::string::npos) << text;
     EXPECT_FALSE(Has(report, "…"));
     EXPECT_FALSE(Has(report, "text-overflow"));
     for (const char* line :

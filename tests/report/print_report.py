@@ -7,8 +7,10 @@ worked example on them; a long table run on over further pages with its header r
 no page that holds only a heading; an anchor section of six spans on at most three pages; the
 reports of a span of 50 m and of a section of 60, 70 and 80 m, where the lowest temperature
 governs, printed from the governing state with no stress above the allowed one unmarked; the
-longest title texts whole on page 1; rulers of 1000 m over 30 m supports and of 2000 m over
-14 m; and no text of any two-page report printed below 7 pt.
+longest title texts whole on page 1; a title page before the sheet with the longest texts
+whole on it, unnumbered, the sheet's pages still "Лист 1 из 2" and "Лист 2 из 2"; rulers of
+1000 m over 30 m supports and of 2000 m over 14 m; and no text of any two-page report printed
+below 7 pt.
 
 usage: print_report.py STRELA_CLI WORK_FOLDER
 """
@@ -33,6 +35,15 @@ LONGEST_TITLE = ["--author=Константинопольский-Задунай
                  "--teacher=профессор кафедры электроснабжения Преображенская-Нижегородская "
                  "Елизавета Владиславовна",
                  "--date=24 декабря 2026 года"]
+LONGEST_TITLE_PAGE = ["--university=Федеральное государственное бюджетное образовательное "
+                      "учреждение высшего образования «Национальный исследовательский "
+                      "университет „Московский энергетический институт“»",
+                      "--department=Кафедра электроэнергетических систем, сетей и систем "
+                      "электроснабжения промышленных предприятий",
+                      "--discipline=Механическая часть воздушных линий электропередачи и "
+                      "проектирование электрических сетей",
+                      "--topic=Механический расчёт сталеалюминиевого провода АС-120/19 в пролёте "
+                      "200 м для III района по гололёду и ветру"]
 # The height of a word's box in the PDF per point of its font (Liberation Sans: ascent 0.905
 # and descent 0.212 of the size).
 BOX_PER_POINT = 1.117
@@ -70,7 +81,8 @@ def print_to_pdf(html_path, pdf_path):
 
 
 class Printed:
-    """One report printed: its markup, its page count and the text of each page."""
+    """One report printed: its markup, the text of its title page if it has one, and the
+    count and the text of the sheet's pages."""
 
     def __init__(self, cli, work, name, arguments):
         self.name = name
@@ -82,10 +94,13 @@ class Printed:
             file.write(self.report)
         print_to_pdf(html_path, pdf_path)
         info = run(["pdfinfo", pdf_path]).stdout.decode("utf-8")
-        self.pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+        pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
         self.size = re.search(r"^Page size:.*$", info, re.M).group(0)
         self.texts = [run(["pdftotext", "-f", str(page), "-l", str(page), pdf_path, "-"])
-                      .stdout.decode("utf-8") for page in range(1, self.pages + 1)]
+                      .stdout.decode("utf-8") for page in range(1, pages + 1)]
+        # The title page comes first, outside the sheet's count.
+        self.title_page = self.texts.pop(0) if 'class="title-page"' in self.report else None
+        self.pages = len(self.texts)
         boxes = run(["pdftotext", "-bbox", pdf_path, "-"]).stdout.decode("utf-8")
         self.smallest = min(float(bottom) - float(top)
                             for top, bottom in WORD_BOX.findall(boxes)) / BOX_PER_POINT
@@ -194,6 +209,7 @@ def main():
     two_pages["span-2000-height-14"] = with_inputs(L="2000") + ["--support-height=14",
                                                                 "--clearance=6"]
     two_pages["longest-title"] = WORKED_EXAMPLE + LONGEST_TITLE
+    two_pages["title-page"] = WORKED_EXAMPLE + LONGEST_TITLE + LONGEST_TITLE_PAGE
     longer = {"table-1-degree": WORKED_EXAMPLE + ["--temperatures=-50:50:1"],
               "section-6-spans": WORKED_EXAMPLE + ["--span=%d" % span for span in
                                                    (180, 200, 220, 150, 240, 210)],
@@ -211,6 +227,18 @@ def main():
     for field in LONGEST_TITLE:
         if "".join(field.split("=", 1)[1].split()) not in first:
             fail("page 1 does not hold the whole title text " + field)
+    # The title page only where one of its texts is given: without a number, every text whole.
+    for name, report in printed.items():
+        if (report.title_page is not None) != (name == "title-page"):
+            fail("%s: a title page where none was asked for, or none where one was" % name)
+    title_page = printed["title-page"].title_page
+    if "Лист" in title_page:
+        fail("the title page is numbered: %r" % title_page)
+    # pdftotext joins a word wrapped after its hyphen without the hyphen.
+    whole = "".join(title_page.split()).replace("-", "")
+    for field in LONGEST_TITLE + LONGEST_TITLE_PAGE:
+        if "".join(field.split("=", 1)[1].split()).replace("-", "") not in whole:
+            fail("the title page does not hold the whole text " + field)
 
     table = printed["table-1-degree"]
     table.check_pages()
@@ -240,7 +268,8 @@ def main():
                for name in ("worked-example", "governing-50", "section-60-70-80", "heavy-ice"))
 
     smallest = min(printed[name].smallest for name in two_pages)
-    print("OK: %d reports of 2 pages, no text below %.2f pt; the worked example's %d texts "
+    print("OK: %d reports of 2 pages (one after a title page), no text below %.2f pt; the "
+          "worked example's %d texts "
           "found; a 101-row table on %d pages, a section of 6 spans on %d; %d rows with no "
           "unmarked overstress"
           % (len(two_pages), smallest, texts, table.pages, printed["section-6-spans"].pages,

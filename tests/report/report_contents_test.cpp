@@ -12,6 +12,7 @@
 #include "report/report_captions.h"
 #include "report/report_document.h"
 #include "report/report_style.h"
+#include "report/title_page.h"
 #include "run_of.h"
 #include "tests/worked_example.h"
 
@@ -27,7 +28,10 @@ std::string DrawingSubscript(const std::string& subscript) {
 
 TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
     TReportParameters parameters;
-    parameters.title = {"Иванов И. <И.>", "ЭС-21", "7", "", "24.12.2026"};
+    parameters.title.student = "Иванов И. <И.>";
+    parameters.title.group = "ЭС-21";
+    parameters.title.variant = "7";
+    parameters.title.date = "24.12.2026";
     const std::string report = ReportOf(WorkedExample, parameters, '.');
     for (const auto& [caption, value] :
          std::map<std::string, std::string>{{"Студент", "Иванов И. &lt;И.&gt;"},
@@ -40,6 +44,40 @@ TEST(ReportContents, TitleBlockFieldsAndTheProgramsVersion) {
             << caption;
     EXPECT_EQ(ProgramSignature().rfind("strela ", 0), 0u);
     EXPECT_TRUE(Has(report, "<td>" + ProgramSignature() + "</td>"));
+}
+
+// Any of the title page's four texts adds it before the sheet, with the texts as typed (no
+// symbol written otherwise); the sheet stays as it is without one.
+TEST(ReportContents, ATitlePageBeforeTheSheetExactlyWhenOneOfItsTextsIsGiven) {
+    TReportParameters parameters;
+    parameters.title.student = "Иванов И. И.";
+    const std::string sheet = ReportOf(WorkedExample, parameters, '.');
+    EXPECT_FALSE(Has(sheet, "title-page"));
+    for (const auto field : {&TTitleBlock::university, &TTitleBlock::department,
+                             &TTitleBlock::discipline, &TTitleBlock::topic}) {
+        TReportParameters given = parameters;
+        given.title.*field = "Q1 <№ 7>";
+        std::string report = ReportOf(WorkedExample, given, '.');
+        const std::size_t page = report.find("<section class=\"title-page\">");
+        ASSERT_NE(page, std::string::npos);
+        const std::size_t end = report.find("</section>\n", page) + 11;
+        const std::string titlePage = report.substr(page, end - page);
+        EXPECT_NE(titlePage.find("Q1 &lt;№ 7&gt;"), std::string::npos) << titlePage;
+        EXPECT_NE(titlePage.find("Расчётно-графическая работа"), std::string::npos);
+        EXPECT_NE(titlePage.find(">Иванов И. И.<"), std::string::npos);
+        EXPECT_EQ(Count(report, "<section class=\"title-page\">"), 1u);
+        // Before the sheet, which is the same as without it.
+        EXPECT_LT(page, report.find("<section class=\"page first\">"));
+        report.erase(page, end - page);
+        report.erase(report.find(TitlePageStyle()), TitlePageStyle().size());
+        EXPECT_EQ(report, sheet);
+    }
+    // Without a topic, the report's own title is the work's.
+    TReportParameters discipline = parameters;
+    discipline.title.discipline = "Электроснабжение";
+    const std::string report = ReportOf(WorkedExample, discipline, '.');
+    EXPECT_TRUE(Has(report, "по дисциплине «Электроснабжение»"));
+    EXPECT_TRUE(Has(report, "на тему «" + std::string(ReportTitle) + "»"));
 }
 
 TEST(ReportContents, ClearanceLineHoldsOrNotAndTheDrawingShowsIt) {

@@ -25,9 +25,19 @@
 namespace {
 
 const std::pair<const char*, const char*> Filled[] = {
-    {"student", "Иванов И. И."}, {"group", "ЭС-21"},        {"variant", "7"},
-    {"teacher", "Петров П. П."}, {"date", "24.12.2026"},    {"temperatures", "-20:20:10"},
-    {"spans", "150 180.5"},      {"supportHeight", "22.5"}, {"clearance", "7"},
+    {"student", "Иванов И. И."},
+    {"group", "ЭС-21"},
+    {"variant", "7"},
+    {"teacher", "Петров П. П."},
+    {"date", "24.12.2026"},
+    {"university", "НИУ «МЭИ»"},
+    {"department", "Кафедра электроэнергетических систем"},
+    {"discipline", "Механическая часть воздушных линий"},
+    {"topic", "Механический расчёт провода АС-120/19"},
+    {"temperatures", "-20:20:10"},
+    {"spans", "150 180.5"},
+    {"supportHeight", "22.5"},
+    {"clearance", "7"},
 };
 
 const char* FilledText(std::string_view name) {
@@ -95,7 +105,7 @@ TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWin
     RunWorkedExample();
     const QByteArray saved = SavedReport();
     const QString report = QString::fromUtf8(saved);
-    // The title block's texts each in its row.
+    // The title block's texts each in its row, and the title page's on it.
     for (const auto& [caption, name] :
          {std::pair{"Студент", "student"}, std::pair{"Группа", "group"},
           std::pair{"Вариант", "variant"}, std::pair{"Преподаватель", "teacher"},
@@ -105,13 +115,18 @@ TEST_F(ReportParametersTest, TheDialogsTextsMakeTheReportAndAreKeptForTheNextWin
                             "</td>";
         EXPECT_TRUE(report.contains(row)) << row.toStdString();
     }
+    for (const char* name : {"university", "department", "discipline", "topic"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(FilledText(name)).toHtmlEscaped())) << name;
+    EXPECT_TRUE(report.contains("<section class=\"title-page\">"));
     // And the whole report is strela-cli's with the same texts as its options: the support
     // height and the clearance, the spans and the temperatures where that report has them.
     QStringList arguments{"--format=html", "--decimal-mark=.", "--steps"};
     for (const auto& [option, name] :
          {std::pair{"author", "student"}, std::pair{"group", "group"},
           std::pair{"variant", "variant"}, std::pair{"teacher", "teacher"},
-          std::pair{"date", "date"}, std::pair{"temperatures", "temperatures"},
+          std::pair{"date", "date"}, std::pair{"university", "university"},
+          std::pair{"department", "department"}, std::pair{"discipline", "discipline"},
+          std::pair{"topic", "topic"}, std::pair{"temperatures", "temperatures"},
           std::pair{"support-height", "supportHeight"}, std::pair{"clearance", "clearance"}})
         arguments << QString("--%1=%2").arg(option, QString::fromUtf8(FilledText(name)));
     for (const QString& span : QString::fromUtf8(FilledText("spans")).split(' '))

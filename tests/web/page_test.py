@@ -391,6 +391,7 @@ class PageTest(OpenPageTest):
         self.element("Button1").click()
         filled = {"student": "Иванов И. И.", "group": "ЭС-21", "variant": "7",
                   "teacher": "Петров П. П.", "date": "24.12.2026",
+                  "topic": "Механический расчёт провода АС-120/19",
                   "temperatures": "-20:20:10", "spans": "150 180.5".replace(".", self.mark),
                   "supportHeight": "22x"}
 
@@ -432,7 +433,8 @@ class PageTest(OpenPageTest):
         report = self.driver.execute_async_script(
             "window.savedBlob.text().then(arguments[arguments.length - 1])")
         options = ["--author=Иванов И. И.", "--group=ЭС-21", "--variant=7",
-                   "--teacher=Петров П. П.", "--date=24.12.2026", "--temperatures=-20:20:10",
+                   "--teacher=Петров П. П.", "--date=24.12.2026",
+                   "--topic=Механический расчёт провода АС-120/19", "--temperatures=-20:20:10",
                    "--span=150", "--span=" + "180.5".replace(".", self.mark),
                    "--support-height=222", "--steps"]
         self.assertEqual(report, native_report(WORKED_EXAMPLE, self.mark, options))
