@@ -1,5 +1,8 @@
 #include "report/drawing_scale.h"
 
+#include "report/markup.h"
+#include "report/readable_numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,4 +54,8 @@ TRuler RulerFor(double lo, double hi, int parts, double leastStep) {
     ruler.last = Extended(lastIndex) * ruler.step;
     ruler.ticks = static_cast<int>(lastIndex - firstIndex);
     return ruler;
+}
+
+std::string RulerLabel(Extended value, char mark) {
+    return TrueMinus(Number(value, mark));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/extended.h"
 
+#include <string>
+
 // The smallest round number that is not below x, and the largest that is not above it;
 // x is positive and finite.
 Extended RoundNumberAtLeast(double x);
@@ -18,3 +20,7 @@ struct TRuler {
     int ticks; // the number of steps from first to last
 };
 TRuler RulerFor(double lo, double hi, int parts, double leastStep = 0.0);
+
+// A tick's label: its round number as NumberToText writes it with decimal mark `mark`, with
+// the true minus sign as the report's other figures, escaped.
+std::string RulerLabel(Extended value, char mark);

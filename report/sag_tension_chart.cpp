@@ -110,12 +110,12 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows, char mark) 
         const Extended value = sagRuler.first + Extended(i) * sagRuler.step;
         const Extended y = sagY(value);
         svg += SvgLine(PlotLeft, y, PlotRight, y, "stroke=\"#ddd\"");
-        svg += SvgText(PlotLeft - 6, y + 4, Number(value, mark),
+        svg += SvgText(PlotLeft - 6, y + 4, RulerLabel(value, mark),
                        std::string("text-anchor=\"end\" fill=\"") + SagColour + "\"");
     }
     for (int i = 0; i <= tensionRuler.ticks; ++i) {
         const Extended value = tensionRuler.first + Extended(i) * tensionRuler.step;
-        svg += SvgText(PlotRight + 6, tensionY(value) + 4, Number(value, mark),
+        svg += SvgText(PlotRight + 6, tensionY(value) + 4, RulerLabel(value, mark),
                        std::string("fill=\"") + TensionColour + "\"");
     }
     svg += SvgLine(PlotLeft, PlotTop, PlotLeft, PlotBottom, "stroke=\"#1a1a1a\"");
@@ -140,10 +140,11 @@ std::string SagTensionChart(const std::vector<TSagTensionRow>& rows, char mark) 
                 continue;
             const Extended px = x(value);
             svg += SvgLine(px, PlotBottom, px, PlotBottom + 6, "stroke=\"#1a1a1a\"");
-            svg += SvgText(px, PlotBottom + 18, Number(value, mark), "text-anchor=\"middle\"");
+            svg += SvgText(px, PlotBottom + 18, RulerLabel(value, mark), "text-anchor=\"middle\"");
         }
     } else if (!rows.empty()) {
-        svg += SvgText(x(firstT), PlotBottom + 18, Number(firstT, mark), "text-anchor=\"middle\"");
+        svg +=
+            SvgText(x(firstT), PlotBottom + 18, RulerLabel(firstT, mark), "text-anchor=\"middle\"");
     }
     svg += SvgText((PlotLeft + PlotRight) / 2, PlotBottom + 36, "Температура T2, °C",
                    "text-anchor=\"middle\"");

@@ -169,7 +169,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
                 break;
             const Extended y = suspension + value * verticalPixels;
             svg += SvgLine(x - 4, y, x, y, "stroke=\"#1a1a1a\"");
-            svg += SvgText(x - 7, y + 4, Number(value, mark), "text-anchor=\"end\"");
+            svg += SvgText(x - 7, y + 4, RulerLabel(value, mark), "text-anchor=\"end\"");
         }
         svg += SvgLine(x, suspension, x, rulerEnd, "stroke=\"#1a1a1a\"");
         svg += SvgText(x, suspension - 8, "f, м", "text-anchor=\"middle\" font-style=\"italic\"");
@@ -196,7 +196,7 @@ std::string SpanDrawing(const TLineInputs& inputs, const TLineResults& results,
             break;
         const Extended x = left + value * pixelsPerUnit;
         svg += SvgLine(x, rulerTop, x, rulerTop + 5, "stroke=\"#1a1a1a\"");
-        svg += SvgText(x, rulerTop + 5 + DrawingFontSize, Number(value, mark),
+        svg += SvgText(x, rulerTop + 5 + DrawingFontSize, RulerLabel(value, mark),
                        "text-anchor=\"middle\"");
     }
     svg += SvgText(right + 8, rulerTop + 4, "L = " + Number(inputs.L, mark) + " м", "");

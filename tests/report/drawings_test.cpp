@@ -15,13 +15,17 @@
 
 namespace {
 
-// The numbers of an attribute in every element that matches the pattern's first group.
+// The numbers of an attribute or a label, a label's minus the true one, in every element that
+// matches the pattern's first group.
 std::vector<double> Captures(const std::string& svg, const std::string& pattern) {
     std::vector<double> values;
     const std::regex expression(pattern);
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), expression);
-         it != std::sregex_iterator(); ++it)
-        values.push_back(std::stod((*it)[1]));
+         it != std::sregex_iterator(); ++it) {
+        const std::string number = (*it)[1];
+        values.push_back(number.starts_with("−") ? -std::stod(number.substr(3))
+                                                 : std::stod(number));
+    }
     return values;
 }
 
@@ -92,7 +96,8 @@ TEST(SagTensionChart, TemperatureLabelsAtRoundNumbers) {
     for (const auto& [range, labels] : cases) {
         const std::string svg =
             SagTensionChart(ComputeSagTensionTable(WorkedExample, results.loads, range), '.');
-        EXPECT_EQ(Captures(svg, "y=\"258.00\" text-anchor=\"middle\">(-?[0-9]+)</text>"), labels)
+        EXPECT_EQ(Captures(svg, "y=\"258.00\" text-anchor=\"middle\">((?:−)?[0-9]+)</text>"),
+                  labels)
             << range.from << ":" << range.to << ":" << range.step;
     }
 }
