@@ -1,6 +1,7 @@
 """Starts Debian's chromium headless under chromedriver, for the tests and the benchmark of
 the web page: a fresh profile each time, nothing fetched in the background, and the sandbox
-turned off only where chromium refuses to run with it, as root. And the waits of the tests:
+turned off only where chromium refuses to run with it, as root; or WebKitGTK under Debian's
+WebKitWebDriver, on the display in force (Xvfb's under xvfb-run). And the waits of the tests:
 each waits for what it expects to appear, never for a moment."""
 
 import os
@@ -14,8 +15,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+WEBKIT_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "webkit_window.py")
 # How long a test waits for what it expects before it fails: a loaded machine may take many
 # seconds, and a test that passes waits only as long as the page takes.
 WAIT = 60
@@ -55,17 +56,9 @@ def reloaded_by(driver, action):
         ignored=(WebDriverException,))
 
 
-def webkit_driver():
-    """WebKitGTK's MiniBrowser under Debian's WebKitWebDriver, on the display in force (Xvfb's
-    under xvfb-run); quit() ends it."""
-    options = webdriver.WebKitGTKOptions()
-    options.binary_location = MINIBROWSER
-    options.add_argument("--automation")
-    return webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
-
-
 class Browser:
     """A headless chromium with the given language and window size; close() ends it."""
+    engine = "chromium"
 
     def __init__(self, language="en-US", width=1100, height=900):
         self.profile = tempfile.mkdtemp(prefix="strela-chromium-")
@@ -101,3 +94,27 @@ class Browser:
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class WebKitBrowser:
+    """WebKitGTK with the given language, in a window of the given size that is the page's
+    viewport; close() ends it. It emulates no touch or pixel ratio."""
+    engine = "webkit"
+
+    def __init__(self, language="en-US", width=1100, height=900):
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = WEBKIT_WINDOW
+        options.set_capability("browserName", os.path.basename(WEBKIT_WINDOW))
+        options.add_argument("--automation")
+        options.add_argument("--language=" + language)
+        self.driver = webdriver.WebKitGTK(executable_path=WEBKIT_DRIVER, options=options)
+        self.driver.set_window_size(width, height)
+
+    def emulate(self, width, height, ratio=1, touch=False):
+        """A screen of width x height CSS pixels: the window's size, at the display's ratio and
+        without touch."""
+        del ratio, touch
+        self.driver.set_window_size(width, height)
+
+    def close(self):
+        self.driver.quit()

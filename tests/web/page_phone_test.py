@@ -18,6 +18,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.print_page_options import PrintOptions
+from selenium.webdriver.support.color import Color
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
@@ -96,8 +97,8 @@ class PhoneTest(page_test.BrowserTest):
                 self.assertEqual(field.get_attribute("aria-invalid"), "true")
                 self.assertEqual(field.get_attribute("aria-describedby"), "Edit8Message")
                 self.assertEqual(message.get_attribute("role"), "alert")
-                self.assertEqual(field.value_of_css_property("border-top-color"),
-                                 "rgba(255, 0, 0, 1)")
+                self.assertEqual(Color.from_string(
+                    field.value_of_css_property("border-top-color")), Color.from_string("red"))
                 self.assertAboveButton(message, "the message")
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys("1e")
@@ -117,7 +118,7 @@ class PhoneTest(page_test.BrowserTest):
         # A field whose text was not stored: the run takes the stored value, and its message
         # stands at the head of the results, in view.
         self.driver.execute_script("window.scrollTo(0, 0)")
-        self.element("Edit8").send_keys("x")
+        self.element("Edit8").send_keys(Keys.END, "x")
         self.element("Button1").click()
         self.assertNoDialog()
         note = self.element("RunNote")
@@ -202,8 +203,14 @@ class PhoneTest(page_test.BrowserTest):
                 self.open_page(width, height)
                 self.element("N1").click()
                 self.element("N9").click()
-                root = self.element("ReportParameters").shadow_root
-                for part in root.find_elements(By.CSS_SELECTOR, ".client input, .button"):
+                host = self.element("ReportParameters")
+
+                # Selenium takes a shadow root only from chromium: the parts by the script.
+                def parts(selector):
+                    return self.driver.execute_script(
+                        "return Array.from(arguments[0].shadowRoot.querySelectorAll("
+                        "arguments[1]))", host, selector)
+                for part in parts(".client input, .button"):
                     size = self.driver.execute_script(
                         "const e = arguments[0]; const r = e.getBoundingClientRect();"
                         "return [r.height, parseFloat(getComputedStyle(e).fontSize),"
@@ -214,14 +221,14 @@ class PhoneTest(page_test.BrowserTest):
                     else:
                         self.assertGreaterEqual(size[0], 44, target)
                         self.assertGreaterEqual(size[1], 16, target)
-                dialog = root.find_element(By.CSS_SELECTOR, "dialog")
+                dialog = parts("dialog")[0]
                 self.assertEqual(dialog.value_of_css_property("transform"), "none")
                 for name in ("OkButton", "CancelButton"):
                     box = self.driver.execute_script(
                         "return arguments[0].getBoundingClientRect().bottom",
-                        root.find_element(By.ID, name))
+                        parts("#" + name)[0])
                     self.assertLessEqual(box, height + 0.5, name)
-                root.find_element(By.ID, "CancelButton").click()
+                parts("#CancelButton")[0].click()
 
     def test_the_designed_layout_keeps_the_error_box_unless_told_under_the_field(self):
         self.open_page(1100, 900, touch=False)

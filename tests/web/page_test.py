@@ -71,13 +71,14 @@ def native_report(texts, mark, options=()):
 
 
 class BrowserTest(unittest.TestCase):
-    """One browser for the whole class; each test leaves nothing kept for the next visit, so
-    that the next test's page asks nothing."""
+    """One browser for the whole class, chromium unless the class names another; each test
+    leaves nothing kept for the next visit, so that the next test's page asks nothing."""
     language = "en-US"
+    browser_class = Browser
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(language=cls.language)
+        cls.browser = cls.browser_class(language=cls.language)
         cls.driver = cls.browser.driver
 
     @classmethod

@@ -3,7 +3,7 @@
 desktop-sized screen, on a laptop's (1366x657), where the window is one column, and on a
 phone's (390x844 at twice the pixels, by chromium's device emulation), once at its top, once
 where the run leaves it, at its results, and once while the modulus E is typed; on a display
-(under xvfb-run) also in WebKitGTK's MiniBrowser, in a window as narrow as a phone's.
+(under xvfb-run) also in WebKitGTK, in a window as narrow as a phone's.
 
     [xvfb-run -a] screenshots.py PAGE OUTPUT_FOLDER
 """
@@ -15,7 +15,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, wait_until_ready, webkit_driver  # noqa: E402
+from browser import Browser, WebKitBrowser, wait_until_ready  # noqa: E402
 
 WORKED_EXAMPLE = ["0,00012", "200", "500", "0,01", "0,0152", "4,9", "120000000",
                   "82500000000", "0,0000192"]
@@ -64,13 +64,12 @@ def main():
     finally:
         browser.close()
     if os.environ.get("DISPLAY"):
-        driver = webkit_driver()
+        webkit = WebKitBrowser(width=390, height=844)
         try:
-            driver.set_window_size(390, 844)
-            picture(driver, page + "?mark=,", "Label28",
+            picture(webkit.driver, page + "?mark=,", "Label28",
                     os.path.join(sys.argv[2], "web-webkit-phone.png"))
         finally:
-            driver.quit()
+            webkit.close()
 
 
 if __name__ == "__main__":

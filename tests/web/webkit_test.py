@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The web page in a second engine, WebKitGTK (the engine family of Safari), through Debian's
-WebKitWebDriver and its MiniBrowser, on a display of its own (run it under xvfb-run): the
-worked example typed key by key under both decimal marks gives the native strela-cli's 39
-texts, in a window as narrow as a phone's the window is one column of large fields that
-show every number whole, and Alt+F opens "Файл". WebKit's driver emulates no touch or pixel ratio.
+WebKitWebDriver, on a display of its own (run it under xvfb-run): the worked example typed key
+by key under both decimal marks gives the native strela-cli's 39 texts, in a window as narrow
+as a phone's the window is one column of large fields that show every number whole, and
+Alt+F opens "Файл"; and the phone's and the laptop's tests of chromium, in windows of their
+screens' sizes (WebKit's driver emulates no touch or pixel ratio).
 
     xvfb-run -a webkit_test.py PAGE NATIVE_STRELA_CLI [unittest options]
 """
@@ -17,8 +18,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_phone_test  # noqa: E402
 import page_test  # noqa: E402
-from browser import settled, wait_until_ready, webkit_driver  # noqa: E402
+from browser import WebKitBrowser, settled, wait_until_ready  # noqa: E402
 from page_test import RESULT_FIELDS, WORKED_EXAMPLE, native_results  # noqa: E402
 
 PAGE = None
@@ -27,11 +29,12 @@ PAGE = None
 class WebKitPageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.driver = webkit_driver()
+        cls.browser = WebKitBrowser()
+        cls.driver = cls.browser.driver
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.browser.close()
 
     def run_worked_example(self, mark, width, height):
         self.driver.set_window_size(width, height)
@@ -83,7 +86,15 @@ class WebKitPageTest(unittest.TestCase):
             self.assertLessEqual(size[4], size[5], f"{name} cuts its text off")
 
 
+class WebKitPhoneTest(page_phone_test.PhoneTest):
+    browser_class = WebKitBrowser
+
+    @unittest.skip("the accessibility tree is read through chromium's own protocol")
+    def test_a_screen_reader_reaches_the_button_after_the_inputs(self):
+        pass
+
+
 if __name__ == "__main__":
     page, page_test.NATIVE_CLI = sys.argv[1], os.path.abspath(sys.argv[2])
-    PAGE = page if "://" in page else "file://" + os.path.abspath(page)
+    PAGE = page_test.PAGE = page if "://" in page else "file://" + os.path.abspath(page)
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

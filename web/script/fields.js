@@ -69,8 +69,12 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         if (message.textContent !== shown)
             message.textContent = shown;
         message.hidden = text === null;
-        if (text !== null)
-            field(number).setAttribute("aria-describedby", message.id);
+        if (text === null)
+            return;
+        field(number).setAttribute("aria-describedby", message.id);
+        // The message of the field being typed stands above "Выполнить" with the field.
+        if (document.activeElement === field(number))
+            layouts.keepAboveCommand(message);
     }
 
     // Edit1Change to Edit9Change: a text that is not stored shows the error box, or its

@@ -120,5 +120,7 @@ function createLayouts(form1) {
         keepAboveCommand(document.activeElement);
     }
 
-    return { fitScreen, screenWidth, placeDialog, columnLayout, chooseColumn };
+    return {
+        fitScreen, screenWidth, placeDialog, columnLayout, chooseColumn, keepAboveCommand,
+    };
 }
