@@ -39,6 +39,24 @@ const box = arguments[0].getBoundingClientRect();
 return [box.top, box.bottom, bar.top];
 """
 
+# The parts of the main window that the given element stands over, but for the separators it
+# crosses: none for a message under its field.
+HIDDEN_BY = """
+const over = arguments[0].getBoundingClientRect();
+return Array.from(document.querySelectorAll('#ClientArea > :not(.bevel)')).filter((part) => {
+    const box = part.getBoundingClientRect();
+    return part !== arguments[0] && box.width > 0 && box.left < over.right - 0.5 &&
+        over.left < box.right - 0.5 && box.top < over.bottom - 0.5 && over.top < box.bottom - 0.5;
+}).map((part) => part.id || part.textContent);
+"""
+# Where each part of the main window stands, on the screen.
+PLACES = """
+return Array.from(document.querySelectorAll('#TForm1, #ClientArea > *'), (part) => {
+    const box = part.getBoundingClientRect();
+    return [part.id, box.left, box.top, box.width, box.height];
+});
+"""
+
 
 class PhoneTest(page_test.BrowserTest):
     language = "ru"
@@ -243,11 +261,20 @@ class PhoneTest(page_test.BrowserTest):
         self.driver.execute_script(page_test.FORGET_INPUTS)
         self.driver.refresh()
         wait_until_ready(self.driver)
-        self.element("Edit3").send_keys("y")
+        designed = self.driver.execute_script(PLACES)
+        self.element("Edit3").send_keys("5y")
+        self.element("Edit2").send_keys("2z")
         self.assertNoDialog()
-        self.assertEqual(self.active_id(), "Edit3")
-        self.assertTrue(self.element("Edit3Message").is_displayed())
+        self.assertEqual(self.active_id(), "Edit2")
+        for name in ("Edit3Message", "Edit2Message"):
+            message = self.element(name)
+            self.assertTrue(message.is_displayed())
+            self.assertEqual(self.driver.execute_script(HIDDEN_BY, message), [], name)
         self.assertEqual(self.element("N15").get_attribute("aria-checked"), "true")
+        # The texts stored again: every part back at its designed place.
+        for number in (2, 3):
+            self.element(f"Edit{number}").send_keys(Keys.END, Keys.BACKSPACE)
+        self.assertEqual(self.driver.execute_script(PLACES), designed)
 
 
 class LinkTest(page_test.OpenPageTest):

@@ -33,6 +33,7 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
             // kept for this visit only
         }
         document.documentElement.classList.toggle("inline-errors", chosen);
+        layouts.fitScreen();
     }
     document.documentElement.classList.toggle("inline-errors", inlineChosen);
 
@@ -47,9 +48,8 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         message.className = "field-message";
         message.setAttribute("role", "alert");
         message.hidden = true;
-        // Under the field in the designed layout too, over the row below it.
+        // Under the field in the designed layout too, in room that the layout makes for it.
         message.style.left = input.style.left;
-        message.style.top = parseFloat(input.style.top) + parseFloat(input.style.height) + "px";
         message.style.minWidth = input.style.width;
         message.style.setProperty("--stack", "1000");
         input.after(message);
@@ -69,6 +69,8 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         if (message.textContent !== shown)
             message.textContent = shown;
         message.hidden = text === null;
+        if (!layouts.columnLayout())
+            layouts.fitScreen();
         if (text === null)
             return;
         field(number).setAttribute("aria-describedby", message.id);

@@ -20,12 +20,44 @@ function createLayouts(form1) {
         // no storage for a page opened this way
     }
 
+    // The designed place of each part of the window, which a message under a field moves.
+    const client = document.getElementById("ClientArea");
+    const designed = new Map([form1, client, ...client.children].map((part) => [part, {
+        top: parseFloat(part.style.top), height: parseFloat(part.style.height),
+    }]));
+
     // The screen with its scroll bars, so that a scroll bar of the column changes nothing.
     function columnWanted() {
         if (chosen === "column" || chosen === "classic")
             return chosen === "column";
         return smallScreen.matches || window.innerWidth < parseFloat(form1.style.width) ||
-            window.innerHeight < parseFloat(form1.style.height);
+            window.innerHeight < designed.get(form1).height;
+    }
+
+    // In the designed window a message shown under its field takes room of its own, so that
+    // it hides nothing: what stands at or below the field's foot moves down by the message's
+    // height, what reaches past the foot grows by it, and so does the window. With no message
+    // shown, and in the column, which has a line for it, every part has its designed place.
+    function makeRoomForMessages() {
+        const messages = columnLayout() ? [] : Array.from(
+            client.querySelectorAll(".field-message"), (message) => {
+                const field = designed.get(message.previousElementSibling);
+                return { message, foot: field.top + field.height, height: message.offsetHeight };
+            }).filter((room) => room.height > 0);
+        const room = (reaches) => messages.reduce(
+            (sum, message) => sum + (reaches(message.foot) ? message.height : 0), 0);
+        for (const message of messages)
+            message.message.style.top = message.foot + room((foot) => foot < message.foot) + "px";
+        // The window and its client area have no top of their own: they reach from 0.
+        for (const [part, place] of designed) {
+            const top = Number.isNaN(place.top) ? 0 : place.top;
+            const moved = room((foot) => foot <= top);
+            if (!Number.isNaN(place.top))
+                part.style.top = top + moved + "px";
+            if (!Number.isNaN(place.height))
+                part.style.height =
+                    place.height + room((foot) => foot < top + place.height) - moved + "px";
+        }
     }
 
     const columnLayout = () => root.classList.contains("column-layout");
@@ -37,6 +69,7 @@ function createLayouts(form1) {
 
     function fitScreen() {
         root.classList.toggle("column-layout", columnWanted());
+        makeRoomForMessages();
         if (columnLayout()) {
             scale = 1;
             ["left", "top"].forEach((property) => form1.style.removeProperty(property));
