@@ -34,9 +34,11 @@ web_packages=(emscripten nodejs python3 cmake ninja-build libcli11-dev nlohmann-
     librsvg2-bin)
 # Its tests (scripts/test-web.sh): chromium drives the page through its driver, WebKitGTK's
 # driver under Xvfb too (xauth for xvfb-run), in a window of WebKitGTK's web view alone that a
-# test's Python opens through GObject's introspection.
+# test's Python opens through GObject's introspection, and firefox-esr is driven by npm's
+# puppeteer-core (tests/web/package.json), which npm installs: the command comes with some
+# builds of nodejs, and in Debian's as the package npm.
 web_test_packages=("${web_packages[@]}" chromium chromium-driver python3-selenium poppler-utils
-    webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi xvfb xauth)
+    webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi xvfb xauth firefox-esr)
 # The pictures in docs/ besides the programs: the window's on a display with a window manager
 # (scripts/window-picture.sh), the printed report's by chromium (scripts/report-picture.sh).
 picture_packages=(imagemagick xvfb openbox xdotool x11-utils python3 chromium poppler-utils)

@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Builds the browser version and tests it: the page in headless chromium, and in WebKitGTK
-# under Xvfb, against the texts of the native strela-cli (of the test preset's tree build/),
-# and strela-cli.js under node byte for byte against the native tool on 10,000 calculations.
+# Builds the browser version and tests it: the page in headless chromium, in WebKitGTK under
+# Xvfb and in headless Firefox, against the texts of the native strela-cli (of the test
+# preset's tree build/), and strela-cli.js under node byte for byte against the native tool on
+# 10,000 calculations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/test-helpers.sh
 scripts/install-packages.sh "${web_test_packages[@]}"
+command -v npm >/dev/null || scripts/install-packages.sh npm
+# The Firefox test's npm packages as tests/web/package-lock.json pins them, in build-web/node/,
+# installed again only when the lock file has changed; none may download a browser.
+firefox_test_packages() {
+    local node=build-web/node
+    if cmp -s tests/web/package-lock.json "$node/package-lock.json" &&
+        [ -f "$node/node_modules/.package-lock.json" ]; then
+        return
+    fi
+    mkdir -p "$node"
+    cp tests/web/package.json tests/web/package-lock.json "$node/"
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$node" --ignore-scripts --no-audit --no-fund \
+        --loglevel=error
+}
+phase web-firefox-packages firefox_test_packages
 native_strela_cli
 phase web-build scripts/build-web.sh
 # The page's budget: the one file with the calculator, the report and the course's design
@@ -34,5 +50,7 @@ phase web-accessibility /usr/bin/python3 tests/web/page_accessibility_test.py \
 # The page in WebKitGTK too, on a display of its own.
 phase web-webkit xvfb-run -a /usr/bin/python3 tests/web/webkit_test.py build-web/site/index.html \
     build/cli/strela-cli
+phase web-firefox env NODE_PATH=build-web/node/node_modules node tests/web/firefox_test.js \
+    build-web/site/index.html build/cli/strela-cli
 phase web-cli-compare /usr/bin/python3 tests/web/cli_compare.py build/cli/strela-cli \
     build-web/cli/strela-cli.js 10000 "$(nproc)"
