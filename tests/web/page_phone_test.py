@@ -142,6 +142,13 @@ class PhoneTest(page_test.BrowserTest):
         note = self.element("RunNote")
         self.assertIn("'82500000000x' is not a valid floating point value.", note.text)
         self.assertAboveButton(note, "the note of the run")
+        # Its link, in the tab order after the button, takes the keyboard to the field.
+        self.driver.execute_script("document.getElementById('Button1').focus()")
+        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.parentElement.id"), "RunNote")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertEqual(self.active_id(), "Edit8")
         expected, _ = page_test.native_results(WORKED_EXAMPLE, ",")
         self.assertEqual(self.element("Edit48").get_property("value"), expected[-1])
 

@@ -233,6 +233,15 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
     }
     document.getElementById("Button1").addEventListener("click", button1Click);
 
+    // The window's tab order, and the links of the run's note while it is shown after
+    // "Выполнить", which it follows on the screen.
+    function tabOrder() {
+        const links = runNote.getClientRects().length === 0 ? [] :
+            Array.from(runNote.querySelectorAll("a"));
+        const after = tabStops.indexOf(document.getElementById("Button1")) + 1;
+        return [...tabStops.slice(0, after), ...links, ...tabStops.slice(after)];
+    }
+
     // The action of Tab in the main window, or null for another key: it goes round the
     // window's tab order, from the last stop back to the first.
     function tabKey(event) {
@@ -240,10 +249,11 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
             !form1.contains(event.target))
             return null;
         return () => {
-            const at = tabStops.indexOf(document.activeElement);
+            const stops = tabOrder();
+            const at = stops.indexOf(document.activeElement);
             const step = event.shiftKey ? -1 : 1;
-            const next = at < 0 ? 0 : (at + step + tabStops.length) % tabStops.length;
-            tabStops[next].focus();
+            const next = at < 0 ? 0 : (at + step + stops.length) % stops.length;
+            stops[next].focus();
         };
     }
 
