@@ -12,6 +12,7 @@
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const { after, before, test } = require("node:test");
 
@@ -29,15 +30,20 @@ const skip = fs.existsSync(FIREFOX) ? false
 
 let browser;
 let page;
+// Firefox's cache folder, which it makes even for puppeteer's profile of its own: removed at
+// the end with all that is in it.
+let cache;
 before(async () => {
     if (skip)
         return;
     // Required here, so that a machine without Firefox skips without the package too.
     const puppeteer = require("puppeteer-core");
+    cache = fs.mkdtempSync(path.join(os.tmpdir(), "strela-firefox-"));
     browser = await puppeteer.launch({
         browser: "firefox",
         executablePath: FIREFOX,
         headless: true,
+        env: { ...process.env, XDG_CACHE_HOME: cache },
         extraPrefsFirefox: { "intl.accept_languages": "ru" },
     });
     page = await browser.newPage();
@@ -46,6 +52,8 @@ before(async () => {
 after(async () => {
     if (browser)
         await browser.close();
+    if (cache)
+        fs.rmSync(cache, { recursive: true, force: true });
 });
 
 // The page opened afresh on a screen of the given size, with nothing kept from before.
@@ -63,7 +71,8 @@ const activeId = () => page.evaluate(() => document.activeElement.id);
 function placeOverButton(id) {
     return page.evaluate((id) => {
         const box = document.getElementById(id).getBoundingClientRect();
-        return [box.top, box.bottom, document.getElementById("Button1").getBoundingClientRect().top];
+        const bar = document.getElementById("Button1").getBoundingClientRect();
+        return [box.top, box.bottom, bar.top];
     }, id);
 }
 
@@ -131,8 +140,10 @@ test("on a laptop the column shows the worked example whole, 12 px or more", { s
         if (tag === "INPUT")
             assert.ok(scrollWidth <= clientWidth, `${name} cuts its number`);
     }
-    const root = await page.evaluate(() => [document.documentElement.classList.contains(
-        "column-layout"), document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-    assert.ok(root[0], "the column");
-    assert.ok(root[1] <= root[2], "no scrolling sideways");
+    const [column, scrollWidth, clientWidth] = await page.evaluate(() => {
+        const root = document.documentElement;
+        return [root.classList.contains("column-layout"), root.scrollWidth, root.clientWidth];
+    });
+    assert.ok(column, "the column");
+    assert.ok(scrollWidth <= clientWidth, "no scrolling sideways");
 });

@@ -17,7 +17,8 @@ gi.require_version("Gtk", "3.0")
 gi.require_version("WebKit2", "4.1")
 from gi.repository import Gtk, WebKit2  # noqa: E402
 
-context = WebKit2.WebContext.get_default()
+# Nothing kept on disk: each session starts with no storage, cache or cookies and leaves none.
+context = WebKit2.WebContext.new_ephemeral()
 context.set_automation_allowed(True)
 languages = [argument.split("=", 1)[1] for argument in sys.argv[1:]
              if argument.startswith("--language=")]
