@@ -39,24 +39,25 @@ function createLayouts(form1) {
     // height, what reaches past the foot grows by it, and so does the window. With no message
     // shown, and in the column, which has a line for it, every part has its designed place.
     function makeRoomForMessages() {
-        const messages = columnLayout() ? [] : Array.from(
+        const rooms = columnLayout() ? [] : Array.from(
             client.querySelectorAll(".field-message"), (message) => {
                 const field = designed.get(message.previousElementSibling);
                 return { message, foot: field.top + field.height, height: message.offsetHeight };
             }).filter((room) => room.height > 0);
-        const room = (reaches) => messages.reduce(
-            (sum, message) => sum + (reaches(message.foot) ? message.height : 0), 0);
-        for (const message of messages)
-            message.message.style.top = message.foot + room((foot) => foot < message.foot) + "px";
+        // The room made at the feet that the test takes.
+        const roomAt = (takes) => rooms.reduce(
+            (sum, room) => sum + (takes(room.foot) ? room.height : 0), 0);
+        for (const room of rooms)
+            room.message.style.top = room.foot + roomAt((foot) => foot < room.foot) + "px";
         // The window and its client area have no top of their own: they reach from 0.
         for (const [part, place] of designed) {
             const top = Number.isNaN(place.top) ? 0 : place.top;
-            const moved = room((foot) => foot <= top);
+            const moved = roomAt((foot) => foot <= top);
             if (!Number.isNaN(place.top))
                 part.style.top = top + moved + "px";
             if (!Number.isNaN(place.height))
                 part.style.height =
-                    place.height + room((foot) => foot < top + place.height) - moved + "px";
+                    place.height + roomAt((foot) => foot < top + place.height) - moved + "px";
         }
     }
 
