@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """How fast the web page is in headless chromium on this machine: the time from the start of
-loading until the fields take input, and the time of one "Выполнить", worst case and worked
-example. Each figure is the median and the largest of several fresh loads and runs.
---throttle slows chromium's processor that many times, as a slow phone's would be.
+loading until the fields take input (a key typed lands in the focused first field, and what
+is typed is stored for a run, at once or as soon as the calculator has started), and until
+the calculator has started (every command works), and the time of one "Выполнить", worst
+case and worked example. Each figure is the median and the largest of several fresh loads
+and runs. --throttle slows chromium's processor that many times, as a slow phone's would be.
 
     bench/web_page_benchmark.py [PAGE] [LOADS] [--throttle RATE]
         (default build-web/site/index.html, 20 loads, no throttling)
@@ -58,13 +60,17 @@ def main():
             driver.get(url)
             driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate",
                                    {"rate": arguments.throttle})
-        ready = []
+        takes_input, ready = [], []
         for _ in range(loads):
             driver.get(url)
             WebDriverWait(driver, 10).until(
                 lambda d: d.execute_script("return document.body.dataset.ready"))
-            ready.append(float(driver.execute_script("return document.body.dataset.ready")))
-        print(summary("Fields take input after the start of loading", ready))
+            moments = driver.execute_script(
+                "return [document.body.dataset.takesInput, document.body.dataset.ready]")
+            takes_input.append(float(moments[0]))
+            ready.append(float(moments[1]))
+        print(summary("Fields take input after the start of loading", takes_input))
+        print(summary("The calculator started after the start of loading", ready))
         for name, texts in (("Выполнить, every scan to 100001", WORST_CASE),
                             ("Выполнить, the worked example", WORKED_EXAMPLE)):
             # The inputs typed before are not offered back: the page opens straight to its

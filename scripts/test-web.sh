@@ -26,7 +26,7 @@ phase web-firefox-packages firefox_test_packages
 native_strela_cli
 phase web-build scripts/build-web.sh
 # The page's budget: the one file with the calculator, the report and the course's design
-# method in it (about 622 KB with the method) and room to grow.
+# method in it (about 366 KB, the calculator compressed) and room to grow.
 size=$(stat -c %s build-web/site/index.html)
 if [ "$size" -gt 716800 ]; then
     echo "build-web/site/index.html: $size bytes, more than 700 KB"

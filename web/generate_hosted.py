@@ -6,8 +6,7 @@ worker keeps a copy of every file under a cache named by the program's version a
 the files, so that a changed build is a new cache that waits for the page's "Обновить".
 
     generate_hosted.py --page index.html --unit1 ui/Unit1.ui --title strela
-        --version 0.1.0 --worker web/service_worker.js
-        [--calculator strela-page-hosted.wasm]
+        --version 0.1.0 --worker web/service_worker.js [--calculator strela-page.wasm]
         --icon 192=icon-192.png --icon 512=icon-512.png --icon maskable=icon-maskable.png
         --output hosted/
 """

@@ -9,22 +9,26 @@ form's captions, colours, tab order and menu; a label captions its buddy field; 
 carries its designed place, if it has one, and the style takes the forms' classic colours
 and font. The outcome codes of the calculator's C API
 come from its header. The page's template, style and script, and the compiled calculator
-module, are put inline around them, so the file needs nothing else to work. The script is
-the page's modules (web/script/) joined in the order given, in one scope of their own, the
-last one the start; a page opened from disk could load no module of its own. The hosted
-build's page (--hosted) also names its web app manifest and its service worker, which
-web/generate_hosted.py writes beside it.
+module with its WebAssembly, are put inline around them, so the file needs nothing else to
+work. The script is the page's modules (web/script/) joined in the order given, in one scope
+of their own, the last one the start; a page opened from disk could load no module of its
+own. The hosted build's page (--hosted) downloads the WebAssembly from beside it instead and
+names its web app manifest and its service worker, which web/generate_hosted.py writes
+beside it.
 
     generate_page.py --unit1 ui/Unit1.ui --unit2 ui/Unit2.ui
         --parameters ui/ReportParameters.ui --restore ui/RestorePrompt.ui
         --update ui/UpdatePrompt.ui --api web/strela_api.h
         --template web/page.html --style web/page.css
         --script web/script/calculator.js ... --script web/script/start.js
-        --module strela-page.js --title strela --output index.html
+        --module strela-page.js --calculator strela-page.wasm --title strela
+        --output index.html
         [--hosted | --published-address https://example.org/strela/]
 """
 
 import argparse
+import base64
+import gzip
 import html
 import json
 import os
@@ -52,15 +56,37 @@ HOSTED_MANIFEST = "manifest.webmanifest"
 HOSTED_WORKER = "sw.js"
 MENU_BAR_NAME = "Меню"  # what a screen reader calls the main window's menu bar
 HOSTED_ICON = "icon-{}.png"  # by its size in pixels, or "maskable"
-# The hosted page's calculator, its WebAssembly in a file of its own beside the page. The
-# page's head starts to download and compile it before anything else (where the server
-# names its type wrongly, once it has downloaded); the start of the page's script takes it.
-HOSTED_CALCULATOR = "strela-page-hosted.wasm"
-EARLY_CALCULATOR = f"""<script>
-window.strelaCalculator = fetch("{HOSTED_CALCULATOR}").then((response) =>
+# The page's calculator, its WebAssembly compiled while the rest of the page is read: as it
+# arrives where the browser can (a server that names the type wrongly, once it has arrived).
+# The start of the page's script takes the compiled module from window.strelaCalculator.
+COMPILED_CALCULATOR = """<script>
+window.strelaCalculator = {response}.then((response) =>
     WebAssembly.compileStreaming(response.clone()).catch(
         () => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
 </script>"""
+# The hosted page's calculator is a file of its own beside the page, which the page's head
+# starts to download before anything else.
+HOSTED_CALCULATOR = "strela-page.wasm"
+# The one-file page carries it compressed, in base64 after everything else: a third of its
+# size, which the browser reads the sooner, and unpacks as it compiles.
+INLINE_CALCULATOR = """new Promise((resolve) => {{
+    const text = "{text}";
+    const bytes = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text) :
+        Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    resolve(new Response(unpacked, {{ headers: {{ "Content-Type": "application/wasm" }} }}));
+}})"""
+
+
+def calculator_script(path, hosted):
+    """The script that compiles the calculator: downloaded beside the hosted page, or from
+    the WebAssembly at path inside the one-file page."""
+    if hosted:
+        return COMPILED_CALCULATOR.format(response=f'fetch("{HOSTED_CALCULATOR}")')
+    with open(path, "rb") as file:
+        packed = gzip.compress(file.read(), compresslevel=9, mtime=0)
+    text = base64.b64encode(packed).decode("ascii")
+    return COMPILED_CALCULATOR.format(response=INLINE_CALCULATOR.format(text=text))
 
 
 # A caption at most this wide in the form stands beside its field in the one-column layout;
@@ -278,7 +304,7 @@ def inline_script(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("unit1", "unit2", "parameters", "restore", "update", "api", "template",
-                   "style", "module", "title", "output"):
+                   "style", "module", "calculator", "title", "output"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--script", action="append", required=True,
                         help="a module of the page's script, in the order of the page")
@@ -314,7 +340,10 @@ def main():
         "updatePrompt": window_html(prompts[1], prompts[1].class_name, "--button-face"),
         "hostedHead": (f'<link rel="manifest" href="{HOSTED_MANIFEST}">\n'
                        f'<link rel="icon" href="{HOSTED_ICON.format(192)}">\n'
-                       f'{EARLY_CALCULATOR}' if arguments.hosted else ""),
+                       f'{calculator_script(arguments.calculator, True)}'
+                       if arguments.hosted else ""),
+        "calculator": ("" if arguments.hosted else
+                       calculator_script(arguments.calculator, False)),
         "worker": f' data-worker="{HOSTED_WORKER}"' if arguments.hosted else "",
         "publishedAddress": (f' data-published-address="{html.escape(arguments.published_address)}"'
                              if arguments.published_address else ""),

@@ -49,6 +49,20 @@ CATCH_COPIES = """
         e.clipboardData.getData('text/plain')));
 """
 
+# The calculator held back until the test lets it go: the compiled module that the page
+# gives window.strelaCalculator reaches the page's start only at window.releaseCalculator().
+HOLD_CALCULATOR = """
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    window.releaseCalculator = release;
+    let compiled;
+    Object.defineProperty(window, "strelaCalculator", {
+        configurable: true,
+        get: () => compiled,
+        set: (value) => { compiled = released.then(() => value); },
+    });
+"""
+
 
 def native_results(texts, mark):
     """The 39 result texts (empty where the run did not reach) and the message of native
@@ -187,6 +201,38 @@ class PageTest(OpenPageTest):
         self.assertEqual(message, "")
         self.assertEqual(self.results(), expected)
         self.assertEqual(self.field_text(23), "21723")
+
+    def test_the_fields_take_input_before_the_calculator_has_started(self):
+        """What is typed and pressed before the calculator has started is stored and run
+        once it has, or its first text that is not stored is told and nothing runs; the last
+        visit's inputs are not offered over what was typed."""
+        hold = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": HOLD_CALCULATOR})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Page.removeScriptToEvaluateOnNewDocument",
+                        hold)
+        typed_wrong = WORKED_EXAMPLE[:1] + ["200x"] + WORKED_EXAMPLE[2:]
+        expected = native_results(WORKED_EXAMPLE, self.mark)[0]
+        for texts, error, results in ((WORKED_EXAMPLE, None, expected),
+                                      (typed_wrong, "'200x' is not a valid floating point value.",
+                                       [""] * len(RESULT_FIELDS))):
+            with self.subTest(texts=texts):
+                self.driver.get(PAGE)
+                wait_for(self.driver, lambda d: d.execute_script(
+                    "return document.body.dataset.takesInput"))
+                self.assertEqual(self.active_id(), "Edit1")
+                self.type_inputs(texts)
+                self.element("Button1").click()
+                self.assertIsNone(self.driver.execute_script("return document.body.dataset.ready"))
+                self.assertEqual(self.results(), [""] * len(RESULT_FIELDS))
+                self.driver.execute_script("window.releaseCalculator()")
+                wait_until_ready(self.driver)
+                if error:
+                    self.assertErrorBox(error)
+                else:
+                    self.assertNoDialog()
+                self.assertEqual(self.results(), results)
+                # The first case's inputs are kept, but not offered back over those typed.
+                self.assertIsNone(self.dialog("TRestorePrompt"))
 
     def test_a_text_that_does_not_convert_keeps_the_stored_value(self):
         self.type_inputs(WORKED_EXAMPLE)

@@ -3,8 +3,13 @@
 // and the window's tab order. onInputsChanged runs after each change of the stored inputs.
 // A text that is not stored is told in the error box, or, in the column layout and where the
 // user has chosen so, under its field, which keeps the focus (and a phone its keyboard).
-function createFields(calculator, modal, layouts, form1, onInputsChanged) {
-    const { api } = calculator;
+// The fields take input before the calculator has started: what is typed meanwhile is
+// stored, and a press of "Выполнить" runs, once start() hands the calculator over.
+function createFields(modal, layouts, form1, onInputsChanged) {
+    let calculator = null;
+    let api = null;
+    const typedBefore = new Set();
+    let runPressedBefore = false;
     // The outcome codes of the calculator's C API, from its header.
     const { MESSAGE, ERROR } = StrelaOutcome;
     const client = document.getElementById("ClientArea");
@@ -82,6 +87,10 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
     // Edit1Change to Edit9Change: a text that is not stored shows the error box, or its
     // message under the field.
     function inputChanged(number) {
+        if (calculator === null) {
+            typedBefore.add(number);
+            return;
+        }
         const message = storeInput(number);
         if (message !== null && !inlineErrors())
             modal.showErrorBox(message);
@@ -136,6 +145,10 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
 
     // The items of the last run are disabled until this run has published its last value.
     function button1Click() {
+        if (calculator === null) {
+            runPressedBefore = true;
+            return;
+        }
         enableRunItems(false);
         const outcome = api._strela_run();
         const count = api._strela_published_count();
@@ -267,11 +280,33 @@ function createFields(calculator, modal, layouts, form1, onInputsChanged) {
         return () => runButton.click();
     }
 
+    // The calculator has started: the texts typed before are stored, in the fields' order, the
+    // first that is not told in the error box as the change handler would have told it, which
+    // would have kept "Выполнить" from being pressed; else a press before is run now. Gives
+    // whether anything was typed.
+    function start(started) {
+        calculator = started;
+        api = started.api;
+        let message = null;
+        for (let number = 1; number <= inputCount; ++number) {
+            if (typedBefore.has(number)) {
+                const refused = storeInput(number);
+                message = message === null ? refused : message;
+            }
+        }
+        if (message !== null && !inlineErrors())
+            modal.showErrorBox(message);
+        else if (runPressedBefore)
+            button1Click();
+        return typedBefore.size > 0;
+    }
+
     // An input's name: the caption that labels it.
     const inputName = (number) =>
         document.getElementById(field(number).getAttribute("aria-labelledby")).textContent;
 
     return {
+        start,
         field,
         inputCount,
         inputName,

@@ -1,31 +1,37 @@
-// The page's start: the main window scaled to the screen at once, inert until the calculator
-// module has loaded; then each part of the page made from the modules above it in the page,
-// the menu's items given their commands, the fields their focus, and a link's inputs taken or
-// the last visit's offered. The page is ready once body's data-ready holds the moment, in
-// milliseconds from the start of loading, when its fields took input.
+// The page's start, in two steps. First, as soon as the main window has been read: the window
+// scaled to the screen, its fields taking input with the focus in the first, and
+// "Выполнить" taking its press; the rest of the window (its menu, the decimal mark's sign,
+// the close box) inert. Then, once the page has been read and its calculator compiled: each
+// part of the page made from the modules above it in the page, the menu's items given their
+// commands, the texts typed so far stored and a press of "Выполнить" run, and a link's inputs
+// taken or, where nothing was typed yet, the last visit's offered. body's data-takes-input holds the moment of the first
+// step, data-ready that of the second, each in milliseconds from the start of loading.
 const title = document.body.dataset.title;
 const form1 = document.getElementById("TForm1");
 const layouts = createLayouts(form1);
 document.title = form1.querySelector(".caption-text").textContent;
-form1.inert = true;
+const waiting = form1.querySelectorAll(".menubar, .mark-sign, .close-box");
+waiting.forEach((part) => { part.inert = true; });
 layouts.fitScreen();
 window.addEventListener("resize", layouts.fitScreen);
+const modal = createModal(layouts, title);
+// The inputs are kept for the next visit at each change that the fields store.
+let work = null;
+const fields = createFields(modal, layouts, form1, () => work.keepInputs());
+fields.field(1).focus();
+document.body.dataset.takesInput = performance.now().toFixed(1);
 
-// The hosted page's calculator, compiled while the page was read, is made an instance of
-// here; the one-file page's is inside its module.
-const early = window.strelaCalculator;
+// The calculator, compiled while the page was read (COMPILED_CALCULATOR of the page's
+// generator), is made an instance of here.
 const instantiateWasm = (imports, receive) => {
-    early.then((compiled) => WebAssembly.instantiate(compiled, imports)).then(receive);
+    window.strelaCalculator.then((compiled) => WebAssembly.instantiate(compiled, imports))
+        .then(receive);
     return {};
 };
 
-createStrela(early ? { instantiateWasm } : {}).then((module) => {
+function start(module) {
     const calculator = createCalculator(module);
-    const modal = createModal(layouts, title);
     const decimalMark = createDecimalMark(calculator);
-    // The inputs are kept for the next visit at each change that the fields store.
-    let work = null;
-    const fields = createFields(calculator, modal, layouts, form1, () => work.keepInputs());
     work = createWork(calculator, modal, fields, decimalMark);
     const windows = createWindows(calculator, modal, layouts, work, form1);
     form1.querySelector(".close-box").addEventListener("click", windows.n2Click);
@@ -55,9 +61,11 @@ createStrela(early ? { instantiateWasm } : {}).then((module) => {
     window.addEventListener("resize", showChoices);
     connectKeys(modal, menus, fields, form1);
     work.restoreReportParameters();
-    form1.inert = false;
-    fields.field(1).focus();
-    work.openLinkOrOfferKept();
+    waiting.forEach((part) => { part.inert = false; });
+    const typed = fields.start(calculator);
+    work.openLinkOrOfferKept(!typed);
     connectUpdates(modal);
     document.body.dataset.ready = performance.now().toFixed(1);
-});
+}
+
+document.addEventListener("DOMContentLoaded", () => createStrela({ instantiateWasm }).then(start));

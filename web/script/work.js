@@ -211,8 +211,9 @@ function createWork(calculator, modal, fields, decimalMark) {
     }
 
     // A page opened with a link takes its inputs; so does an open page given another link.
-    // Otherwise the inputs kept at the last visit are offered back, when any was typed.
-    function openLinkOrOfferKept() {
+    // Otherwise the inputs kept at the last visit are offered back, when any was typed then,
+    // unless offerKept is false: something has been typed in this visit already.
+    function openLinkOrOfferKept(offerKept) {
         window.addEventListener("hashchange", () => {
             if (location.hash.length > 1)
                 openLink(location.hash.slice(1));
@@ -221,6 +222,8 @@ function createWork(calculator, modal, fields, decimalMark) {
             openLink(location.hash.slice(1));
             return;
         }
+        if (!offerKept)
+            return;
         let kept = null;
         try {
             kept = localStorage.getItem(keptInputsKey);
