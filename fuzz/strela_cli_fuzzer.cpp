@@ -262,7 +262,8 @@ void CheckJsonLine(const json& object, const TExpectedRecord& expected, const st
         FuzzCheck(
             value["field"] == "Edit" + std::to_string(ResultFieldNumber(id)) &&
                 (id.caseNumber == 0 ? value["case"].is_null() : value["case"] == id.caseNumber) &&
-                value["name"] == ResultFieldName(id.field) && value["text"] == published.text &&
+                value["name"] == ResultFieldName(id.field) &&
+                value["text"] == utf8_reference::Replaced(published.text) &&
                 raw.Same("/values/" + std::to_string(i) + "/value", published.value),
             "each value the reference's, with its field, case, name and text", line);
     }
@@ -332,7 +333,9 @@ void CheckTsv(const std::vector<std::string>& lines, const std::vector<json>& re
         FuzzCheck(fields.size() == PublishedValueCount + (complete ? 0 : 1),
                   "39 fields, and the message when incomplete", line);
         for (std::size_t i = 0; i < PublishedValueCount; ++i)
-            FuzzCheck(i < values.size() ? fields[i] == values[i]["text"] : fields[i].empty(),
+            // JSON replaces what is not UTF-8 (a mark from 0x80 up); tsv keeps the bytes.
+            FuzzCheck(i < values.size() ? utf8_reference::Replaced(fields[i]) == values[i]["text"]
+                                        : fields[i].empty(),
                       "each field the text of its value", line);
         if (!complete)
             FuzzCheck(!fields.back().empty(), "an incomplete line has its message", line);
@@ -708,13 +711,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (inputs.status == 0)
             CheckInputsFile(inputs, base, input, mark);
         else
+            // A mark from 0x80 up (one byte of --decimal-mark) is no UTF-8 text either.
             FuzzCheck(inputs.status == 2 &&
                           inputs.errors.starts_with("strela-cli: no inputs file: ") &&
-                          std::any_of(lines[0].fields.begin(), lines[0].fields.end(),
-                                      [](const std::string& text) {
-                                          return text.find('\r') != std::string::npos ||
-                                                 !utf8_reference::WellFormed(text);
-                                      }),
+                          (!utf8_reference::WellFormed(std::string(1, mark)) ||
+                           std::any_of(lines[0].fields.begin(), lines[0].fields.end(),
+                                       [](const std::string& text) {
+                                           return text.find('\r') != std::string::npos ||
+                                                  !utf8_reference::WellFormed(text);
+                                       })),
                       "an inputs file refused only for a text it cannot hold", inputs.errors);
     }
     FuzzCheck(runIn("--format=json", "--jobs=3", input).output == jsonRun.output,
