@@ -1,6 +1,7 @@
 #include "report/report_parameter_texts.h"
 
 #include "numbers/numbers.h"
+#include "report/quoted_text.h"
 
 #include <charconv>
 
@@ -227,9 +228,10 @@ std::string UsageText(const TParameterProblem& problem) {
 std::string DialogText(const TParameterProblem& problem) {
     std::string reason;
     if (problem.fault)
-        reason = problem.fault->className == "EOverflow"
-                     ? "число «" + problem.text + "» вне диапазона чисел"
-                     : "«" + problem.text + "» не число";
+        reason =
+            problem.fault->className == "EOverflow"
+                ? "число «" + WithControlCharactersShown(problem.text) + "» вне диапазона чисел"
+                : "«" + WithControlCharactersShown(problem.text) + "» не число";
     else if (problem.notARange)
         reason = "нужно «от:до:шаг» в целых градусах, например -40:40:5";
     else

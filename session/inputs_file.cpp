@@ -1,10 +1,10 @@
 #include "session/inputs_file.h"
 
 #include "numbers/decimal_mark.h"
+#include "report/quoted_text.h"
 #include "session/utf8_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -38,9 +38,8 @@ std::size_t IndexOf(std::string_view name) {
     return index;
 }
 
-// A text quoted in a message, cut short at a character's start when it is long. A control
-// character shows as \xNN, its byte in hexadecimal: the message holds none (a NUL would end
-// it as a C string, a tab or an escape would garble it), and the byte can still be told.
+// A text quoted in a message, cut short at a character's start when it is long, its control
+// characters shown.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t MaxShown = 40;
     std::size_t end = text.size();
@@ -49,17 +48,7 @@ std::string Quoted(std::string_view text) {
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             --end;
     }
-    std::string shown = "«";
-    for (const char c : text.substr(0, end)) {
-        if (IsControlCharacter(c)) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
-            shown += code;
-        } else {
-            shown += c;
-        }
-    }
-    return shown + (end < text.size() ? "…»" : "»");
+    return "«" + WithControlCharactersShown(text.substr(0, end)) + (end < text.size() ? "…»" : "»");
 }
 
 // The texts of the file's lines after "NAME=", one for each name.

@@ -133,6 +133,8 @@ TEST(InputsFile, DamageIsRefusedNamingTheLine) {
          "Строка 1: версия «1\\x00» формата strela-inputs не поддерживается, программа читает "
          "версию 1."},
         {head + "B\t\x7F=2\n", 3, "Строка 3: неизвестное имя «B\\x09\\x7F»."},
+        {head + "supportHeight=1" + std::string(1, '\0') + "\n", 3,
+         "Строка 3: Высота подвеса провода: «1\\x00» не число."},
         {"strela-inputs 1\nA=1\n", 1,
          "Строка 1: нет строки mark= с десятичным знаком чисел файла."},
         {"strela-inputs 1\nmark=e\n", 2,

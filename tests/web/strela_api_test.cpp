@@ -227,6 +227,11 @@ TEST_F(WebApi, AnInputsFileSavedOpensToItsTextsUnderTheMarkInForceOrIsRefusedByI
     }
     EXPECT_STREQ(strela_message_text(), "Файл f.strela не открыт. Строка 1: это не файл исходных "
                                         "данных: первой должна быть строка «strela-inputs 1».");
+    // A text of the file is quoted whole, a NUL in it shown as its byte.
+    ASSERT_EQ(Open(std::string("strela-inputs 1\nmark=.\nsupportHeight=1") + '\0' + "\n"),
+              STRELA_ERROR);
+    EXPECT_TRUE(std::string(strela_message_text()).ends_with(": «1\\x00» не число."))
+        << strela_message_text();
 
     // A text too long for a file's line is not saved, and says why.
     strela_input_changed(2, std::string(2 << 20, '1').c_str());
