@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The text with each control character (those below the space, and DEL) shown as \xNN, its
-// byte in hexadecimal. A message holds none, since a NUL would end it as a C string and a tab
-// or an escape would garble it, while the byte can still be told. Every other byte stays.
+// The text with each control character shown as \xNN, its bytes in hexadecimal: those below
+// the space, DEL, and U+0080 to U+009F as UTF-8 writes them (C2 80 to C2 9F). A message holds
+// none of them, since a NUL would end it as a C string and the others would garble it or be
+// taken as commands by a terminal, while the bytes can still be told. Every other byte stays.
 std::string WithControlCharactersShown(std::string_view text);

@@ -133,6 +133,8 @@ TEST(InputsFile, DamageIsRefusedNamingTheLine) {
          "Строка 1: версия «1\\x00» формата strela-inputs не поддерживается, программа читает "
          "версию 1."},
         {head + "B\t\x7F=2\n", 3, "Строка 3: неизвестное имя «B\\x09\\x7F»."},
+        // U+0085 is one too, and its bytes show; U+00A0 is none.
+        {head + "B\xC2\x85\xC2\xA0=2\n", 3, "Строка 3: неизвестное имя «B\\xC2\\x85\xC2\xA0»."},
         {head + "supportHeight=1" + std::string(1, '\0') + "\n", 3,
          "Строка 3: Высота подвеса провода: «1\\x00» не число."},
         {"strela-inputs 1\nA=1\n", 1,
