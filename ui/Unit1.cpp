@@ -187,6 +187,11 @@ void TForm1::Edit9Change(QObject*) {
     StoreInput(9);
 }
 
+void TForm1::SetDecimalMark(char mark) {
+    Work.Session().SetDecimalMark(mark);
+    ShowFileInCaption();
+}
+
 void TForm1::StoreInput(int number) {
     QLineEdit& field = *Field(number);
     const TOutcome outcome = Work.Session().ChangeInput(number, field.text().toStdString());

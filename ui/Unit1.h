@@ -35,8 +35,9 @@ public:
     const TLineInputs& LineInputs() const { return Work.Session().Inputs(); }
 
     // The decimal mark of the regional settings, as LoadDecimalMark gives it: taken when the
-    // window is made and again on a change of the settings. Texts already in the fields stay.
-    void SetDecimalMark(char mark) { Work.Session().SetDecimalMark(mark); }
+    // window is made and again on a change of the settings. Texts already in the fields stay;
+    // the file in use records its mark, so the caption's star follows the change at once.
+    void SetDecimalMark(char mark);
     char DecimalMark() const { return Work.Session().DecimalMark(); }
 
     // The inputs file that the program's command line names (its first argument after the

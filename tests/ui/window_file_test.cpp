@@ -316,6 +316,11 @@ TEST_F(WindowFileTest, TheCaptionNamesTheFileWithAStarWhileTheWorkDiffersFromIt)
     EXPECT_EQ(form.windowTitle(), named) << "the file's text again";
     QTest::keyClicks(Field(14), "9");
     EXPECT_EQ(form.windowTitle(), named) << "a result field is no part of the work";
+    // The file records its mark, so a change of the regional settings changes the work.
+    form.SetDecimalMark(',');
+    EXPECT_EQ(form.windowTitle(), "вариант-7.strela* — " + Legacy);
+    form.SetDecimalMark('.');
+    EXPECT_EQ(form.windowTitle(), named);
 
     // New report parameters are a change, which Ctrl+S saves into the file in use.
     WhenModalShown([](QWidget* dialog) {
