@@ -2,19 +2,20 @@
 // separated by spaces), the rest is standard input. The options that name a file or a folder
 // are left out, so that the tool reads and writes only the streams given here: the run as
 // given must then end with a status of 0, 1 or 2 (never 3, a failed read or write), with a
-// message exactly when it is 2. When it computes, the same run in each
-// format must agree: one record for every non-empty line in input order (or one for NAME=TEXT
-// arguments); each JSON line valid and carrying exactly the calculation of its texts by the
-// reference (the other Extended, each tension scanned step by step); each tsv line the texts
-// of the JSON values and its message, with no control character; the table one report per
-// record; the exit status 1 exactly when a record is incomplete; and three jobs writing
-// exactly what one job writes.
+// message exactly when it is 2. When it computes, the same run in each format must agree: one
+// record for every non-empty line in input order (or one for NAME=TEXT arguments), the line's
+// fields taken as the columns that a header line names; each JSON line valid and carrying
+// exactly the calculation of its texts by the reference (the other Extended, each tension
+// scanned step by step); each tsv line the texts of the JSON values and its message, with no
+// control character; the table one report per record; each link its line's texts; the exit
+// status 1 exactly when a record is incomplete; and three jobs writing exactly what one job
+// writes. A wrong header is a usage error that says what is wrong with it.
 #include "calc/calculation_run.h"
 #include "calc/result_map.h"
 #include "calc/sag_tension.h"
+#include "cli/byte_input.h"
 #include "cli/command_line.h"
 #include "cli/json_writer.h"
-#include "cli/line_reader.h"
 #include "cli/record_writer.h"
 #include "cli/strela_cli.h"
 #include "fuzz/reference_calculation.h"
@@ -26,15 +27,19 @@
 #include "platform/errors.h"
 #include "platform/fpu.h"
 #include "report/captions.h"
+#include "report/report_parameter_texts.h"
 #include "session/inputs_file.h"
 #include "session/inputs_link.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -48,15 +53,6 @@ struct TRun {
     std::string output;
     std::string errors;
 };
-
-// Whether the first non-empty line of a batch is a header line, as the tool reads it.
-bool StartsWithHeader(const std::string& input) {
-    std::istringstream stream(input);
-    TStreamInput bytes(stream);
-    TLineReader reader(bytes);
-    const bool wrong = reader.ReadHeader().has_value();
-    return wrong || reader.HasHeader();
-}
 
 TRun Run(const std::vector<std::string>& words, const std::string& input) {
     std::vector<const char*> argv{"strela-cli"};
@@ -115,6 +111,75 @@ std::vector<TSplitLine> SplitLines(std::string_view bytes) {
             lines.push_back({number, Split<std::string>(line, '\t')});
     }
     return lines;
+}
+
+// A column of a batch's lines: an input by its index, or a field of the report's title block.
+struct TColumn {
+    std::string_view name;
+    std::optional<std::size_t> input;
+};
+
+// Every column that a header line may name: the nine inputs in input order, then the title
+// block's fields in the order of the parameters' table.
+const std::vector<TColumn> NameableColumns = [] {
+    std::vector<TColumn> columns;
+    for (std::size_t i = 0; i < InputFields.size(); ++i)
+        columns.push_back({InputFields[i].name, i});
+    for (const TReportParameterRow& row : ReportParameterRows)
+        if (std::holds_alternative<TTitleRule>(row.rule))
+            columns.push_back({row.name, std::nullopt});
+    return columns;
+}();
+const std::vector<TColumn> PlainColumns(NameableColumns.begin(),
+                                        NameableColumns.begin() + InputFields.size());
+
+// The columns of a batch's lines. Without a header line they are the nine inputs in order. A
+// first line with a field that names a column is the header: its fields then name the columns
+// of every later line, each column once and every input among them, or it is wrong, and the
+// first field that is not a column or repeats one (else the first input it leaves out) says
+// why.
+struct TLayout {
+    bool header = false;
+    std::vector<TColumn> columns;
+    std::optional<std::string> wrong;
+};
+
+TLayout LayoutOf(const std::vector<TSplitLine>& lines) {
+    const auto nameable = [](std::string_view name) {
+        return std::find_if(NameableColumns.begin(), NameableColumns.end(),
+                            [&](const TColumn& column) { return column.name == name; });
+    };
+    const auto names = [&](const std::string& field) {
+        return nameable(field) != NameableColumns.end();
+    };
+    TLayout layout;
+    if (lines.empty() || std::none_of(lines[0].fields.begin(), lines[0].fields.end(), names)) {
+        layout.columns = PlainColumns;
+        return layout;
+    }
+    layout.header = true;
+    const std::string where = "line " + std::to_string(lines[0].number) + ": ";
+    std::set<std::string_view> named;
+    for (const std::string& field : lines[0].fields) {
+        if (!names(field)) {
+            std::string all;
+            for (const TColumn& column : NameableColumns)
+                all += (all.empty() ? "" : ", ") + std::string(column.name);
+            layout.wrong = where + "unknown column '" + field + "' (the columns are " + all + ")";
+            return layout;
+        }
+        if (!named.insert(field).second) {
+            layout.wrong = where + "the column '" + field + "' is named twice";
+            return layout;
+        }
+        layout.columns.push_back(*nameable(field));
+    }
+    for (const TInputField& input : InputFields)
+        if (!named.contains(input.name)) {
+            layout.wrong = where + "the header names no column '" + std::string(input.name) + "'";
+            return layout;
+        }
+    return layout;
 }
 
 // The options that take the name of a file or a folder, and so the file system.
@@ -215,23 +280,33 @@ private:
     std::map<std::string, std::string> numbers_;
 };
 
-// What the tool must have computed for a line of the batch.
+// What the tool must have computed for a line of the batch: the texts of its columns, each
+// input's in its place, and the calculation of the inputs.
 struct TExpectedRecord {
     std::int64_t line;
+    std::array<std::string, 9> inputs; // A to alfa
+    TReportParameterTexts titles;      // the title block's columns that are not empty
     TReferenceCalculation calculation;
 };
 
-TExpectedRecord Expected(const TSplitLine& line, char mark) {
-    TExpectedRecord expected{line.number, {}};
-    if (line.fields.size() != InputFields.size()) {
+TExpectedRecord Expected(const TSplitLine& line, const std::vector<TColumn>& columns, char mark) {
+    TExpectedRecord expected{line.number, {}, {}, {}};
+    if (line.fields.size() != columns.size()) {
         expected.calculation.errorClass = "BadInputLine";
-        expected.calculation.errorMessage = std::to_string(line.fields.size()) +
-                                            (line.fields.size() == 1 ? " field" : " fields") +
-                                            ", expected 9 separated by tabs";
+        expected.calculation.errorMessage =
+            std::to_string(line.fields.size()) + (line.fields.size() == 1 ? " field" : " fields") +
+            ", expected " + std::to_string(columns.size()) + " separated by tabs";
         return expected;
     }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].input)
+            expected.inputs[*columns[i].input] = line.fields[i];
+        else
+            SetReportParameterField(expected.titles, columns[i].name,
+                                    utf8_reference::Replaced(line.fields[i]));
+    }
     std::array<std::optional<std::string>, 9> texts;
-    std::copy(line.fields.begin(), line.fields.end(), texts.begin());
+    std::copy(expected.inputs.begin(), expected.inputs.end(), texts.begin());
     expected.calculation = CalculateReference(texts, mark);
     return expected;
 }
@@ -419,13 +494,14 @@ std::string Row(std::string_view caption) {
 
 // The table's report of a line: its inputs echoed, then the rows that the calculation reached,
 // then what ended it.
-std::string ExpectedTable(const TSplitLine& line, const TReferenceCalculation& calculation) {
+std::string ExpectedTable(const TExpectedRecord& expected) {
     using F = TResultField;
+    const TReferenceCalculation& calculation = expected.calculation;
     if (calculation.errorClass == "BadInputLine")
-        return "line " + std::to_string(line.number) + ": " + ClosingText(calculation) + "\n";
+        return "line " + std::to_string(expected.line) + ": " + ClosingText(calculation) + "\n";
     std::string text(InputHeading);
     for (std::size_t i = 0; i < InputCaptions.size(); ++i)
-        text += "\n" + Row(InputCaptions[i]) + Visible(line.fields[i]);
+        text += "\n" + Row(InputCaptions[i]) + Visible(expected.inputs[i]);
     text += "\n";
     const TShownTexts shown(calculation);
     if (shown.Has(0, F::H1)) {
@@ -511,7 +587,7 @@ void CheckHtml(const TRun& run, const std::vector<std::string>& words, const std
     const std::optional<TSplitLine> line = TheOneLine(words, input);
     if (!line)
         return;
-    const TReferenceCalculation calculation = Expected(*line, mark).calculation;
+    const TReferenceCalculation calculation = Expected(*line, PlainColumns, mark).calculation;
     if (calculation.values.size() != PublishedValueCount) {
         // A line without nine texts is told by its number, as the reader words it.
         const std::string ended =
@@ -539,9 +615,10 @@ void CheckInputsFile(const TRun& run, const std::vector<std::string>& words,
     const std::optional<TSplitLine> line = TheOneLine(words, input);
     if (run.status == 1) {
         FuzzCheck(line && line->fields.size() != InputFields.size() && run.output.empty() &&
-                      run.errors == "strela-cli: no inputs file: line " +
-                                        std::to_string(line->number) + ": " +
-                                        *Expected(*line, mark).calculation.errorMessage + "\n",
+                      run.errors ==
+                          "strela-cli: no inputs file: line " + std::to_string(line->number) +
+                              ": " + *Expected(*line, PlainColumns, mark).calculation.errorMessage +
+                              "\n",
                   "no inputs file for a line without nine texts, and its number", run.errors);
         return;
     }
@@ -557,16 +634,17 @@ void CheckInputsFile(const TRun& run, const std::vector<std::string>& words,
                   run.output);
 }
 
-// One link per line, or for a line without nine fields its number and what is wrong; each link
-// reads back as its line's texts decoded as UTF-8, in the mark in force.
-void CheckLinks(const std::vector<std::string>& links, const std::vector<TSplitLine>& lines,
+// One link per line, or for a line without its columns its number and what is wrong; each link
+// reads back as its line's texts of the inputs and of the title block decoded as UTF-8, in the
+// mark in force.
+void CheckLinks(const std::vector<std::string>& links, const std::vector<TExpectedRecord>& lines,
                 std::string_view base, char mark) {
     FuzzCheck(links.size() == lines.size(), "one link per line", "");
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].fields.size() != InputFields.size()) {
-            FuzzCheck(links[i] == "line " + std::to_string(lines[i].number) + ": " +
-                                      *Expected(lines[i], mark).calculation.errorMessage,
-                      "a line without nine texts told by its number in place of a link", links[i]);
+        if (lines[i].calculation.errorClass == "BadInputLine") {
+            FuzzCheck(links[i] == "line " + std::to_string(lines[i].line) + ": " +
+                                      *lines[i].calculation.errorMessage,
+                      "a line without its columns told by its number in place of a link", links[i]);
             continue;
         }
         FuzzCheck(links[i].starts_with(std::string(base) + "#"), "a link opens with its base",
@@ -574,8 +652,10 @@ void CheckLinks(const std::vector<std::string>& links, const std::vector<TSplitL
         const TKeptWork work =
             ReadInputsLinkFragment(std::string_view(links[i]).substr(base.size() + 1), mark);
         for (std::size_t f = 0; f < InputFields.size(); ++f)
-            FuzzCheck(work.inputs[f] == utf8_reference::Replaced(lines[i].fields[f]),
+            FuzzCheck(work.inputs[f] == utf8_reference::Replaced(lines[i].inputs[f]),
                       "a link reads back as its line's texts", links[i]);
+        FuzzCheck(work.report == lines[i].titles,
+                  "a link reads back as its line's title block, and nothing else", links[i]);
         FuzzCheck(work.mark == mark, "a link reads back in the mark in force", links[i]);
     }
 }
@@ -620,17 +700,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckInputsFile(given, words, input, mark);
         return 0;
     }
+    const std::vector<TSplitLine> inputLines = SplitLines(input);
+    const TLayout layout = LayoutOf(inputLines);
+    // A usage error that the input alone makes, where the command line without it has none, is
+    // a wrong header, told as what is wrong with it.
+    if (given.status == 2 && layout.header && Run(asGiven, "").status != 2)
+        FuzzCheck(layout.wrong && given.errors == "strela-cli: " + *layout.wrong + "\n",
+                  "only a wrong header is refused, with what is wrong with it", given.errors);
     // After a usage error, the help (also from "-h" among other short options) or the
     // version, there is nothing more to compare.
     if (given.status == 2 || given.output.starts_with("Mechanical design") ||
         given.output.starts_with("strela-cli "))
-        return 0;
-
-    // A batch whose first non-empty line names columns (by the tool's own rule) has its lines
-    // remapped and of the header's field count, which the reference here does not model: its
-    // run is held only to the status and the message above. A header that is wrong was a
-    // usage error there.
-    if (StartsWithHeader(input))
         return 0;
 
     // The same run in each format: any format words of the fuzzer's are replaced, and the
@@ -669,14 +749,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzFailure("each line is valid JSON", std::string(error.what()) + "\n  " + line);
         }
     }
-    const std::vector<TSplitLine> lines = named ? std::vector<TSplitLine>() : SplitLines(input);
+    FuzzCheck(named || !layout.wrong, "a wrong header is a usage error", input);
+    // The lines of data: those after the header.
+    const std::vector<TSplitLine> lines =
+        named ? std::vector<TSplitLine>()
+              : std::vector<TSplitLine>(inputLines.begin() + (layout.header ? 1 : 0),
+                                        inputLines.end());
     std::vector<TExpectedRecord> expected;
     if (named) {
         FuzzCheck(records.size() == 1, "NAME=TEXT arguments: one record", commandLine);
     } else {
         FuzzCheck(records.size() == lines.size(), "one record per non-empty line", input);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            expected.push_back(Expected(lines[i], mark));
+            expected.push_back(Expected(lines[i], layout.columns, mark));
             CheckJsonLine(records[i], expected[i], jsonLines[i]);
             if (expected[i].calculation.values.size() == PublishedValueCount)
                 CheckSagTensionStates(expected[i].calculation, jsonLines[i]);
@@ -694,17 +779,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string tsvExpected = ExpectedTsvHeader() + "\n", tableExpected;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             tsvExpected += ExpectedTsvLine(expected[i].calculation) + "\n";
-            tableExpected +=
-                (i == 0 ? "" : "\n") + ExpectedTable(lines[i], expected[i].calculation);
+            tableExpected += (i == 0 ? "" : "\n") + ExpectedTable(expected[i]);
         }
         FuzzCheck(tsv == tsvExpected, "the tsv lines byte for byte",
                   tsv + "\n  not\n" + tsvExpected);
         FuzzCheck(table == tableExpected, "the table byte for byte",
                   table + "\n  not\n" + tableExpected);
-        CheckLinks(OutputLines(runIn("--format=links", "--jobs=1", input).output), lines, LinkBase,
-                   mark);
+        CheckLinks(OutputLines(runIn("--format=links", "--jobs=1", input).output), expected,
+                   LinkBase, mark);
     }
-    if (lines.size() == 1 && lines[0].fields.size() == InputFields.size()) {
+    // The inputs file is of one calculation, whose line no header precedes.
+    if (!layout.header && lines.size() == 1 && lines[0].fields.size() == InputFields.size()) {
         std::vector<std::string> inputsWords = base;
         inputsWords.push_back("--format=inputs");
         const TRun inputs = Run(inputsWords, input);
