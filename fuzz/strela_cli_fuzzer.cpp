@@ -703,9 +703,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<TSplitLine> inputLines = SplitLines(input);
     const TLayout layout = LayoutOf(inputLines);
     // A usage error that the input alone makes, where the command line without it has none, is
-    // a wrong header, told as what is wrong with it.
+    // a wrong header, told as what is wrong with it: up to a NUL byte, where the text of the
+    // usage error ends.
     if (given.status == 2 && layout.header && Run(asGiven, "").status != 2)
-        FuzzCheck(layout.wrong && given.errors == "strela-cli: " + *layout.wrong + "\n",
+        FuzzCheck(layout.wrong &&
+                      given.errors == "strela-cli: " + std::string(layout.wrong->c_str()) + "\n",
                   "only a wrong header is refused, with what is wrong with it", given.errors);
     // After a usage error, the help (also from "-h" among other short options) or the
     // version, there is nothing more to compare.
