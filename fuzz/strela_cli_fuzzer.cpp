@@ -149,11 +149,12 @@ TLayout LayoutOf(const std::vector<TSplitLine>& lines) {
         return std::find_if(NameableColumns.begin(), NameableColumns.end(),
                             [&](const TColumn& column) { return column.name == name; });
     };
-    const auto names = [&](const std::string& field) {
+    const auto namesAColumn = [&](const std::string& field) {
         return nameable(field) != NameableColumns.end();
     };
     TLayout layout;
-    if (lines.empty() || std::none_of(lines[0].fields.begin(), lines[0].fields.end(), names)) {
+    if (lines.empty() ||
+        std::none_of(lines[0].fields.begin(), lines[0].fields.end(), namesAColumn)) {
         layout.columns = PlainColumns;
         return layout;
     }
@@ -161,7 +162,7 @@ TLayout LayoutOf(const std::vector<TSplitLine>& lines) {
     const std::string where = "line " + std::to_string(lines[0].number) + ": ";
     std::set<std::string_view> named;
     for (const std::string& field : lines[0].fields) {
-        if (!names(field)) {
+        if (!namesAColumn(field)) {
             std::string all;
             for (const TColumn& column : NameableColumns)
                 all += (all.empty() ? "" : ", ") + std::string(column.name);
