@@ -1,5 +1,7 @@
 #include "cli/line_reader.h"
 
+#include "cli/record_writer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -61,11 +63,11 @@ std::optional<std::string> TLineReader::ReadHeader() {
     for (const std::string_view field : fields) {
         const std::optional<TBatchColumn> column = ColumnNamed(field);
         if (!column)
-            return where + "unknown column '" + std::string(field) + "' (the columns are " +
+            return where + "unknown column '" + VisibleText(field) + "' (the columns are " +
                    ColumnNames() + ")";
         if (std::any_of(columns.begin(), columns.end(),
                         [&](const TBatchColumn& c) { return SameColumn(c, *column); }))
-            return where + "the column '" + std::string(field) + "' is named twice";
+            return where + "the column '" + VisibleText(field) + "' is named twice";
         columns.push_back(*column);
     }
     for (std::size_t i = 0; i < InputFields.size(); ++i)

@@ -133,6 +133,22 @@ const std::vector<TColumn> NameableColumns = [] {
 const std::vector<TColumn> PlainColumns(NameableColumns.begin(),
                                         NameableColumns.begin() + InputFields.size());
 
+// The text with each control character as an escape: \t, \r, \n, \xNN.
+std::string Visible(std::string_view text) {
+    constexpr char Hex[] = "0123456789abcdef";
+    std::string visible;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t' || c == '\r' || c == '\n')
+            visible += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
+        else if (byte < 0x20 || byte == 0x7F)
+            visible += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
+        else
+            visible += c;
+    }
+    return visible;
+}
+
 // The columns of a batch's lines. Without a header line they are the nine inputs in order. A
 // first line with a field that names a column is the header: its fields then name the columns
 // of every later line, each column once and every input among them, or it is wrong, and the
@@ -166,11 +182,12 @@ TLayout LayoutOf(const std::vector<TSplitLine>& lines) {
             std::string all;
             for (const TColumn& column : NameableColumns)
                 all += (all.empty() ? "" : ", ") + std::string(column.name);
-            layout.wrong = where + "unknown column '" + field + "' (the columns are " + all + ")";
+            layout.wrong =
+                where + "unknown column '" + Visible(field) + "' (the columns are " + all + ")";
             return layout;
         }
         if (!named.insert(field).second) {
-            layout.wrong = where + "the column '" + field + "' is named twice";
+            layout.wrong = where + "the column '" + Visible(field) + "' is named twice";
             return layout;
         }
         layout.columns.push_back(*nameable(field));
@@ -416,22 +433,6 @@ void CheckTsv(const std::vector<std::string>& lines, const std::vector<json>& re
         if (!complete)
             FuzzCheck(!fields.back().empty(), "an incomplete line has its message", line);
     }
-}
-
-// The text with each control character as an escape: \t, \r, \n, \xNN.
-std::string Visible(std::string_view text) {
-    constexpr char Hex[] = "0123456789abcdef";
-    std::string visible;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\t' || c == '\r' || c == '\n')
-            visible += c == '\t' ? "\\t" : c == '\r' ? "\\r" : "\\n";
-        else if (byte < 0x20 || byte == 0x7F)
-            visible += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
-        else
-            visible += c;
-    }
-    return visible;
 }
 
 // What ends an incomplete calculation's line or report: the validity message, or the error as
@@ -704,11 +705,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<TSplitLine> inputLines = SplitLines(input);
     const TLayout layout = LayoutOf(inputLines);
     // A usage error that the input alone makes, where the command line without it has none, is
-    // a wrong header, told as what is wrong with it: up to a NUL byte, where the text of the
-    // usage error ends.
+    // a wrong header, told as what is wrong with it.
     if (given.status == 2 && layout.header && Run(asGiven, "").status != 2)
-        FuzzCheck(layout.wrong &&
-                      given.errors == "strela-cli: " + std::string(layout.wrong->c_str()) + "\n",
+        FuzzCheck(layout.wrong && given.errors == "strela-cli: " + *layout.wrong + "\n",
                   "only a wrong header is refused, with what is wrong with it", given.errors);
     // After a usage error, the help (also from "-h" among other short options) or the
     // version, there is nothing more to compare.

@@ -78,6 +78,11 @@ TEST(BatchHeader, AnUnknownRepeatedOrMissingNameIsAUsageErrorNamingIt) {
          "strela-cli: line 1: the column 'variant' is named twice\n"},
         {"\nA\tL\tP\tdL\tD\tQ1\tsigma\tE\n",
          "strela-cli: line 2: the header names no column 'alfa'\n"},
+        // A name's control characters reach no terminal, and a NUL cuts nothing.
+        {std::string("A\tL\tP\tdL\tD\tQ1\tsigma\tE\tal\0\x1B[2Jfa\n", 32),
+         "strela-cli: line 1: unknown column 'al\\x00\\x1b[2Jfa' (the columns are"},
+        {"A\tL\tP\tdL\tD\tQ1\tsigma\tE\talfa\tdL\r\r\n",
+         "strela-cli: line 1: unknown column 'dL\\r' (the columns are"},
     };
     for (const std::string format : {"tsv", "links", "html"}) {
         std::vector<std::string> arguments{"--format=" + format};
