@@ -679,11 +679,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     words = WithoutFileOptions(words);
-    // The decimal mark that every run takes, by the tool's own reading of the command line.
-    const char mark = MarkOf(words);
-
     std::vector<std::string> asGiven = words;
     asGiven.push_back("--jobs=1");
+    // The decimal mark that every run takes, by the tool's own reading of the command line as
+    // run: an option left waiting for its value at the end takes "--jobs=1" for it.
+    const char mark = MarkOf(asGiven);
     const TRun given = Run(asGiven, input);
     FuzzCheck(given.status >= 0 && given.status <= 2, "exit status 0, 1 or 2", commandLine);
     // The html report and the inputs file are of one calculation, and tell on errors a line
