@@ -96,38 +96,29 @@ std::string CheckDecimalMark(const std::string& mark) {
                                        "digit, a sign, E, e, a space or a control character";
 }
 
-// A flag given a value, as in --header=tsv, wherever it stands: the parser would take the
-// value of the last one given, so that --header=tsv --header would pass and --header=tsv not.
-void RefuseFlagValues(const CLI::App& app, int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--")
-            return; // the rest are inputs
-        const std::size_t equals = argument.find('=');
-        if (!argument.starts_with("--") || equals == std::string_view::npos)
-            continue;
-        const std::string name(argument.substr(0, equals));
-        const CLI::Option* option = app.get_option_no_throw(name);
-        if (option != nullptr && option->get_expected_max() == 0)
-            throw CLI::ValidationError(name, "takes no value");
-    }
-}
-
-// The arguments as the parser takes them, the last first. An option given "=" and nothing after
-// it, as in --author=, gets the empty text, as it says: the parser would take the next
-// argument for its value instead (--decimal-mark= , would set the mark to ",").
+// The arguments as the parser takes them, the last first, each --NAME=TEXT of an option before
+// a "--" read as it says:
+// - a flag given a value, as in --header=tsv, is refused wherever it stands: the parser would
+//   take the value of the last one given, so that --header=tsv --header would pass and
+//   --header=tsv not;
+// - an option given "=" and nothing after it, as in --author=, gets the empty text: the parser
+//   would take the next argument for its value instead (--decimal-mark= , would set the mark
+//   to ",").
 std::vector<std::string> ParserArguments(const CLI::App& app, int argc, const char* const* argv) {
     std::vector<std::string> arguments;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        options = options && argument != "--";
-        const std::string_view name = argument.substr(0, argument.size() - 1);
+        options = options && argument != "--"; // the rest are inputs
+        const std::size_t equals = argument.find('=');
+        const std::string name(argument.substr(0, equals));
         const CLI::Option* option = nullptr;
-        if (options && argument.starts_with("--") && argument.find('=') == name.size())
-            option = app.get_option_no_throw(std::string(name));
-        if (option != nullptr && option->get_expected_max() > 0) {
-            arguments.emplace_back(name);
+        if (options && argument.starts_with("--") && equals != std::string_view::npos)
+            option = app.get_option_no_throw(name);
+        if (option != nullptr && option->get_expected_max() == 0)
+            throw CLI::ValidationError(name, "takes no value");
+        if (option != nullptr && equals + 1 == argument.size()) {
+            arguments.push_back(name);
             arguments.emplace_back();
         } else {
             arguments.emplace_back(argument);
@@ -187,7 +178,6 @@ std::variant<TCommandLine, int> ParseCommandLine(int argc, const char* const* ar
         ->type_name("NAME=TEXT");
 
     try {
-        RefuseFlagValues(app, argc, argv);
         std::vector<std::string> arguments = ParserArguments(app, argc, argv);
         app.parse(arguments);
         if (commandLine.tsvHeader && format != "tsv")
