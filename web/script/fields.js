@@ -71,10 +71,13 @@ function createFields(modal, layouts, form1, onInputsChanged) {
     function showMessage(number, text) {
         const message = messages[number];
         const shown = text === null ? "" : text + "\n" + notStoredText;
+        // Each keystroke comes here: the designed window makes room again only for a message
+        // that changed.
+        const changed = message.textContent !== shown || message.hidden !== (text === null);
         if (message.textContent !== shown)
             message.textContent = shown;
         message.hidden = text === null;
-        if (!layouts.columnLayout())
+        if (changed && !layouts.columnLayout())
             layouts.fitScreen();
         if (text === null)
             return;
